@@ -1,0 +1,11 @@
+// The recalculation driver: the chain from one instance up to the Form 1040, the whole
+// return in two passes, the per-instance step and the totals line on row 23.
+#pragma once
+
+void recalcChain(int instance);
+void recalcAll();
+void computeInstance(int instance);
+double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
+void drawTotalsLine();
+// The itemized list's total for the copy in memory (LIST:1), as the editor shows it live.
+void computeItemizedList(int copy);

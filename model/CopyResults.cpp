@@ -1,0 +1,27 @@
+// The one set of per-copy result arrays of the return in memory, cleared by the blank
+// return and moved along when copies of a kind are renumbered.
+#include "model/CopyResults.h"
+
+#include <cstring>
+
+CopyResultArrays CopyResults;
+
+void clearCopyResults() {
+    for (int k = 0; k < FormKinds; ++k) {
+        if (k == Kind4562) continue;  // a Form 4562 copy is always computed before it is read
+        for (auto& slot : CopyResults.value[k])
+            for (float& v : slot) v = 0.0f;
+        for (char& c : CopyResults.owner[k]) c = ' ';
+    }
+}
+
+void resetCopyResults() {
+    std::memset(&CopyResults, 0, sizeof CopyResults);
+    clearCopyResults();
+}
+
+void moveCopyResults(int kind, int from, int to) {
+    if (from < 0 || to < 0 || from > MaxCopyNumber || to > MaxCopyNumber) return;
+    for (auto& slot : CopyResults.value[kind]) slot[to] = slot[from];
+    CopyResults.owner[kind][to] = CopyResults.owner[kind][from];
+}

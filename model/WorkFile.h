@@ -1,0 +1,15 @@
+// The work file that holds the field values of the copies of multi-copy kinds that are
+// not resident: one fixed-size record per copy, rewritten in place on every store.
+#pragma once
+
+// Creates the work file empty (truncating an old one); 1 ok, 0 when it cannot be created.
+int createWorkFile();
+void closeWorkFile();
+void deleteWorkFile();
+bool workFileOpen();
+// The DOS name of the work file, built from workDir at start-up.
+const char* workFileName();
+void setWorkFileName(const char* dosName);
+
+int storeCopy(int instance);  // 1 ok, 0 failed (message 19)
+int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)

@@ -1,0 +1,23 @@
+// What tests use to drive the headless backend: a scripted key queue, a fixed clock and
+// a dump of the cell buffer as text lines.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// Thrown by kbdRead when the script has no key left, so a test never hangs.
+struct KeyScriptEnded : std::runtime_error {
+    KeyScriptEnded() : std::runtime_error("key script ended") {}
+};
+
+void headlessPushKey(BiosKey key);
+void headlessPushText(const std::string& text);  // printable characters, '\r' Enter, '\t' Tab, '\x1b' Esc
+size_t headlessKeysLeft();
+void headlessClearKeys();
+void headlessSetClock(const DateTime& when);
+int headlessBeeps();                 // beeps since the backend was set up
+std::string headlessRow(int row);    // 80 characters
+std::string headlessScreen();        // 25 lines joined by '\n'

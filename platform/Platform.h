@@ -1,0 +1,93 @@
+// The one interface between the program and the host: an 80x25 cell screen, BIOS-style keys,
+// the keyboard flag byte, the bell, the clock and DOS-style files, drives and the printer device.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+constexpr int ScreenRows = 25;
+constexpr int ScreenCols = 80;
+
+// ---- Video: one cell buffer of (character, PC attribute byte); backends show it. ----
+void videoPut(int row, int col, uint8_t ch, uint8_t attr);  // ignored outside the screen
+uint8_t videoCharAt(int row, int col);                       // 0 outside the screen
+uint8_t videoAttrAt(int row, int col);
+void videoClear(int top, int left, int bottom, int right, uint8_t attr);
+void videoSetCursor(int row, int col);
+int videoCursorRow();
+int videoCursorCol();
+void videoShowCursor(bool visible);
+bool videoCursorVisible();
+void videoFlush();  // make the device show the buffer (the key calls flush on their own)
+
+// ---- Keyboard: the BIOS pair (character, scan code); character 0 marks an extended key. ----
+struct BiosKey {
+    uint8_t ch = 0;
+    uint8_t scan = 0;
+};
+BiosKey kbdRead();              // waits for a key
+bool kbdPeek(BiosKey* key);     // true when a key is waiting; consumes nothing
+uint8_t kbdFlags();             // the keyboard flag byte, held by the layer
+void kbdSetFlags(uint8_t flags);
+constexpr uint8_t KbdCapsLock = 0x40;
+constexpr uint8_t KbdNumLock = 0x20;
+
+void speakerBeep();
+
+// ---- Clock ----
+struct DateTime {
+    int year = 1985, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+DateTime clockNow();
+
+// ---- Files, DOS style. Paths are DOS paths ("C:\TAX\JONES.R85", "TEMP!.S85", "PRN"). ----
+using FileHandle = int;  // -1: none
+constexpr FileHandle NoFile = -1;
+enum class OpenMode { Read, Write, ReadWrite };
+
+FileHandle dosCreate(const char* path);                 // create or truncate, read/write
+FileHandle dosOpen(const char* path, OpenMode mode);
+long dosRead(FileHandle h, void* buf, size_t n);        // bytes read, -1 on error
+long dosWrite(FileHandle h, const void* buf, size_t n); // bytes written, -1 on error
+long dosSeek(FileHandle h, long offset, int whence);    // SEEK_SET/CUR/END; new position or -1
+int dosFlush(FileHandle h);                             // to the disk; 1 ok, 0 failed
+int dosClose(FileHandle h);                             // 1 ok, 0 failed
+int dosDelete(const char* path);                        // 1 ok, 0 failed
+int dosRename(const char* from, const char* to);        // replaces `to`; 1 ok, 0 failed
+int dosLockExclusive(FileHandle h);                     // 1 when this process now holds the lock
+char dosCurrentDrive();                                 // 'C' unless set
+bool dosDriveReady(char drive);                         // the drive's host folder exists
+
+struct DosFindData {
+    char name[13] = {};  // 8.3 name as it is on the host, e.g. "JONES.R85"
+    uint32_t size = 0;
+};
+// Directory search over a pattern such as "C:\TAX\*.R85"; 1 found, 0 none left.
+int dosFindFirst(const char* pattern, DosFindData* out);
+int dosFindNext(DosFindData* out);
+
+// Drive mapping: by default every drive is the start folder (the current directory when the
+// layer starts); Q85_DRIVE_<letter> maps a letter elsewhere; tests set folders directly.
+void dosSetDriveFolder(char drive, const std::string& hostFolder);
+void dosResetDrives();  // back to the defaults, read again from the environment
+void dosSetCurrentDrive(char drive);
+
+// The host path a DOS path maps to ("" when it climbs out of its drive or is not valid).
+std::string dosHostPath(const char* path);
+
+// ---- Printer device: opening "PRN" (any case, optional ':') gives the printer target. ----
+// A target named by a file that ends in ".pdf" is collected and handed to this renderer at close.
+using PdfRenderer = int (*)(const std::string& bytes, const std::string& hostPath);
+void setPdfRenderer(PdfRenderer renderer);
+
+// ---- Backends ----
+enum class BackendKind { Headless, Terminal };
+// Terminal: returns false (and prints why) when no terminal can be used.
+bool useTerminalBackend();
+void useHeadlessBackend();
+void shutdownBackend();  // restores the terminal; safe to call more than once
+BackendKind currentBackend();
+
+// Ends the program after restoring the terminal.
+[[noreturn]] void programExit(int status);

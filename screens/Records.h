@@ -1,0 +1,56 @@
+// The records that describe a screen: fields, labels, the page index, and the return
+// variable a field is bound to. Positions are row * 100 + column, both counted from 1.
+#pragma once
+
+#include <cstdint>
+
+// One return variable. The bound field's type decides which member is in use:
+// "$", "%", "N" and other letters use `number`, "I" uses `integer`, "A" uses `text`
+// (width characters and a NUL), "Y" and "B" use text[0].
+struct Value {
+    float number = 0.0f;
+    int16_t integer = 0;
+    char text[100] = {};
+};
+
+struct FieldDef {
+    int16_t position = 0;
+    uint8_t bright = 0;
+    char type = 0;
+    char protectFlag = 'N';  // "protected" in the screen file: 'Y' the cursor never stops here
+    int16_t width = 0;
+    int16_t supportKind = 0;
+    int16_t supportLink = 0;
+    char overridden = 'N';
+    const char* lineRef = nullptr;  // in the LineRefPool; nullptr until first loaded
+    Value* data = nullptr;
+};
+
+struct LabelDef {
+    int16_t position = 0;
+    uint8_t bright = 0;
+    const char* text = nullptr;  // in the owner's TextPool
+};
+
+constexpr int MaxPages = 16;
+
+// The page index of one screen set: 67 16-bit words in this order.
+struct ScreenIndex {
+    int16_t pageCount = 0;
+    int16_t firstField[MaxPages] = {};
+    int16_t lastField[MaxPages] = {};
+    int16_t firstLabel[MaxPages] = {};
+    int16_t lastLabel[MaxPages] = {};
+    int16_t lastFieldIndex = 0;
+    int16_t lastLabelIndex = 0;
+};
+static_assert(sizeof(ScreenIndex) == 67 * 2);
+
+// The three tables of one screen set and their capacities.
+struct ScreenSet {
+    FieldDef* fields;
+    LabelDef* labels;
+    ScreenIndex* index;
+    int fieldCapacity;
+    int labelCapacity;
+};
