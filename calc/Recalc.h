@@ -7,5 +7,3 @@ void recalcAll();
 void computeInstance(int instance);
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
 void drawTotalsLine();
-// The itemized list's total for the copy in memory (LIST:1), as the editor shows it live.
-void computeItemizedList(int copy);
