@@ -1,0 +1,137 @@
+// The work file: one fixed-size record of field entries per stored copy, rewritten in
+// place, and the exclusive lock that keeps a second program off a file in use.
+#include "model/WorkFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/InstanceTable.h"
+#include "model/ScreenCalls.h"
+#include "model/WorkRecord.h"
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+
+namespace {
+
+char Name[64] = "TEMP!.S85";
+FileHandle LockHandle = NoFile;  // the handle that holds the lock
+FileHandle Handle = NoFile;      // the handle records are written and read through
+
+unsigned char Buffer[MaxWorkRecordSize];
+
+bool validInstance(int instance) {
+    return instance >= 0 && instance <= InstanceTable.lastInstance &&
+           InstanceTable.rec[instance].kind >= 0 && InstanceTable.rec[instance].kind < FormKinds;
+}
+
+void closeHandles() {
+    if (Handle != NoFile && Handle != LockHandle) dosClose(Handle);
+    if (LockHandle != NoFile) dosClose(LockHandle);
+    Handle = NoFile;
+    LockHandle = NoFile;
+}
+
+}  // namespace
+
+int createWorkFile() {
+    closeWorkFile();
+    // Open the file as it is, or make it, and lock it before anything is emptied: a file
+    // that another program holds is left exactly as it is.
+    FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
+    if (h == NoFile) h = dosCreate(Name);
+    if (h == NoFile) return 0;
+    if (!dosLockExclusive(h)) {
+        dosClose(h);
+        return 0;
+    }
+    // Locked: now empty it through a second handle; the first one keeps the lock.
+    FileHandle data = dosCreate(Name);
+    if (data == NoFile) {
+        dosClose(h);
+        return 0;
+    }
+    LockHandle = h;
+    Handle = data;
+    return 1;
+}
+
+void closeWorkFile() { closeHandles(); }
+
+void deleteWorkFile() {
+    if (Handle == NoFile) {
+        // Closed since the last return: delete it only if nobody else has taken it over.
+        FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
+        if (h == NoFile) return;
+        if (!dosLockExclusive(h)) {
+            dosClose(h);
+            return;
+        }
+        dosDelete(Name);
+        dosClose(h);
+        return;
+    }
+    dosDelete(Name);
+    closeHandles();
+}
+
+bool workFileOpen() { return Handle != NoFile; }
+
+const char* workFileName() { return Name; }
+
+void setWorkFileName(const char* dosName) {
+    std::snprintf(Name, sizeof Name, "%s", dosName ? dosName : "");
+}
+
+int storeCopy(int instance) {
+    if (!validInstance(instance) || Handle == NoFile) {
+        showMessage(19);
+        return 0;
+    }
+    FormInstance& r = InstanceTable.rec[instance];
+    long pos;
+    if (r.workPos != -1) {
+        pos = dosSeek(Handle, r.workPos, SEEK_SET);
+        // Writing anywhere but at the record's own place would spoil another record.
+        if (pos != r.workPos) {
+            showMessage(19);
+            return 0;
+        }
+    } else {
+        pos = dosSeek(Handle, 0, SEEK_END);
+        if (pos < 0) {
+            showMessage(19);
+            return 0;
+        }
+        r.workPos = static_cast<int32_t>(pos);
+    }
+    selectForm(r.kind);
+    const size_t size = encodeWorkRecord(r.kind, Buffer);
+    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) {
+        showMessage(19);
+        return 0;
+    }
+    return 1;
+}
+
+int fetchCopy(int instance) {
+    if (!validInstance(instance) || Handle == NoFile) {
+        showMessage(19);
+        return 0;
+    }
+    const FormInstance& r = InstanceTable.rec[instance];
+    const long pos = dosSeek(Handle, r.workPos, SEEK_SET);
+    selectForm(r.kind);
+    if (r.workPos < 0 || pos != r.workPos) {
+        // Reading from wherever the file happens to stand would load another copy's bytes.
+        showMessage(19);
+        return 0;
+    }
+    const size_t want = workRecordSize(r.kind);
+    long got = dosRead(Handle, Buffer, want);
+    if (got < 0) got = 0;
+    if (!decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got))) {
+        showMessage(19);
+        return 0;
+    }
+    return 1;
+}

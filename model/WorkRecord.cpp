@@ -1,0 +1,128 @@
+// The bytes of one copy's record in the work file: per field its type letter, override
+// flag, supporting link and value, all numbers little-endian.
+#include "model/WorkRecord.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int MaxTextBytes = static_cast<int>(sizeof(Value::text)) - 1;
+
+int lastField(int kind) {
+    const int last = FormIndex[kind].lastFieldIndex;
+    return last < MaxFormFields ? last : MaxFormFields - 1;
+}
+
+}  // namespace
+
+size_t fieldValueSize(char type, int width) {
+    switch (type) {
+        case 'A': return width > 0 ? static_cast<size_t>(width < MaxTextBytes ? width : MaxTextBytes) : 0;
+        case 'B':
+        case 'Y': return 1;
+        case 'I': return 2;
+        default: return 4;
+    }
+}
+
+size_t workRecordSize(int kind) {
+    size_t size = 0;
+    for (int n = 0; n <= lastField(kind); ++n) {
+        const FieldDef& f = FormFields[kind][n];
+        size += 4 + fieldValueSize(f.type, f.width);
+    }
+    return size;
+}
+
+void encodeFieldValue(const FieldDef& field, unsigned char* out) {
+    const size_t n = fieldValueSize(field.type, field.width);
+    if (!field.data) {
+        std::memset(out, field.type == 'A' ? ' ' : 0, n);
+        return;
+    }
+    const Value& v = *field.data;
+    switch (field.type) {
+        case 'A': std::memcpy(out, v.text, n); break;
+        case 'B':
+        case 'Y': out[0] = static_cast<unsigned char>(v.text[0]); break;
+        case 'I': {
+            const uint16_t u = static_cast<uint16_t>(v.integer);
+            out[0] = u & 0xff;
+            out[1] = u >> 8;
+            break;
+        }
+        default: {
+            uint32_t u;
+            std::memcpy(&u, &v.number, 4);
+            for (int i = 0; i < 4; ++i) out[i] = (u >> (8 * i)) & 0xff;
+        }
+    }
+}
+
+void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
+    if (!field.data) return;
+    Value& v = *field.data;
+    const size_t full = fieldValueSize(field.type, field.width);
+    if (n > full) n = full;
+    switch (field.type) {
+        case 'A': std::memcpy(v.text, in, n); break;
+        case 'B':
+        case 'Y':
+            if (n >= 1) v.text[0] = static_cast<char>(in[0]);
+            break;
+        case 'I':
+            if (n >= 2) v.integer = static_cast<int16_t>(in[0] | (in[1] << 8));
+            break;
+        default:
+            if (n >= 4) {
+                const uint32_t u = in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+                std::memcpy(&v.number, &u, 4);
+            }
+    }
+}
+
+size_t encodeWorkRecord(int kind, unsigned char* out) {
+    size_t at = 0;
+    for (int n = 0; n <= lastField(kind); ++n) {
+        const FieldDef& f = FormFields[kind][n];
+        out[at++] = static_cast<unsigned char>(f.type);
+        out[at++] = static_cast<unsigned char>(f.overridden);
+        const uint16_t link = static_cast<uint16_t>(f.supportLink);
+        out[at++] = link & 0xff;
+        out[at++] = link >> 8;
+        encodeFieldValue(f, out + at);
+        at += fieldValueSize(f.type, f.width);
+    }
+    return at;
+}
+
+bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
+    bool ok = true;
+    size_t at = 0;
+    for (int n = 0; n <= lastField(kind); ++n) {
+        FieldDef& f = FormFields[kind][n];
+        if (at >= size || in[at] != static_cast<unsigned char>(f.type)) {
+            // Only the type byte is taken: the next byte is read as the next field's type.
+            ok = false;
+            if (at < size) ++at;
+            continue;
+        }
+        ++at;
+        if (at < size) f.overridden = static_cast<char>(in[at++]);
+        else ok = false;
+        if (at + 2 <= size) {
+            f.supportLink = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
+            at += 2;
+        } else {
+            ok = false;
+            at = size;
+        }
+        const size_t want = fieldValueSize(f.type, f.width);
+        const size_t have = at + want <= size ? want : size - at;
+        if (have < want) ok = false;
+        decodeFieldValue(f, in + at, have);
+        at += have;
+    }
+    return ok;
+}
