@@ -33,3 +33,26 @@ inline void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     }
 }
 #endif
+
+#if __has_include("screens/NumberText.h")
+#include "screens/NumberText.h"
+#else
+#include <cmath>
+#include <cstdio>
+inline void formatAmount(float value, char* dest, int width, int decimals) {
+    if (value == 0.0f) {
+        std::memset(dest, ' ', width);
+        dest[width] = 0;
+        return;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, decimals > 0 ? "%.2f" : "%.0f", decimals > 0 ? value : std::trunc(value));
+    const int len = static_cast<int>(std::strlen(text));
+    if (width > 0 && len > width) {
+        std::memset(dest, '*', width);
+        dest[width] = 0;
+        return;
+    }
+    std::snprintf(dest, width + 1 > 1 ? width + 1 : 40, "%*s", width, text);
+}
+#endif

@@ -1,0 +1,55 @@
+// The blank return: every field of every form at its blank value, the copy counters at 0,
+// the per-copy results cleared, and the return's name and description blank.
+#include "model/BlankReturn.h"
+
+#include <cstring>
+
+#include "model/CopyResults.h"
+#include "model/ScreenCalls.h"
+#include "screens/Catalogue.h"
+
+char ReturnName[9] = "        ";
+char ReturnDescription[26] = "                         ";
+
+namespace {
+
+void setChar(int kind, int field, char c) {
+    FieldDef& f = FormFields[kind][field];
+    if (f.data) f.data->text[0] = c;
+}
+
+}  // namespace
+
+void setReturnDefaults() {
+    setChar(Kind1040, 13, '1');
+    setChar(Kind1040, 17, 'Y');
+    setChar(KindC, 6, '1');
+    setChar(KindC, 7, '1');
+}
+
+void blankReturnName() {
+    std::memset(ReturnName, ' ', 8);
+    ReturnName[8] = 0;
+    std::memset(ReturnDescription, ' ', 25);
+    ReturnDescription[25] = 0;
+}
+
+void blankReturn() {
+    for (int kind = 0; kind < FormKinds; ++kind) {
+        selectForm(kind);
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        if (FormFields[kind][0].type == 0) {
+            // Never loaded: no types to go by, so its variables are simply zero.
+            for (int n = 0; n < FormCatalogue[kind].boundFields && n < MaxFormFields; ++n)
+                if (FormFields[kind][n].data) *FormFields[kind][n].data = Value{};
+        }
+        FormDef& def = FormCatalogue[kind];
+        def.copyCount = 0;
+        def.firstCopy = 0;
+        def.lastCopy = 0;
+        def.residentCopy = 0;
+    }
+    setReturnDefaults();
+    clearCopyResults();
+    blankReturnName();
+}

@@ -1,0 +1,14 @@
+// The blank return: every field of every form at its blank value, the copy counters at 0,
+// the per-copy results cleared, and the return's name and description blank.
+#pragma once
+
+// The return's name (the base name of its file) and its description, blank-filled and
+// terminated; the save and load dialogs edit them.
+extern char ReturnName[9];
+extern char ReturnDescription[26];
+
+void blankReturn();
+// The defaults of a new return: filing status "1", 1040:17 "Y", C:6 and C:7 "1".
+void setReturnDefaults();
+// Name and description back to blanks.
+void blankReturnName();

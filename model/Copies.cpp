@@ -1,0 +1,262 @@
+// Creating, deleting and naming the copies of a return, and the supporting links that tie
+// a copy to the line (or the pair of lines) of its parent.
+#include "model/Copies.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/CopyResults.h"
+#include "model/InstanceTable.h"
+#include "model/ScreenCalls.h"
+#include "screens/Binding.h"
+#include "screens/Catalogue.h"
+
+namespace {
+
+struct PairedKind {
+    int kind;
+    const char* label;
+};
+
+constexpr PairedKind PairedKinds[] = {
+    {KindB, "8"},     {KindWS1, "7a"},   {KindWS3, "1f"}, {KindWS4, "9f"},
+    {KindWS10, "27a"}, {KindWS11, "31a"}, {KindWS12, "Ag"},
+};
+
+bool validField(int field) { return field >= 0 && field < MaxFormFields; }
+
+void setLink(int kind, int field, int instance) {
+    if (validField(field)) FormFields[kind][field].supportLink = static_cast<int16_t>(instance);
+}
+
+void zeroLine(int kind, int field) {
+    if (!validField(field)) return;
+    FieldDef& f = FormFields[kind][field];
+    if (!f.data) return;
+    switch (f.type) {
+        case 'I': f.data->integer = 0; break;
+        case '$':
+        case 'N':
+        case '%': f.data->number = 0.0f; break;
+        default: break;
+    }
+}
+
+// The copy before `instance` in its kind's chain, or -1 when it is the first.
+int previousCopy(int kind, int instance) {
+    int i = FormCatalogue[kind].firstCopy;
+    for (int guard = 0; guard <= MaxInstances && i != instance; ++guard) {
+        const int next = InstanceTable.rec[i].nextCopy;
+        if (next == instance) return i;
+        if (next == i) break;
+        i = next;
+    }
+    return -1;
+}
+
+void renumberAfter(int kind, int instance) {
+    FormDef& def = FormCatalogue[kind];
+    FormInstance& gone = InstanceTable.rec[instance];
+    const int prev = previousCopy(kind, instance);
+    const bool wasLast = gone.nextCopy == instance;
+    if (prev != -1) {
+        InstanceTable.rec[prev].nextCopy = wasLast ? static_cast<int16_t>(prev) : gone.nextCopy;
+        if (wasLast) def.lastCopy = static_cast<int16_t>(prev);
+    } else if (wasLast) {
+        def.firstCopy = 0;
+        def.lastCopy = 0;
+    } else {
+        def.firstCopy = gone.nextCopy;
+    }
+    const int c = gone.copy;
+    int highest = c;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        FormInstance& r = InstanceTable.rec[i];
+        if (i == instance || r.kind != kind || r.copy <= c) continue;
+        if (r.copy > highest) highest = r.copy;
+        const int old = r.copy;
+        --r.copy;
+        for (int j = 0; j <= InstanceTable.lastInstance; ++j) {
+            FormInstance& child = InstanceTable.rec[j];
+            if (child.kind != -1 && child.parentKind == kind && child.parentCopy == old && j != 0)
+                --child.parentCopy;
+        }
+    }
+    // Results follow their copies down one number, in ascending order so none is lost.
+    for (int n = c + 1; n <= highest && n <= MaxCopyNumber; ++n) moveCopyResults(kind, n + 0, n - 1);
+    if (highest <= MaxCopyNumber) {
+        for (int s = 0; s < MaxResultSlots; ++s) copyResult(kind, s, highest) = 0.0f;
+        copyOwner(kind, highest) = ' ';
+    }
+}
+
+void unlinkFromParent(int instance, int parent) {
+    FormInstance& r = InstanceTable.rec[instance];
+    FormInstance& p = InstanceTable.rec[parent];
+    if (p.firstChild == instance) p.firstChild = r.nextSibling;
+    if (r.prevSibling != -1) InstanceTable.rec[r.prevSibling].nextSibling = r.nextSibling;
+    if (r.nextSibling != -1) InstanceTable.rec[r.nextSibling].prevSibling = r.prevSibling;
+    r.prevSibling = -1;
+    r.nextSibling = -1;
+}
+
+}  // namespace
+
+const char* pairedLineLabel(int kind) {
+    for (const PairedKind& p : PairedKinds)
+        if (p.kind == kind) return p.label;
+    return nullptr;
+}
+
+int pairedField(int kind, int parentKind, int field) {
+    const char* label = pairedLineLabel(kind);
+    if (!label || parentKind < 0 || parentKind >= FormKinds || !validField(field)) return field;
+    const char* ref = FormFields[parentKind][field].lineRef;
+    return ref && std::strcmp(ref, label) == 0 ? field + 1 : field - 1;
+}
+
+int addInstance(int kind, int parent, int field) {
+    if (kind < 0 || kind >= FormKinds || parent < 0 || parent > InstanceTable.lastInstance) return 0;
+    FormDef& def = FormCatalogue[kind];
+    // Copy numbers index the per-copy results, so a kind never goes past its own limit.
+    if (def.copyCount >= def.maxCopies || def.copyCount >= MaxCopyNumber) {
+        showMessage(16);
+        return 0;
+    }
+    const int n = appendInstance();
+    if (n < 0) return 0;
+    FormInstance& p = InstanceTable.rec[parent];
+    FormInstance& r = InstanceTable.rec[n];
+    ++def.copyCount;
+    r.copy = def.copyCount;
+    r.kind = static_cast<int16_t>(kind);
+    r.parentKind = p.kind;
+    r.parentCopy = p.copy;
+    r.parentField = static_cast<int16_t>(field);
+    r.nextCopy = static_cast<int16_t>(n);
+    r.depth = static_cast<int16_t>(p.depth + 1);
+    std::memset(r.name, ' ', 20);
+    r.name[20] = 0;
+    r.firstChild = r.prevSibling = r.nextSibling = -1;
+    r.workPos = -1;
+    r.printMark = 0;
+
+    if (p.firstChild == -1) {
+        p.firstChild = static_cast<int16_t>(n);
+    } else {
+        int s = p.firstChild;
+        for (int guard = 0; InstanceTable.rec[s].nextSibling != -1 && guard < MaxInstances; ++guard)
+            s = InstanceTable.rec[s].nextSibling;
+        InstanceTable.rec[s].nextSibling = static_cast<int16_t>(n);
+        r.prevSibling = static_cast<int16_t>(s);
+    }
+
+    const int pk = p.kind;
+    if (validField(field) && FormFields[pk][field].supportLink == 0) setLink(pk, field, n);
+    if (pairedLineLabel(kind)) {
+        const int partner = pairedField(kind, pk, field);
+        setLink(pk, partner, n);
+        r.lineField = static_cast<int16_t>(partner);
+    } else {
+        r.lineField = static_cast<int16_t>(field);
+    }
+
+    if (def.lastCopy != 0) InstanceTable.rec[def.lastCopy].nextCopy = static_cast<int16_t>(n);
+    if (r.copy == 1) def.firstCopy = static_cast<int16_t>(n);
+    def.lastCopy = static_cast<int16_t>(n);
+    return n;
+}
+
+void deleteInstance(int instance) {
+    if (instance <= 0 || instance > InstanceTable.lastInstance) return;
+    if (InstanceTable.rec[instance].kind < 0) return;
+    for (int guard = 0; InstanceTable.rec[instance].firstChild != -1 && guard < MaxInstances; ++guard)
+        deleteInstance(InstanceTable.rec[instance].firstChild);
+
+    FormInstance& r = InstanceTable.rec[instance];
+    const int k = r.kind;
+    const int parentKind = r.parentKind;
+    const int p = findCopy(parentKind, r.parentCopy);
+    const int f = r.parentField;
+    const int g = r.lineField;
+
+    selectForm(k);
+    makeCurrent(k, instance);
+    resetFields(FormFields[k], &FormIndex[k], 0);
+
+    selectForm(parentKind);
+    makeCurrent(parentKind, p);
+    if (k == KindWS2 && FormFields[Kind1040][28].data) var(Kind1040, 28).integer = 0;
+    if (k == KindWS1) {
+        if (FormFields[Kind1040][30].data) var(Kind1040, 30).number = 0.0f;
+        if (FormFields[Kind1040][31].data) var(Kind1040, 31).number = 0.0f;
+    }
+    if (validField(f)) {
+        const char type = FormFields[parentKind][f].type;
+        if (type == 'I' || type == '$' || type == 'N' || type == '%') {
+            zeroLine(parentKind, f);
+            zeroLine(parentKind, g);
+        }
+    }
+
+    renumberAfter(k, instance);
+    unlinkFromParent(instance, p);
+    setLink(parentKind, f, 0);
+    setLink(parentKind, g, 0);
+
+    FormDef& def = FormCatalogue[k];
+    --def.copyCount;
+    selectForm(k);
+    makeCurrent(k, def.firstCopy);
+    r.kind = -1;
+}
+
+void nameCopy(int kind, int instance) {
+    if (kind < 0 || kind >= FormKinds || instance < 0 || instance >= MaxInstances) return;
+    if (FormCatalogue[kind].maxCopies <= 1) return;
+    char* name = InstanceTable.rec[instance].name;
+    auto text = [&](int field) -> const char* {
+        const FieldDef& f = FormFields[kind][field];
+        return f.data ? f.data->text : nullptr;
+    };
+    switch (kind) {
+        case Kind2106:
+        case KindSE: {
+            const char* t = text(0);
+            const bool yours = t && t[0] == '1';
+            std::memcpy(name, kind == Kind2106 ? (yours ? "Your 2106           " : "Spouse's 2106       ")
+                                               : (yours ? "Your SE             " : "Spouse's SE         "),
+                        21);
+            break;
+        }
+        case KindLIST: {
+            const FieldDef& f = FormFields[kind][1];
+            formatAmount(f.data ? f.data->number : 0.0f, name, 20, 2);
+            name[20] = 0;
+            break;
+        }
+        default: {
+            const int field = kind == Kind4562 ? 0 : kind == KindC ? 3 : kind == KindWS1 ? 1 : 0;
+            const char* t = text(field);
+            if (!t) break;
+            // The text holds its width and a NUL; a field narrower than 20 gives blanks after it.
+            size_t len = strnlen(t, 20);
+            std::memcpy(name, t, len);
+            std::memset(name + len, ' ', 20 - len);
+            break;
+        }
+    }
+}
+
+int findSupportingCopies(int16_t* list, int parent, int kind, int field) {
+    if (parent < 0 || parent > InstanceTable.lastInstance || kind <= 0 || kind >= FormKinds) return 0;
+    const FormInstance& p = InstanceTable.rec[parent];
+    int count = 0;
+    for (int number = 1; number <= FormCatalogue[kind].copyCount && count < MaxInstances - 1; ++number) {
+        const int c = findCopy(kind, number);
+        const FormInstance& r = InstanceTable.rec[c];
+        if (r.parentKind == p.kind && r.parentCopy == p.copy && (r.parentField == field || r.lineField == field))
+            list[++count] = static_cast<int16_t>(c);
+    }
+    return count;
+}
