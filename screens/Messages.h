@@ -1,0 +1,24 @@
+// The numbered messages of the message line (row 23) and the flag that tells the line editor a
+// message is showing and must be cleared at the next key.
+#pragma once
+
+constexpr int MessageCount = 30;
+extern const char* const MessageTable[MessageCount];
+
+// Numbers other parts of the program cite.
+enum MessageNumber : int {
+    MsgWorkFile = 1, MsgInvalidValue = 2, MsgNoMemory = 4, MsgDriveNotReady = 10,
+    MsgCannotWrite = 11, MsgNoReturns = 13, MsgPrinterNotReady = 14, MsgNoSupport = 15,
+    MsgNoMoreForms = 16, MsgOverriding = 17, MsgCalculated = 18, MsgTempFile = 19,
+    MsgNotJoint = 20, MsgLoading = 23, MsgPrinting = 24, MsgNoScreenFile = 25,
+    MsgMaxReturns = 26, MsgWorking = 27, MsgLoadError = 28,
+};
+
+// Set whenever a message is shown; the line editor clears row 23 and the flag at its next key.
+extern bool MessageShown;
+
+// Clears row 23, columns 0-50, with the attribute in force; writes message n (a blank for a
+// number outside 0..29) at column 3 in bright messageColour; sets MessageShown; beeps.
+void showMessage(int n);
+
+void resetMessages();

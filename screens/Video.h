@@ -1,0 +1,43 @@
+// The video and keyboard primitives every screen draws with: the current attribute, the cursor,
+// text output, window clearing, the beep, the date and time texts and the keyboard flag byte.
+#pragma once
+
+#include <cstdint>
+
+// The attribute that writing and clearing use; one global value for the whole run.
+extern uint8_t CurrentAttribute;
+// The fill attribute of the video mode: 7 in the text mode the program runs in.
+extern uint8_t DefaultFillAttribute;
+
+void setAttribute(uint8_t attribute);
+// Reads the video mode (always the 80x25 colour text mode 3 here) and sets the default fill
+// attribute; returns the mode.
+int readVideoMode();
+void setCursor(int row, int col);
+// One character with the current attribute at the cursor; the cursor does not move.
+void writeChar(char ch);
+// Places the cursor at each position in turn and writes the text there.
+void writeText(int row, int col, const char* text);
+// The first `count` characters of the text (fewer when its terminator comes first).
+void writeTextN(int row, int col, const char* text, int count);
+void writeCharAt(int row, int col, char ch);
+// Blanks the rectangle (inclusive bounds) with the current attribute.
+void clearWindow(int top, int left, int bottom, int right);
+void clearScreen();  // rows 0-24, columns 0-79
+// The character under the cursor; an empty cell reads as a space.
+char readCharAtCursor();
+void hideCursor();
+void showCursor();
+void beep();
+
+constexpr int DateTextSize = 9;  // "MM-DD-YY" and its terminator
+constexpr int TimeTextSize = 9;  // "HH:MM:SS" and its terminator
+// "MM-DD-YY"; a leading zero of the month is given as a space.
+void readDate(char* out);
+// "HH:MM:SS"; a leading zero of the hour is given as a space.
+void readTime(char* out);
+// The keyboard flag byte (KbdCapsLock, KbdNumLock of platform/Platform.h).
+uint8_t keyboardFlags();
+
+// Attribute 7, default fill 7.
+void resetVideo();
