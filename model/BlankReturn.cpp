@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "model/CopyResults.h"
-#include "model/ScreenCalls.h"
 #include "screens/Catalogue.h"
+#include "screens/ScreenLoader.h"
 
 char ReturnName[9] = "        ";
 char ReturnDescription[26] = "                         ";

@@ -7,9 +7,11 @@
 
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
-#include "model/ScreenCalls.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "screens/Messages.h"
+#include "screens/NumberText.h"
+#include "screens/ScreenLoader.h"
 
 namespace {
 

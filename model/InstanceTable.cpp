@@ -4,9 +4,10 @@
 
 #include <initializer_list>
 
-#include "model/ScreenCalls.h"
 #include "model/WorkFile.h"
 #include "screens/Catalogue.h"
+#include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
 
 InstanceTableData InstanceTable;
 

@@ -6,16 +6,15 @@
 #include <cstring>
 
 #include "model/InstanceTable.h"
-#include "model/ScreenCalls.h"
 #include "model/WorkRecord.h"
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
+#include "screens/Messages.h"
 
 namespace {
 
 char Name[64] = "TEMP!.S85";
-FileHandle LockHandle = NoFile;  // the handle that holds the lock
-FileHandle Handle = NoFile;      // the handle records are written and read through
+FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
 
 unsigned char Buffer[MaxWorkRecordSize];
 
@@ -24,54 +23,31 @@ bool validInstance(int instance) {
            InstanceTable.rec[instance].kind >= 0 && InstanceTable.rec[instance].kind < FormKinds;
 }
 
-void closeHandles() {
-    if (Handle != NoFile && Handle != LockHandle) dosClose(Handle);
-    if (LockHandle != NoFile) dosClose(LockHandle);
-    Handle = NoFile;
-    LockHandle = NoFile;
-}
-
 }  // namespace
 
 int createWorkFile() {
     closeWorkFile();
-    // Open the file as it is, or make it, and lock it before anything is emptied: a file
-    // that another program holds is left exactly as it is.
-    FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
-    if (h == NoFile) h = dosCreate(Name);
-    if (h == NoFile) return 0;
-    if (!dosLockExclusive(h)) {
-        dosClose(h);
-        return 0;
-    }
-    // Locked: now empty it through a second handle; the first one keeps the lock.
-    FileHandle data = dosCreate(Name);
-    if (data == NoFile) {
-        dosClose(h);
-        return 0;
-    }
-    LockHandle = h;
-    Handle = data;
-    return 1;
+    // The lock is taken before the file is emptied: a file another program holds stays whole.
+    Handle = dosCreateLocked(Name);
+    return Handle == NoFile ? 0 : 1;
 }
 
-void closeWorkFile() { closeHandles(); }
+void closeWorkFile() {
+    if (Handle != NoFile) dosClose(Handle);
+    Handle = NoFile;
+}
 
 void deleteWorkFile() {
-    if (Handle == NoFile) {
-        // Closed since the last return: delete it only if nobody else has taken it over.
-        FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
-        if (h == NoFile) return;
-        if (!dosLockExclusive(h)) {
-            dosClose(h);
-            return;
-        }
+    if (Handle != NoFile) {
         dosDelete(Name);
-        dosClose(h);
+        closeWorkFile();
         return;
     }
-    dosDelete(Name);
-    closeHandles();
+    // Closed since the last return: delete it only if no other program has taken it over.
+    FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
+    if (h == NoFile) return;
+    if (dosLockExclusive(h)) dosDelete(Name);
+    dosClose(h);
 }
 
 bool workFileOpen() { return Handle != NoFile; }
