@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/BiosKeys.h"  // named keys for scripts: BiosEnter, BiosPgDn, biosF(1), biosChar('x') ...
+#include "platform/FileFaults.h"
 #include "platform/Platform.h"
 
 // Thrown by kbdRead when the script has no key left, so a test never hangs.
@@ -21,3 +23,9 @@ void headlessSetClock(const DateTime& when);
 int headlessBeeps();                 // beeps since the backend was set up
 std::string headlessRow(int row);    // 80 characters
 std::string headlessScreen();        // 25 lines joined by '\n'
+
+// Characters 128..255 show in the text dump as the closest ASCII of their PC glyph:
+// single and double box lines as '-', '|', '+', '=', shading and blocks as '#', accented
+// letters as the plain letter; control glyphs (1..31, 127) as '?' and character 0 as a blank.
+std::string headlessAttrRow(int row);  // the 80 attribute bytes of a row
+std::string headlessAttrDump();        // 25 lines, each 80 two-digit hex attributes, joined by newlines

@@ -56,6 +56,9 @@ int dosClose(FileHandle h);                             // 1 ok, 0 failed
 int dosDelete(const char* path);                        // 1 ok, 0 failed
 int dosRename(const char* from, const char* to);        // replaces `to`; 1 ok, 0 failed
 int dosLockExclusive(FileHandle h);                     // 1 when this process now holds the lock
+// Opens or creates a file, takes the exclusive lock without waiting and only then empties it;
+// NoFile when it cannot be opened or another program holds the lock (its file stays whole).
+FileHandle dosCreateLocked(const char* path);
 char dosCurrentDrive();                                 // 'C' unless set
 bool dosDriveReady(char drive);                         // the drive's host folder exists
 
@@ -91,3 +94,6 @@ BackendKind currentBackend();
 
 // Ends the program after restoring the terminal.
 [[noreturn]] void programExit(int status);
+// Called when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program, after the terminal is
+// restored (e.g. to remove the work file); it must do only what a signal handler may.
+void setTerminationHook(void (*hook)());

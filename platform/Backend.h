@@ -1,0 +1,35 @@
+// What the shared platform core needs from each backend, and the cell buffer they share.
+// Internal to platform/: nothing above this folder includes it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+struct VideoState {
+    uint8_t ch[ScreenRows][ScreenCols];
+    uint8_t attr[ScreenRows][ScreenCols];
+    int row = 0, col = 0;
+    bool visible = true;
+    bool dirty = true;  // changed since the backend last showed it
+};
+VideoState& videoState();
+void videoReset();  // blanks with attribute 7, cursor home and visible
+
+// Grows with every screen write and file transfer: tells a busy caller of kbdPeek from an idle one.
+unsigned long platformActivity();
+void platformNoteActivity();
+
+// Headless backend.
+void headlessReset();
+bool headlessNextKey(BiosKey* key, bool consume);  // false when the script is empty
+void headlessBeep();
+DateTime headlessClock();
+
+// Terminal backend (ncurses).
+bool terminalStart();
+void terminalStop();  // safe to call more than once, also from a signal handler
+void terminalFlush();
+BiosKey terminalRead();
+bool terminalPeek(BiosKey* key);
+void terminalBeep();

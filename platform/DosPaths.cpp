@@ -1,0 +1,141 @@
+// DOS drives and paths on the host: each drive letter is a host folder (the start folder
+// unless Q85_DRIVE_<letter> says otherwise); names are matched case-insensitively.
+#include "platform/DosPaths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace {
+
+bool Initialised = false;
+std::string StartFolder;
+std::string DriveFolder[26];
+char CurrentDrive = 'C';
+
+std::string withoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+void readDrives() {
+    char buf[4096];
+    StartFolder = getcwd(buf, sizeof buf) ? buf : ".";
+    for (int i = 0; i < 26; ++i) {
+        std::string name = "Q85_DRIVE_";
+        name += static_cast<char>('A' + i);
+        const char* value = std::getenv(name.c_str());
+        if (value && *value) {
+            std::string folder = value;
+            if (folder[0] != '/') folder = StartFolder + "/" + folder;
+            DriveFolder[i] = withoutTrailingSlash(folder);
+        } else {
+            DriveFolder[i] = StartFolder;
+        }
+    }
+    Initialised = true;
+}
+
+void ensureDrives() {
+    if (!Initialised) readDrives();
+}
+
+// The entry of `folder` whose name equals `name` ignoring case; exact spelling wins.
+std::string matchName(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return name;
+    std::string found;
+    while (dirent* e = readdir(dir)) {
+        if (name == e->d_name) {
+            found = name;
+            break;
+        }
+        if (found.empty() && strcasecmp(name.c_str(), e->d_name) == 0) found = e->d_name;
+    }
+    closedir(dir);
+    return found.empty() ? name : found;
+}
+
+}  // namespace
+
+const std::string& platformStartFolder() {
+    ensureDrives();
+    return StartFolder;
+}
+
+bool isPrinterName(const char* path) {
+    if (!path) return false;
+    std::string name = path;
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    return strcasecmp(name.c_str(), "PRN") == 0 || strcasecmp(name.c_str(), "LPT1") == 0;
+}
+
+void dosSetDriveFolder(char drive, const std::string& hostFolder) {
+    ensureDrives();
+    int i = std::toupper(static_cast<unsigned char>(drive)) - 'A';
+    if (i >= 0 && i < 26) DriveFolder[i] = withoutTrailingSlash(hostFolder);
+}
+
+void dosResetDrives() {
+    readDrives();
+    CurrentDrive = 'C';
+}
+
+void dosSetCurrentDrive(char drive) {
+    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+    if (drive >= 'A' && drive <= 'Z') CurrentDrive = drive;
+}
+
+char dosCurrentDrive() { return CurrentDrive; }
+
+bool dosDriveReady(char drive) {
+    ensureDrives();
+    int i = std::toupper(static_cast<unsigned char>(drive)) - 'A';
+    if (i < 0 || i >= 26) return false;
+    struct stat st{};
+    return stat(DriveFolder[i].c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string dosHostPath(const char* path) {
+    ensureDrives();
+    if (!path || !*path) return "";
+    std::string text = path;
+    char drive = CurrentDrive;
+    if (text.size() >= 2 && text[1] == ':') {
+        if (!std::isalpha(static_cast<unsigned char>(text[0]))) return "";
+        drive = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        text.erase(0, 2);
+    }
+    std::vector<std::string> parts;
+    std::string part;
+    auto endPart = [&]() -> bool {
+        if (part.empty() || part == ".") {
+        } else if (part == "..") {
+            if (parts.empty()) return false;  // would climb out of the drive's folder
+            parts.pop_back();
+        } else {
+            parts.push_back(part);
+        }
+        part.clear();
+        return true;
+    };
+    for (char c : text) {
+        if (c == ':') return "";  // a colon belongs only after the drive letter
+        if (c == '\\' || c == '/') {
+            if (!endPart()) return "";
+        } else {
+            part += c;
+        }
+    }
+    if (!endPart()) return "";
+    std::string host = DriveFolder[drive - 'A'];
+    for (const std::string& p : parts) host += "/" + matchName(host, p);
+    return host;
+}

@@ -1,0 +1,143 @@
+// The platform core: the cell buffer and cursor, the keyboard flag byte, the clock, and the
+// choice of backend that keys, the bell and the display go to.
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/Backend.h"
+#include "platform/Headless.h"
+
+namespace {
+
+VideoState Video;
+BackendKind Current = BackendKind::Headless;
+uint8_t KbdFlagByte = 0;
+unsigned long Activity = 0;
+
+bool onScreen(int row, int col) { return row >= 0 && row < ScreenRows && col >= 0 && col < ScreenCols; }
+
+}  // namespace
+
+VideoState& videoState() { return Video; }
+unsigned long platformActivity() { return Activity; }
+void platformNoteActivity() { ++Activity; }
+
+void videoReset() {
+    for (int r = 0; r < ScreenRows; ++r)
+        for (int c = 0; c < ScreenCols; ++c) {
+            Video.ch[r][c] = ' ';
+            Video.attr[r][c] = 7;
+        }
+    Video.row = Video.col = 0;
+    Video.visible = true;
+    Video.dirty = true;
+}
+
+void videoPut(int row, int col, uint8_t ch, uint8_t attr) {
+    if (!onScreen(row, col)) return;
+    Video.ch[row][col] = ch;
+    Video.attr[row][col] = attr;
+    Video.dirty = true;
+    ++Activity;
+}
+
+uint8_t videoCharAt(int row, int col) { return onScreen(row, col) ? Video.ch[row][col] : 0; }
+uint8_t videoAttrAt(int row, int col) { return onScreen(row, col) ? Video.attr[row][col] : 0; }
+
+void videoClear(int top, int left, int bottom, int right, uint8_t attr) {
+    if (top < 0) top = 0;
+    if (left < 0) left = 0;
+    if (bottom >= ScreenRows) bottom = ScreenRows - 1;
+    if (right >= ScreenCols) right = ScreenCols - 1;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) {
+            Video.ch[r][c] = ' ';
+            Video.attr[r][c] = attr;
+        }
+    Video.dirty = true;
+    ++Activity;
+}
+
+void videoSetCursor(int row, int col) {
+    Video.row = row;
+    Video.col = col;
+    Video.dirty = true;
+}
+int videoCursorRow() { return Video.row; }
+int videoCursorCol() { return Video.col; }
+void videoShowCursor(bool visible) {
+    Video.visible = visible;
+    Video.dirty = true;
+}
+bool videoCursorVisible() { return Video.visible; }
+
+void videoFlush() {
+    if (Current == BackendKind::Terminal) terminalFlush();
+    Video.dirty = false;
+}
+
+BiosKey kbdRead() {
+    if (Current == BackendKind::Terminal) return terminalRead();
+    BiosKey key;
+    if (!headlessNextKey(&key, true)) throw KeyScriptEnded();
+    return key;
+}
+
+bool kbdPeek(BiosKey* key) {
+    BiosKey ignored;
+    if (!key) key = &ignored;
+    if (Current == BackendKind::Terminal) return terminalPeek(key);
+    return headlessNextKey(key, false);
+}
+
+uint8_t kbdFlags() { return KbdFlagByte; }
+void kbdSetFlags(uint8_t flags) { KbdFlagByte = flags; }
+
+void speakerBeep() {
+    if (Current == BackendKind::Terminal)
+        terminalBeep();
+    else
+        headlessBeep();
+}
+
+DateTime clockNow() {
+    if (Current == BackendKind::Headless) return headlessClock();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DateTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec;
+    return t;
+}
+
+bool useTerminalBackend() {
+    if (Current == BackendKind::Terminal) return true;
+    videoReset();
+    KbdFlagByte = 0;
+    if (!terminalStart()) return false;
+    Current = BackendKind::Terminal;
+    return true;
+}
+
+void useHeadlessBackend() {
+    if (Current == BackendKind::Terminal) terminalStop();
+    Current = BackendKind::Headless;
+    videoReset();
+    KbdFlagByte = 0;
+    headlessReset();
+}
+
+void shutdownBackend() {
+    if (Current == BackendKind::Terminal) terminalStop();
+}
+
+BackendKind currentBackend() { return Current; }
+
+void programExit(int status) {
+    shutdownBackend();
+    std::exit(status);
+}
