@@ -15,7 +15,7 @@ void drawLabels(LabelDef* labels, ScreenIndex* index, int page);
 // One field's value in the field colour, and its "*" / "O" marker three columns left of it.
 void drawField(const FieldDef& field);
 // The text a field shows for its bound value (as drawPage writes it); empty when unbound.
-// `out` needs NumberTextRoom(width) bytes, or width + 1 for texts.
+constexpr int FieldTextRoom = 128;  // bytes `out` needs for any field
 void fieldValueText(const FieldDef& field, char* out);
 
 // The function-key help screen over the body; waits for a key and consumes it.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Room a destination of formatAmount or formatInteger needs for any value: max(width, 16) + 2.
-constexpr int NumberTextRoom(int width) { return (width > 16 ? width : 16) + 2; }
+// Room a destination of formatAmount or formatInteger needs for any value: max(width, 24) + 2.
+constexpr int NumberTextRoom(int width) { return (width > 24 ? width : 24) + 2; }
 
 // Text of an amount right-aligned in `width` (width "*" when it does not fit; width 0: the bare
 // text). Zero gives width spaces; decimals > 0 adds "." and the cents, to the nearest cent.

@@ -1,0 +1,162 @@
+// Draws pages from the screen tables: labels with the repeat escape, field values by type with
+// the "*" and "O" markers, and the help screen, the clock and the CAPS/NUM indicators.
+#include "screens/Drawing.h"
+
+#include <cstring>
+
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+#include "screens/KeyBar.h"
+#include "screens/NumberText.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+uint8_t LastKeyboardFlags = 0;
+
+namespace {
+
+uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
+uint8_t normal(uint16_t colour) { return static_cast<uint8_t>(colour); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Writes a label text from (row, col), one character per column. "[nn]c" repeats c n times,
+// or, when c is a space, moves n columns on and leaves the screen as it is.
+void writeLabelText(int row, int col, const char* text) {
+    const char* p = text;
+    while (*p) {
+        if (p[0] == '[' && isDigit(p[1]) && isDigit(p[2])) {
+            if (!p[3] || !p[4]) break;
+            int n = (p[1] - '0') * 10 + (p[2] - '0');
+            char fill = p[4];
+            if (fill != ' ')
+                for (int i = 0; i < n; ++i) writeCharAt(row, col + i, fill);
+            col += n;
+            p += 5;
+        } else {
+            writeCharAt(row, col++, *p++);
+        }
+    }
+}
+
+// Runs `draw` with the cursor put back where it was.
+template <typename F>
+void keepingCursor(F draw) {
+    int row = videoCursorRow();
+    int col = videoCursorCol();
+    draw();
+    videoSetCursor(row, col);
+}
+
+}  // namespace
+
+void fieldValueText(const FieldDef& field, char* out) {
+    out[0] = 0;
+    const Value* v = field.data;
+    if (!v) return;
+    int width = field.width < 0 ? 0 : (field.width > 99 ? 99 : field.width);
+    switch (field.type) {
+        case '$':
+        case '%':
+            formatAmount(v->number, out, width, 2);
+            break;
+        case 'A': {
+            size_t n = strnlen(v->text, sizeof v->text - 1);
+            std::memcpy(out, v->text, n);
+            out[n] = 0;
+            break;
+        }
+        case 'Y':
+        case 'B':
+            out[0] = v->text[0] ? v->text[0] : ' ';
+            out[1] = 0;
+            break;
+        case 'I':
+            formatInteger(v->integer, out, width);
+            break;
+        default:
+            formatAmount(v->number, out, width, 0);
+            break;
+    }
+}
+
+void drawField(const FieldDef& field) {
+    int row = field.position / 100 - 1;
+    int col = field.position % 100 - 1;
+    if (field.supportLink > 0) {
+        setAttribute(bright(Settings.labelColour));
+        writeCharAt(row, col - 3, '*');
+    }
+    if (field.overridden == 'Y') {
+        setAttribute(bright(Settings.labelColour));
+        writeCharAt(row, col - 3, 'O');
+    }
+    setAttribute(field.bright == 1 ? bright(Settings.fieldColour) : normal(Settings.fieldColour));
+    char text[FieldTextRoom];
+    fieldValueText(field, text);
+    writeText(row, col, text);
+}
+
+void drawLabels(LabelDef* labels, ScreenIndex* index, int page) {
+    if (page < 0 || page >= MaxPages) return;
+    for (int i = index->firstLabel[page]; i <= index->lastLabel[page]; ++i) {
+        if (i < 0) continue;
+        const LabelDef& label = labels[i];
+        int row = label.position / 100 - 1;
+        int col = label.position % 100 - 1;
+        if (row == 0) {
+            setAttribute(7);
+            clearWindow(0, 15, 0, 60);
+        }
+        setAttribute(label.bright == 1 ? bright(Settings.labelColour)
+                                       : normal(Settings.labelColour));
+        if (label.text) writeLabelText(row, col, label.text);
+    }
+}
+
+void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, int withLabels) {
+    if (page < 0 || page >= MaxPages) return;
+    hideCursor();
+    if (withLabels == 1) drawLabels(labels, index, page);
+    for (int i = index->firstField[page]; i <= index->lastField[page]; ++i)
+        if (i >= 0) drawField(fields[i]);
+    showCursor();
+}
+
+void showHelp() {
+    setAttribute(7);
+    clearWindow(2, 0, 21, ScreenCols - 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, 0, 1);
+    setAttribute(7);
+    for (int k = 1; k <= KeySlots; ++k) {
+        int label = KeyBar[k - 1];
+        if (label < 0 || label >= KeyLabelCount) label = 0;
+        writeText(k + 1, 17, KeyHelpTexts[label]);
+    }
+    kbdRead();
+}
+
+void showClock(char* last) {
+    char now[TimeTextSize];
+    readTime(now);
+    if (std::strncmp(now, last, 5) == 0) return;
+    std::memcpy(last, now, 5);
+    last[5] = 0;
+    keepingCursor([&] {
+        setAttribute(normal(Settings.clockColour));
+        writeTextN(0, 73, now, 5);
+    });
+}
+
+void drawLockState(int force) {
+    uint8_t flags = keyboardFlags();
+    if (flags == LastKeyboardFlags && force == 0) return;
+    LastKeyboardFlags = flags;
+    keepingCursor([&] {
+        setAttribute(bright(Settings.statusColour));
+        writeText(23, 58, (flags & KbdCapsLock) ? "CAPS" : "    ");
+        writeText(23, 54, (flags & KbdNumLock) ? "NUM" : "   ");
+    });
+}
+
+void resetDrawing() { LastKeyboardFlags = 0; }

@@ -1,0 +1,246 @@
+// Reads the screen-definition files into the screen tables, carves the label-text pools from
+// the text arena and keeps the LineRefPool; the tables themselves belong to the catalogue.
+//
+// Limits. A file is read up to the first line that would not fit, and what fit is kept: the
+// reading stops at a field or label record beyond its table's capacity, at a label text that
+// would pass the end of its owner's pool, and at a page number outside 0..15. A line longer than
+// 79 characters keeps its first 79. A line reference that no longer fits the LineRefPool is not
+// stored (the field has none). A file name longer than the name buffer is not opened.
+#include "screens/ScreenLoader.h"
+
+#include <cstring>
+
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/LineReader.h"
+#include "screens/Messages.h"
+#include "screens/Settings.h"
+#include "screens/TextRoutines.h"
+#include "screens/Video.h"
+
+char* MenuTextPool = nullptr;
+char LineRefPool[LineRefPoolSize];
+int LineRefFill = 0;
+
+namespace {
+
+// The free memory the pools are carved from; fixed storage, carved once.
+char TextArena[MaxTextArenaSize];
+size_t TextArenaSize = DefaultTextArenaSize;
+
+// The order in which the forms after Form 1040 receive their pools.
+constexpr int PoolOrder[FormKinds - 1] = {13, 14, 15, 5,  6,  4,  2,  7,  12, 8,  17, 18, 3, 26,
+                                          1,  24, 10, 9,  28, 19, 20, 21, 22, 23, 16, 11, 25, 27};
+
+// A two-character number column.
+int numberAt(const char* line, int col) { return leadingInteger(line + col, 2); }
+
+// Copies text and its terminator into the LineRefPool; nullptr when it no longer fits.
+const char* storeLineRef(const char* text) {
+    size_t need = std::strlen(text) + 1;
+    if (need > static_cast<size_t>(LineRefPoolSize - LineRefFill)) return nullptr;
+    char* at = LineRefPool + LineRefFill;
+    std::memcpy(at, text, need);
+    LineRefFill += static_cast<int>(need);
+    return at;
+}
+
+void blankValue(const FieldDef& field) {
+    Value* v = field.data;
+    if (!v) return;
+    switch (field.type) {
+        case 'A': {
+            int width = field.width < 0 ? 0 : (field.width > 99 ? 99 : field.width);
+            fillText(v->text, width, ' ');
+            break;
+        }
+        case 'Y':
+            v->text[0] = '_';
+            v->text[1] = 0;
+            break;
+        case 'B':
+            v->text[0] = ' ';
+            v->text[1] = 0;
+            break;
+        case 'I':
+            v->integer = 0;
+            break;
+        default:
+            v->number = 0.0f;
+            break;
+    }
+}
+
+}  // namespace
+
+int buildPath(char* destination, size_t capacity, const char* directory, const char* name,
+              const char* extension) {
+    char work[256];
+    size_t n = 0;
+    bool fits = true;
+    auto append = [&](const char* text) {
+        for (const char* p = text; p && *p; ++p) {
+            if (*p == ' ') continue;
+            if (n + 1 >= sizeof work) {
+                fits = false;
+                return;
+            }
+            work[n++] = *p;
+        }
+    };
+    append(directory);
+    if (n > 3) append("\\");
+    append(name);
+    append(extension);
+    work[n] = 0;
+    if (!fits || capacity == 0 || n + 1 > capacity) {
+        if (capacity > 0) destination[0] = 0;
+        return 0;
+    }
+    std::memcpy(destination, work, n + 1);
+    return 1;
+}
+
+int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const char* fileName,
+                int kind) {
+    if (!fileName || std::strlen(fileName) >= static_cast<size_t>(ScreenNameCapacity)) return 0;
+    FileHandle file = dosOpen(fileName, OpenMode::Read);
+    if (file == NoFile) return 0;
+
+    bool menu = kind < 0 || kind >= FormKinds;
+    ScreenSet set = screenSetOf(menu ? MenuKind : kind);
+    char* pool = menu ? MenuTextPool : FormCatalogue[kind].textPool;
+    size_t poolSize = pool ? (menu ? MenuTextPoolSize : FormCatalogue[kind].textPoolSize) : 0;
+    size_t fill = 0;
+    int page = 0;
+    int labelCount = 0;
+    int fieldCount = 0;
+
+    LineReader reader;
+    openLineReader(reader, file);
+    char line[MaxTextLine + 1];
+    while (readTextLine(reader, line, sizeof line)) {
+        int linePage = numberAt(line, 0);
+        if (linePage < 0 || linePage >= MaxPages) break;
+        int length = static_cast<int>(std::strlen(line));
+        int position = numberAt(line, 2) * 100 + numberAt(line, 4);
+        uint8_t bright = line[6] == '1' ? 1 : 0;
+        bool isLabel = line[7] == 'T';
+        if (isLabel ? labelCount >= set.labelCapacity : fieldCount >= set.fieldCapacity) break;
+        const char* text = length > 8 ? line + 8 : "";
+        size_t textSize = std::strlen(text) + 1;
+        if (isLabel && textSize > poolSize - fill) break;
+
+        if (linePage != page) {
+            page = linePage;
+            index->firstField[page] = static_cast<int16_t>(fieldCount);
+            index->firstLabel[page] = static_cast<int16_t>(labelCount);
+        }
+        if (isLabel) {
+            index->lastLabel[page] = static_cast<int16_t>(labelCount);
+            LabelDef& label = labels[labelCount++];
+            label.position = static_cast<int16_t>(position);
+            label.bright = bright;
+            std::memcpy(pool + fill, text, textSize);
+            label.text = pool + fill;
+            fill += textSize;
+        } else {
+            index->lastField[page] = static_cast<int16_t>(fieldCount);
+            FieldDef& field = fields[fieldCount++];
+            field.position = static_cast<int16_t>(position);
+            field.protectFlag = line[8];
+            field.bright = bright;
+            field.type = line[7];
+            field.width = static_cast<int16_t>(numberAt(line, 9));
+            field.supportKind = static_cast<int16_t>(length > 11 ? numberAt(line, 11) : 0);
+            if (length > 13 && field.lineRef == nullptr) field.lineRef = storeLineRef(line + 13);
+        }
+    }
+    index->lastFieldIndex = static_cast<int16_t>(fieldCount - 1);
+    index->lastLabelIndex = static_cast<int16_t>(labelCount - 1);
+    index->pageCount = static_cast<int16_t>(page);
+    dosClose(file);
+    return 1;
+}
+
+int ensureFormScreens(int kind) {
+    if (kind < 0 || kind >= FormKinds) return 0;
+    selectForm(kind);
+    FormDef& form = FormCatalogue[kind];
+    if (form.screensLoaded == 0) {
+        char name[ScreenNameCapacity];
+        if (buildPath(name, sizeof name, Settings.programDir.combined, form.code, ".S85"))
+            form.screensLoaded = static_cast<uint8_t>(
+                loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
+    }
+    if (form.textPool) {
+        for (int other = 0; other < FormKinds; ++other)
+            if (other != kind && FormCatalogue[other].textPool == form.textPool)
+                FormCatalogue[other].screensLoaded = 0;
+    }
+    return form.screensLoaded;
+}
+
+void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
+    int first = 0;
+    int last = index->lastFieldIndex;
+    if (page != 0) {
+        if (page < 0 || page >= MaxPages) return;
+        first = index->firstField[page];
+        last = index->lastField[page];
+    }
+    for (int i = first < 0 ? 0 : first; i <= last; ++i) {
+        FieldDef& field = fields[i];
+        field.overridden = 'N';
+        field.supportLink = 0;
+        blankValue(field);
+    }
+}
+
+int allocateTextPools() {
+    const size_t top = TextArenaSize;
+    const size_t formPool1040 = FormCatalogue[Kind1040].textPoolSize;
+    if (top < MenuTextPoolSize + formPool1040 + StackReserveNeeded) {
+        showMessage(MsgNoMemory);
+        return 0;
+    }
+    MenuTextPool = TextArena;
+    size_t fill = MenuTextPoolSize;
+    FormCatalogue[Kind1040].textPool = TextArena + fill;
+    fill += formPool1040;
+
+    // Once memory runs short the fill point stops and every later form shares the pool there.
+    // A form moves the fill point on only if what is left still holds the largest pool of the
+    // forms after it, so the shared pool always has room for each of its forms.
+    bool sharing = false;
+    for (int i = 0; i < FormKinds - 1; ++i) {
+        FormDef& form = FormCatalogue[PoolOrder[i]];
+        form.textPool = TextArena + fill;
+        if (sharing) continue;
+        size_t largestAfter = 0;
+        for (int j = i + 1; j < FormKinds - 1; ++j)
+            if (FormCatalogue[PoolOrder[j]].textPoolSize > largestAfter)
+                largestAfter = FormCatalogue[PoolOrder[j]].textPoolSize;
+        if (fill + StackReserveNeeded <= top && fill + form.textPoolSize + largestAfter <= top)
+            fill += form.textPoolSize;
+        else
+            sharing = true;
+    }
+    return 1;
+}
+
+void setTextArenaSize(size_t size) {
+    TextArenaSize = size > MaxTextArenaSize ? MaxTextArenaSize : size;
+}
+
+void resetScreens() {
+    TextArenaSize = DefaultTextArenaSize;
+    std::memset(TextArena, 0, sizeof TextArena);
+    MenuTextPool = nullptr;
+    std::memset(LineRefPool, 0, sizeof LineRefPool);
+    LineRefFill = 0;
+    resetKeyBar();
+    resetMessages();
+    resetDrawing();
+    resetVideo();
+}
