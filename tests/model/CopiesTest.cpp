@@ -1,0 +1,229 @@
+// Copies: creation and the links on the supported line (pairs included), the limits per
+// kind, deletion of a subtree with renumbering, and the names copies carry in lists.
+#include <vector>
+
+#include "model/Copies.h"
+#include "ModelFixture.h"
+
+namespace {
+
+class CopiesTest : public ModelTest {};
+
+TEST_F(CopiesTest, TheFirstCopyOfALineKeepsTheLinkAndCopiesChainInOrder) {
+    const int c1 = addInstance(KindC, 0, 40);
+    const int c2 = addInstance(KindC, 0, 40);
+    EXPECT_EQ(InstanceTable.rec[c1].copy, 1);
+    EXPECT_EQ(InstanceTable.rec[c2].copy, 2);
+    EXPECT_EQ(FormFields[Kind1040][40].supportLink, c1);
+    EXPECT_EQ(InstanceTable.rec[c1].nextCopy, c2);
+    EXPECT_EQ(InstanceTable.rec[c2].nextCopy, c2);
+    EXPECT_EQ(InstanceTable.rec[c2].depth, 1);
+    EXPECT_EQ(InstanceTable.rec[c2].lineField, 40);
+    EXPECT_EQ(std::string(InstanceTable.rec[c2].name), std::string(20, ' '));
+    EXPECT_EQ(InstanceTable.rec[c2].workPos, -1);
+    int16_t list[MaxInstances] = {};
+    ASSERT_EQ(findSupportingCopies(list, 0, KindC, 40), 2);
+    EXPECT_EQ(list[1], c1);
+    EXPECT_EQ(list[2], c2);
+}
+
+TEST_F(CopiesTest, PairedLinesLinkBothFields) {
+    struct Case {
+        int kind, field, partner;
+    } cases[] = {
+        {KindB, 34, 35},    // Supp on "8": the next field
+        {KindB, 35, 34},    // Supp on its neighbour: the previous field
+        {KindWS1, 30, 31},  // "7a"
+        {KindWS1, 31, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << ":" << c.field);
+        blankReturn();
+        startNewReturnTable();
+        const int n = addInstance(c.kind, 0, c.field);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(FormFields[Kind1040][c.field].supportLink, n);
+        EXPECT_EQ(FormFields[Kind1040][c.partner].supportLink, n);
+        EXPECT_EQ(InstanceTable.rec[n].parentField, c.field);
+        EXPECT_EQ(InstanceTable.rec[n].lineField, c.partner);
+        int16_t list[MaxInstances] = {};
+        EXPECT_GE(findSupportingCopies(list, 0, c.kind, c.partner), 1) << "the partner finds it";
+    }
+}
+
+TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
+    for (int i = 0; i < 5; ++i) ASSERT_GT(addInstance(KindC, 0, 40), 0);
+    EXPECT_EQ(addInstance(KindC, 0, 40), 0);
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
+    EXPECT_EQ(InstanceTable.lastInstance, 5);
+    EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
+
+    // Lists are bounded by the numbers their per-copy totals are kept under.
+    for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(KindLIST, 0, 41), 0) << i;
+    EXPECT_EQ(addInstance(KindLIST, 0, 41), 0);
+}
+
+TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
+    int c[3];
+    for (int i = 0; i < 3; ++i) c[i] = addInstance(KindC, 0, 40);
+    open(c[2]);
+    const int list = addInstance(KindLIST, c[2], 8);
+    copyResult(KindC, C_54, 1) = 10.0f;
+    copyResult(KindC, C_54, 2) = 20.0f;
+    copyResult(KindC, C_54, 3) = 30.0f;
+    copyOwner(KindC, 3) = '2';
+    open(0);
+    var(Kind1040, 40).number = 60.0f;
+
+    deleteInstance(c[1]);
+    EXPECT_EQ(InstanceTable.rec[c[1]].kind, -1);
+    EXPECT_EQ(var(Kind1040, 40).number, 0.0f) << "the line waits for the recalculation";
+    EXPECT_EQ(InstanceTable.rec[c[2]].copy, 2);
+    EXPECT_EQ(InstanceTable.rec[list].parentCopy, 2);
+    EXPECT_EQ(copyResult(KindC, C_54, 1), 10.0f);
+    EXPECT_EQ(copyResult(KindC, C_54, 2), 30.0f);
+    EXPECT_EQ(copyOwner(KindC, 2), '2');
+    EXPECT_EQ(copyResult(KindC, C_54, 3), 0.0f);
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[2]);
+
+    compactInstances();
+    EXPECT_EQ(findCopy(KindC, 2), c[2] - 1);
+    EXPECT_EQ(findCopy(KindLIST, 1), list - 1);
+    EXPECT_EQ(InstanceTable.rec[list - 1].parentCopy, 2);
+
+    // Deleting the last copy, then another of the same kind: the chain ends where it should.
+    deleteInstance(findCopy(KindC, 2));
+    compactInstances();
+    EXPECT_EQ(FormCatalogue[KindC].lastCopy, c[0]);
+    EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[0]);
+    EXPECT_EQ(FormCatalogue[KindLIST].copyCount, 0) << "the list went with its Schedule C";
+    deleteInstance(c[0]);
+    compactInstances();
+    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(FormCatalogue[KindC].firstCopy, 0);
+    EXPECT_EQ(FormCatalogue[KindC].lastCopy, 0);
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, 0);
+    EXPECT_EQ(InstanceTable.rec[0].firstChild, -1);
+    EXPECT_EQ(FormFields[Kind1040][40].supportLink, 0);
+}
+
+TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
+    const int c = addInstance(KindC, 0, 40);
+    open(c);
+    const int f = addInstance(Kind4562, c, 9);
+    open(f);
+    const int w1 = addInstance(KindWS7, f, 1);
+    const int w2 = addInstance(KindWS7, f, 1);
+    open(0);
+    const int b = addInstance(KindB, 0, 34);
+
+    deleteInstance(c);
+    for (int i : {c, f, w1, w2}) EXPECT_EQ(InstanceTable.rec[i].kind, -1) << i;
+    EXPECT_EQ(InstanceTable.rec[b].kind, KindB);
+    compactInstances();
+    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_EQ(InstanceTable.rec[0].firstChild, 1);
+    EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
+    EXPECT_EQ(FormFields[Kind1040][34].supportLink, 1);
+    for (int k : {KindC, Kind4562, KindWS7}) {
+        EXPECT_EQ(FormCatalogue[k].copyCount, 0) << k;
+        EXPECT_EQ(FormCatalogue[k].firstCopy, 0) << k;
+    }
+}
+
+TEST_F(CopiesTest, DeletingAWorksheetClearsWhatItFedTheReturn) {
+    const int w = addInstance(KindWS1, 0, 30);
+    var(Kind1040, 30).number = 1000.0f;
+    var(Kind1040, 31).number = 2000.0f;
+    deleteInstance(w);
+    EXPECT_EQ(var(Kind1040, 30).number, 0.0f);
+    EXPECT_EQ(var(Kind1040, 31).number, 0.0f);
+
+    const int d = addInstance(KindWS2, 0, 28);
+    var(Kind1040, 28).integer = 3;
+    deleteInstance(d);
+    EXPECT_EQ(var(Kind1040, 28).integer, 0);
+}
+
+TEST_F(CopiesTest, CopiesAreNamedFromTheirFields) {
+    struct Case {
+        int kind;
+        void (*fill)();
+        const char* name;
+    } cases[] = {
+        {KindSE, [] { var(KindSE, 0).text[0] = '2'; }, "Spouse's SE         "},
+        {KindSE, [] { var(KindSE, 0).text[0] = '1'; }, "Your SE             "},
+        {Kind2106, [] { var(Kind2106, 0).text[0] = '1'; }, "Your 2106           "},
+        {Kind2106, [] { var(Kind2106, 0).text[0] = '2'; }, "Spouse's 2106       "},
+        {KindC, [] { setText(KindC, 3, "A VERY LONG BUSINESS NAME HERE"); }, "A VERY LONG BUSINESS"},
+        {KindWS1, [] { setText(KindWS1, 1, "ACME"); }, "ACME                "},
+        {Kind4562, [] { setText(Kind4562, 0, "TRUCK"); }, "TRUCK               "},
+        {KindLIST, [] { var(KindLIST, 1).number = 1250.0f; }, "             1250.00"},
+        {KindLIST, [] { var(KindLIST, 1).number = 0.0f; }, "                    "},
+    };
+    for (const Case& c : cases) {
+        const int n = addInstance(c.kind, 0, 41);
+        ASSERT_GT(n, 0);
+        open(n);
+        c.fill();
+        nameCopy(c.kind, n);
+        EXPECT_EQ(std::string(InstanceTable.rec[n].name), c.name) << c.kind;
+    }
+    // A kind with one copy keeps the blanks it was created with.
+    const int b = addInstance(KindB, 0, 34);
+    nameCopy(KindB, b);
+    EXPECT_EQ(std::string(InstanceTable.rec[b].name), std::string(20, ' '));
+}
+
+TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
+    const int c = addInstance(KindC, 0, 40);
+    open(c);
+    var(Kind1040, 40).number = 5.0f;
+    var(Kind1040, 13).text[0] = '4';
+    var(Kind1040, 28).integer = 2;
+    setText(Kind1040, 0, "SMITH");
+    FormFields[Kind1040][40].overridden = 'Y';
+    var(KindC, 4).text[0] = 'Y';
+    copyResult(KindC, C_24, 1) = 9.0f;
+    copyResult(KindWS7, WS7_7, 30) = 9.0f;
+    copyOwner(Kind2106, 2) = '1';
+    std::memcpy(ReturnName, "SMITH   ", 8);
+
+    blankReturn();
+    for (int kind = 0; kind < FormKinds; ++kind) {
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            const FieldDef& f = FormFields[kind][n];
+            SCOPED_TRACE(testing::Message() << kind << ":" << n);
+            EXPECT_EQ(f.overridden, 'N');
+            EXPECT_EQ(f.supportLink, 0);
+            if (!f.data || f.type == 0) continue;
+            switch (f.type) {
+                case '$': case '%': case 'N': EXPECT_EQ(f.data->number, 0.0f); break;
+                case 'I': EXPECT_EQ(f.data->integer, 0); break;
+                case 'Y': {
+                    if (kind != Kind1040 || n != 17) {
+                        EXPECT_EQ(f.data->text[0], '_');
+                    }
+                    break;
+                }
+                case 'A': EXPECT_EQ(std::string(f.data->text), std::string(f.width, ' ')); break;
+                default: break;
+            }
+        }
+        EXPECT_EQ(FormCatalogue[kind].copyCount, 0);
+        EXPECT_EQ(FormCatalogue[kind].residentCopy, 0);
+    }
+    EXPECT_EQ(var(Kind1040, 13).text[0], '1');
+    EXPECT_EQ(var(Kind1040, 17).text[0], 'Y');
+    EXPECT_EQ(var(KindC, 6).text[0], '1');
+    EXPECT_EQ(var(KindC, 7).text[0], '1');
+    EXPECT_EQ(var(KindB, 1).number, 0.0f);
+    EXPECT_EQ(copyResult(KindC, C_24, 1), 0.0f);
+    EXPECT_EQ(copyResult(KindWS7, WS7_7, 30), 0.0f);
+    EXPECT_EQ(copyOwner(Kind2106, 2), ' ');
+    EXPECT_EQ(std::string(ReturnName), "        ");
+    EXPECT_EQ(std::string(ReturnDescription), std::string(25, ' '));
+}
+
+}  // namespace
