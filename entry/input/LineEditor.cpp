@@ -1,0 +1,195 @@
+// The line editor: the edit buffer taken from the screen, the key wait that keeps the clock
+// and lock indicators fresh, the per-type acceptance of characters, the editing keys and the
+// conversion of the buffer into the bound variable.
+#include "entry/input/LineEditor.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "entry/input/HeaderTexts.h"
+#include "entry/input/KeyMap.h"
+#include "platform/Platform.h"
+#include "screens/Drawing.h"
+#include "screens/Messages.h"
+#include "screens/NumberText.h"
+#include "screens/Settings.h"
+#include "screens/TextRoutines.h"
+#include "screens/Video.h"
+
+uint8_t insertMode = 0;
+
+namespace {
+
+constexpr int MaxWidth = 80;
+constexpr uint8_t ReverseVideo = 0x70;
+
+struct EditState {
+    char buffer[MaxWidth + 1] = {};
+    int width = 0;
+    int offset = 0;
+    bool touched = false;
+};
+
+void drawBuffer(int row, int col, const EditState& s, uint8_t attribute) {
+    setAttribute(attribute);
+    writeCharAt(row, col - 1, ' ');
+    writeTextN(row, col, s.buffer, s.width);
+    writeCharAt(row, col + s.width, ' ');
+}
+
+int16_t waitForKey(int row, int col) {
+    for (;;) {
+        const int16_t key = pollKey();
+        if (key != 0) return key;
+        drawLockState(0);
+        showClock(TimeText.text);
+        setCursor(row, col);
+    }
+}
+
+// The character a field of this type takes for the key, or 0 when it refuses the key.
+char acceptedChar(char type, int key, int keyClass) {
+    const bool textType = type == 'A' || type == 'B';
+    if (textType && (keyClass == KeyClassLetter || keyClass == KeyClassPrintable ||
+                     keyClass == KeyClassBlank))
+        return static_cast<char>(key);
+    if (keyClass == KeyClassDigit && type != 'Y') return static_cast<char>(key);
+    if (type == 'Y' && key < 128) {
+        const int upper = std::toupper(key);
+        if (upper == 'Y' || upper == 'N') return static_cast<char>(upper);
+    }
+    if (type == '$' && (key == '$' || key == '.' || key == '-')) return static_cast<char>(key);
+    if (type == '%' && key == '.') return '.';
+    return 0;
+}
+
+void toggleInsert() {
+    insertMode ^= 1;
+    if (insertMode) {
+        setAttribute(static_cast<uint8_t>(Settings.statusColour | 8));
+        writeText(23, 63, "INS");
+    } else {
+        setAttribute(7);
+        writeText(23, 63, "   ");
+    }
+}
+
+// An editing key (class 0); false when the key has no meaning here (the caller beeps).
+bool editKey(EditState& s, int key) {
+    char* b = s.buffer;
+    switch (key) {
+        case KeyDel:
+            std::memmove(b + s.offset, b + s.offset + 1, s.width - s.offset - 1);
+            b[s.width - 1] = ' ';
+            break;
+        case KeyRight:
+            if (s.offset < s.width - 1) ++s.offset;
+            break;
+        case KeyLeft:
+            if (s.offset > 0) --s.offset;
+            break;
+        case KeyBackspace:
+            if (s.offset > 0) --s.offset;
+            b[s.offset] = ' ';
+            break;
+        case KeyIns: toggleInsert(); break;
+        case KeyCtrlEnd: std::memset(b + s.offset, ' ', s.width - s.offset); break;
+        default: return false;
+    }
+    s.touched = true;
+    return true;
+}
+
+// Places an accepted character; true when it filled the last position (editing ends).
+bool typeChar(EditState& s, char c) {
+    s.touched = true;
+    if (s.offset == 0) std::memset(s.buffer, ' ', s.width);
+    if (insertMode) std::memmove(s.buffer + s.offset + 1, s.buffer + s.offset, s.width - s.offset - 1);
+    s.buffer[s.offset] = c;
+    if (s.offset == s.width - 1) return true;
+    ++s.offset;
+    return false;
+}
+
+void storeValue(const FieldDef& f, EditState& s) {
+    if (!f.data) return;
+    Value& v = *f.data;
+    switch (f.type) {
+        case '$':
+        case '%':
+            v.number = parseAmount(s.buffer);
+            normaliseAmountText(s.buffer);
+            break;
+        case 'A':
+            std::memcpy(v.text, s.buffer, s.width);
+            v.text[s.width] = 0;
+            break;
+        case 'I':
+            rightAlignText(s.buffer);
+            v.integer = static_cast<int16_t>(leadingInteger(s.buffer, s.width));
+            break;
+        case 'B':
+        case 'Y':
+            v.text[0] = s.buffer[0];
+            v.text[1] = 0;
+            break;
+        default:
+            rightAlignText(s.buffer);
+            v.number = parseAmount(s.buffer);
+    }
+}
+
+}  // namespace
+
+int16_t editField(FieldDef* fields, int field) {
+    const FieldDef& f = fields[field];
+    const int row = f.position / 100 - 1;
+    const int col = f.position % 100 - 1;
+    EditState s;
+    s.width = f.width < 0 ? 0 : (f.width > MaxWidth ? MaxWidth : f.width);
+    for (int i = 0; i < s.width; ++i) {
+        const uint8_t ch = videoCharAt(row, col + i);
+        s.buffer[i] = ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+    s.buffer[s.width] = 0;
+
+    int16_t result = 0;
+    for (bool editing = true; editing;) {
+        if (s.width > 0) {
+            hideCursor();
+            drawBuffer(row, col, s, ReverseVideo);
+            showCursor();
+            setCursor(row, col + s.offset);
+        }
+        const int16_t key = waitForKey(row, col + s.offset);
+        if (MessageShown) {
+            setAttribute(7);
+            clearWindow(23, 0, 23, 54);
+            MessageShown = false;
+        }
+        const int keyClass = classifyKey(key);
+        if (keyClass == KeyClassExit) {
+            result = static_cast<int16_t>(-key);
+            break;
+        }
+        if (keyClass == KeyClassMovement) {
+            result = key;
+            break;
+        }
+        if (s.width == 0) continue;
+        if (const char c = acceptedChar(f.type, key, keyClass)) {
+            if (typeChar(s, c)) {
+                result = KeyTab;
+                editing = false;
+            }
+            continue;
+        }
+        if (keyClass != KeyClassOther || !editKey(s, key)) beep();
+    }
+
+    if (s.touched) storeValue(f, s);
+    if (s.width > 0) drawBuffer(row, col, s, static_cast<uint8_t>(Settings.fieldColour));
+    return result;
+}
+
+void resetLineEditor() { insertMode = 0; }

@@ -1,0 +1,18 @@
+// The line editor: edits one field in place on the screen, with overtype and insert mode,
+// accepts the characters the field's type allows, and stores the converted value in the
+// field's bound variable when a key ends editing. Every screen that reads typed values uses it.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/Records.h"
+
+// Program-wide: 0 overtype (at start), 1 insert; toggled by Ins, never reset while running.
+extern uint8_t insertMode;
+
+// Edits fields[field]. Returns a movement key's code, 9 when a character filled the last
+// position, or an exit key's code negated (-210 for F1, -27 for Esc).
+int16_t editField(FieldDef* fields, int field);
+
+// Overtype mode again (for tests and a fresh start).
+void resetLineEditor();

@@ -1,0 +1,95 @@
+// The main menu: its key settings, the choice field of page 2 and what each choice starts.
+#include "shell/MainMenu.h"
+
+#include "entry/FormEditor.h"
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "files/LoadReturn.h"
+#include "model/BlankReturn.h"
+#include "model/InstanceTable.h"
+#include "model/WorkFile.h"
+#include "print/PrintMenu.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Messages.h"
+#include "screens/Video.h"
+#include "shell/SettingsScreen.h"
+
+namespace {
+
+constexpr int HeaderPage = 1;
+constexpr int MenuPage = 2;
+
+Value Choice;
+
+void menuKeys() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[9] = LabelReturn;
+    ExitKeys[0] = KeyEnter;
+    ExitKeys[1] = KeyEsc;
+    WrapKey = 0;
+    editorPaging = false;
+}
+
+void drawMenu() {
+    MenuFields[MenuIndex.firstField[MenuPage]].data = &Choice;
+    drawKeyBar();
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, MenuPage, 1);
+}
+
+}  // namespace
+
+void resetMainMenu() {
+    Choice = Value{};
+    Choice.text[0] = ' ';
+}
+
+void newReturn() {
+    startNewReturnTable();
+    editForm(0);
+}
+
+void mainMenu() {
+    resetMainMenu();
+    bool redraw = true;
+    for (;;) {
+        menuKeys();
+        blankReturn();
+        if (redraw) drawMenu();
+        const int key = fieldInputLoop(MenuPage);
+        redraw = true;
+        if (key == keyF(1)) {
+            showHelp();
+        } else if (key == KeyEsc || key == keyF(10)) {
+            return;
+        } else if (key == KeyEnter) {
+            switch (Choice.text[0]) {
+                case '1':
+                    if (!createWorkFile())
+                        showMessage(MsgWorkFile);
+                    else
+                        newReturn();
+                    break;
+                case '2':
+                    if (!createWorkFile())
+                        showMessage(MsgWorkFile);
+                    else if (loadReturnMenu())
+                        editForm(0);
+                    break;
+                case '3': printMenu(); break;
+                case '4': settingsScreen(); break;
+                case 'q':
+                case 'Q': closeWorkFile(); return;
+                default:
+                    redraw = false;
+                    showMessage(MsgInvalidValue);
+                    Choice.text[0] = ' ';
+            }
+        }
+        if (workFileOpen()) closeWorkFile();
+    }
+}

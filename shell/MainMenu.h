@@ -1,0 +1,9 @@
+// The main menu loop and its first choice, a new return.
+#pragma once
+
+// Runs until the user leaves with Q, Esc or F10. Every pass blanks the return in memory.
+void mainMenu();
+// Choice 1: a one-instance return (the Form 1040) opened in the form editor.
+void newReturn();
+// The choice character, a space at the start of the menu.
+void resetMainMenu();

@@ -1,0 +1,99 @@
+// The options file "DEV85.OPT": the reader and writer of the eleven
+// settings lines, and the exit phase.
+#include "shell/Options.h"
+
+#include <cstring>
+
+#include "model/WorkFile.h"
+#include "screens/LineReader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int MaxLine = MaxTextLine;
+
+void copyText(char* to, size_t size, const char* from) {
+    std::strncpy(to, from, size - 1);
+    to[size - 1] = 0;
+}
+
+void readLocation(Location& loc, const char* line) {
+    copyText(loc.combined, sizeof loc.combined, line + 1);
+    loc.drive[0] = line[1];
+    loc.drive[1] = 0;
+    if (std::strlen(line) > 3) copyText(loc.directory, sizeof loc.directory, line + 3);
+}
+
+uint16_t* colourOf(char key) {
+    switch (key) {
+        case 'F': return &Settings.clockColour;
+        case 'G': return &Settings.statusColour;
+        case 'H': return &Settings.keyBarColour;
+        case 'I': return &Settings.messageColour;
+        case 'J': return &Settings.labelColour;
+        case 'K': return &Settings.fieldColour;
+        default: return nullptr;
+    }
+}
+
+void writeLine(FileHandle file, char key, const char* value) {
+    char line[MaxLine + 2];
+    line[0] = key;
+    copyText(line + 1, sizeof line - 2, value);
+    const size_t n = std::strlen(line);
+    line[n] = '\n';
+    dosWrite(file, line, n + 1);
+}
+
+}  // namespace
+
+void applyDefaultSettings() {
+    resetSettings();  // the current drive for the locations, "N", "Y", "N", "N", colours 7
+}
+
+void readOptions(FileHandle file) {
+    Settings = SettingsData{};
+    std::memset(Settings.printOptions, 0, sizeof Settings.printOptions);
+    LineReader reader;
+    openLineReader(reader, file);
+    // Two bytes beyond the longest line, so columns 1-3 of a short line read as zeros.
+    char line[MaxLine + 3] = {};
+    while (readTextLine(reader, line, MaxLine + 1)) {
+        switch (line[0]) {
+            case 'A': readLocation(Settings.programDir, line); break;
+            case 'B': readLocation(Settings.returnDir, line); break;
+            case 'C': readLocation(Settings.workDir, line); break;
+            case 'D': std::memcpy(Settings.printOptions, line + 1, 3); break;
+            case 'E': Settings.settingE[0] = line[1]; break;
+            default:
+                if (uint16_t* colour = colourOf(line[0]))
+                    *colour = static_cast<uint16_t>(static_cast<unsigned char>(line[1]) |
+                                                    static_cast<unsigned char>(line[2]) << 8);
+        }
+    }
+    dosClose(file);
+}
+
+void writeOptions(FileHandle file) {
+    writeLine(file, 'A', Settings.programDir.combined);
+    writeLine(file, 'B', Settings.returnDir.combined);
+    writeLine(file, 'C', Settings.workDir.combined);
+    writeLine(file, 'D', Settings.printOptions);
+    writeLine(file, 'E', Settings.settingE);
+    for (char key = 'F'; key <= 'K'; ++key) {
+        const uint16_t colour = *colourOf(key);
+        const char bytes[3] = {static_cast<char>(colour & 0xFF), static_cast<char>(colour >> 8), 0};
+        writeLine(file, key, bytes);
+    }
+    dosClose(file);
+}
+
+void shutdown() {
+    setAttribute(7);
+    clearScreen();
+    const FileHandle file = dosCreate(OptionsFileName);
+    if (file != NoFile) writeOptions(file);
+    closeWorkFile();
+    deleteWorkFile();
+}

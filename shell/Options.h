@@ -1,0 +1,19 @@
+// The options file "DEV85.OPT": reading it at start-up, writing it at exit, and the exit phase
+// that also removes the work file. The settings themselves live in screens/Settings.h.
+#pragma once
+
+#include "platform/Platform.h"
+
+// The DOS name of the options file; DOS resolves it in the current directory.
+constexpr const char* OptionsFileName = "DEV85.OPT";
+
+// Reads every line of the open file into the settings and closes the file. Settings that
+// the file does not name keep the values a file start gives them (empty locations, print
+// options of three zero bytes, option E "N", colours 7).
+void readOptions(FileHandle file);
+// Writes the eleven lines A to K and closes the file.
+void writeOptions(FileHandle file);
+// The settings of a start without an options file.
+void applyDefaultSettings();
+// The exit phase: clears the screen, writes the options file, deletes the work file.
+void shutdown();

@@ -1,0 +1,92 @@
+// The start-up phase in its fixed order, the binding phase, and the run of the four phases.
+#include "shell/Startup.h"
+
+#include "entry/input/HeaderTexts.h"
+#include "model/BlankReturn.h"
+#include "model/WorkFile.h"
+#include "platform/Platform.h"
+#include "screens/Binding.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+#include "shell/MainMenu.h"
+#include "shell/Options.h"
+
+namespace {
+
+constexpr int LoadingPage = 9;
+int Failure = 0;
+
+int loadMenuScreens() {
+    char name[ScreenNameCapacity];
+    buildPath(name, sizeof name, Settings.programDir.combined, "SCREENS", ".S85");
+    return name[0] != 0 && loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+}
+
+}  // namespace
+
+int startUpFailure() { return Failure; }
+
+int startUp() {
+    Failure = 0;
+    hideCursor();
+
+    const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
+    if (options == NoFile)
+        applyDefaultSettings();
+    else
+        readOptions(options);
+
+    readDate(DateText.text);
+    if (DateText.text[0] == ' ') DateText.text[0] = '0';
+    showClock(TimeText.text);
+
+    blankReturnName();
+
+    if (!allocateTextPools()) {
+        Failure = MsgNoMemory;
+        return ExitFailed;
+    }
+
+    readVideoMode();
+    setAttribute(7);
+    clearScreen();
+
+    MenuFields[0].data = &DateText;
+    MenuFields[1].data = &TimeText;
+
+    if (!loadMenuScreens()) {
+        defaultLocations();
+        if (!loadMenuScreens()) {
+            showMessage(MsgNoScreenFile);
+            showCursor();
+            Failure = MsgNoScreenFile;
+            return ExitFailed;
+        }
+    }
+
+    char work[ScreenNameCapacity];
+    buildPath(work, sizeof work, Settings.workDir.combined, "TEMP!", ".S85");
+    setWorkFileName(work);
+
+    drawPage(MenuFields, MenuLabels, &MenuIndex, LoadingPage, 1);
+    videoFlush();
+
+    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    bindFields(1);
+    return ExitOk;
+}
+
+void bindingPhase() { bindFields(2); }
+
+int runPhases() {
+    const int status = startUp();
+    if (status != ExitOk) return status;
+    bindingPhase();
+    mainMenu();
+    shutdown();
+    return ExitOk;
+}

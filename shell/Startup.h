@@ -1,0 +1,17 @@
+// The phases of a run: start-up (settings, clock, text pools, menu screens, form screens and
+// the first binding group), the binding phase, the menu phase and the exit phase.
+#pragma once
+
+// Exit statuses of a run.
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+
+// The start-up phase. ExitOk to go on; otherwise the status the program ends with, after
+// message 4 (no memory for the text pools) or message 25 (no menu screen file).
+int startUp();
+// The message number that ended start-up (0 when it did not fail).
+int startUpFailure();
+// The binding phase: the second group of forms.
+void bindingPhase();
+// The four phases in order; returns the program's exit status.
+int runPhases();
