@@ -1,0 +1,130 @@
+// DOS paths on the host: drive folders, the environment override, case-insensitive names,
+// paths that climb out of their drive, and directory search with DOS wildcards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+namespace {
+
+TEST(DosPaths, DriveFolderSubfoldersAndRelativeNames) {
+    TempFolder dir;
+    dir.write("TAX/JONES.R85", "x");
+    struct Case {
+        const char* dos;
+        std::string host;
+    };
+    const Case cases[] = {
+        {"C:", dir.path()},
+        {"C:\\", dir.path()},
+        {"C:\\TAX", dir.host("TAX")},
+        {"c:\\tax\\jones.r85", dir.host("TAX/JONES.R85")},
+        {"TAX\\JONES.R85", dir.host("TAX/JONES.R85")},
+        {"C:TAX\\.\\JONES.R85", dir.host("TAX/JONES.R85")},
+        {"C:\\TAX\\..\\NEW.R85", dir.host("NEW.R85")},
+        {"C:\\TAX\\New.r85", dir.host("TAX/New.r85")},  // a new file keeps the name as given
+        {"C:/TAX//JONES.R85", dir.host("TAX/JONES.R85")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dosHostPath(c.dos), c.host) << c.dos;
+}
+
+TEST(DosPaths, PathsClimbingOutOfTheirDriveOrMalformedAreRefused) {
+    TempFolder dir;
+    dir.write("secret.txt", "keep out");
+    for (const char* bad : {"..\\secret.txt", "C:\\..", "C:\\TAX\\..\\..\\x", "C:..\\x", "", "1:\\x",
+                            "C:\\A:B"}) {
+        EXPECT_EQ(dosHostPath(bad), "") << bad;
+    }
+    dosSetDriveFolder('C', dir.host("inner"));
+    std::filesystem::create_directory(dir.host("inner"));
+    EXPECT_EQ(dosOpen("..\\secret.txt", OpenMode::Read), NoFile);
+    EXPECT_EQ(dosCreate("C:\\..\\made.txt"), NoFile);
+    EXPECT_FALSE(dir.exists("made.txt"));
+}
+
+TEST(DosPaths, ExactSpellingWinsOverAnotherCase) {
+    TempFolder dir;
+    dir.write("data.s85", "lower");
+    dir.write("DATA.S85", "upper");
+    EXPECT_EQ(dosHostPath("DATA.S85"), dir.host("DATA.S85"));
+    EXPECT_EQ(dosHostPath("data.s85"), dir.host("data.s85"));
+    std::string other = dosHostPath("Data.S85");
+    EXPECT_TRUE(other == dir.host("DATA.S85") || other == dir.host("data.s85")) << other;
+}
+
+TEST(DosPaths, EnvironmentMapsADriveAndCurrentDriveDecidesBarePaths) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.host("floppy"));
+    dir.write("floppy/Ret.R85", "r");
+    setenv("Q85_DRIVE_A", dir.host("floppy/").c_str(), 1);
+    dosResetDrives();
+    EXPECT_EQ(dosHostPath("A:\\RET.R85"), dir.host("floppy/Ret.R85"));
+    EXPECT_TRUE(dosDriveReady('a'));
+    EXPECT_EQ(dosCurrentDrive(), 'C');
+    dosSetCurrentDrive('a');
+    EXPECT_EQ(dosCurrentDrive(), 'A');
+    EXPECT_EQ(dosHostPath("ret.r85"), dir.host("floppy/Ret.R85"));
+    setenv("Q85_DRIVE_B", dir.host("missing").c_str(), 1);
+    dosResetDrives();
+    EXPECT_FALSE(dosDriveReady('B'));
+    EXPECT_EQ(dosCurrentDrive(), 'C');
+    unsetenv("Q85_DRIVE_A");
+    unsetenv("Q85_DRIVE_B");
+    dosResetDrives();
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    EXPECT_EQ(dosHostPath("A:"), std::string(cwd));
+}
+
+std::vector<std::string> findAll(const char* pattern) {
+    std::vector<std::string> names;
+    DosFindData d;
+    for (int more = dosFindFirst(pattern, &d); more; more = dosFindNext(&d)) names.push_back(d.name);
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(DosFind, WildcardsFollowDosRulesOverEightThreeNames) {
+    TempFolder dir;
+    for (const char* name : {"JONES.R85", "smith.r85", "A.R85", "AB.R85", "NOEXT", "X.R8",
+                             "TOOLONGNAME.R85", "two.dots.r85", "TEMP!.S85", ".hidden"})
+        dir.write(std::string("TAX/") + name, "1234");
+    std::filesystem::create_directory(dir.host("TAX/DIR.R85"));
+    struct Case {
+        const char* pattern;
+        Names names;
+    };
+    const Case cases[] = {
+        {"C:\\TAX\\*.R85", {"A.R85", "AB.R85", "JONES.R85", "smith.r85"}},
+        {"c:\\tax\\*.r85", {"A.R85", "AB.R85", "JONES.R85", "smith.r85"}},
+        {"C:\\TAX\\A?.R85", {"A.R85", "AB.R85"}},
+        {"C:\\TAX\\?.R8?", {"A.R85", "X.R8"}},
+        {"C:\\TAX\\*", {"NOEXT"}},
+        {"C:\\TAX\\*.*", {"A.R85", "AB.R85", "JONES.R85", "NOEXT", "smith.r85", "TEMP!.S85", "X.R8"}},
+        {"C:\\TAX\\J*S.R85", {"JONES.R85"}},  // text after "*" in a part is ignored, as on DOS
+        {"C:\\TAX\\*.S85", {"TEMP!.S85"}},
+        {"C:\\TAX\\*.Q85", {}},
+        {"C:\\NOWHERE\\*.R85", {}},
+        {"C:\\..\\*.*", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findAll(c.pattern), c.names) << c.pattern;
+    DosFindData d;
+    ASSERT_EQ(dosFindFirst("C:\\TAX\\JONES.R85", &d), 1);
+    EXPECT_EQ(d.size, 4u);
+    EXPECT_EQ(dosFindNext(&d), 0);
+    EXPECT_EQ(dosFindNext(&d), 0);
+}
+
+TEST(DosFind, PatternWithoutFolderSearchesTheCurrentDrive) {
+    TempFolder dir;
+    dir.write("ONE.R85", "");
+    EXPECT_EQ(findAll("*.R85"), Names{"ONE.R85"});
+    EXPECT_EQ(findAll("C:*.R85"), Names{"ONE.R85"});
+}
+
+}  // namespace
