@@ -3,8 +3,8 @@
 #include "screens/Catalogue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
