@@ -1,0 +1,57 @@
+// Bounded access to the per-copy result arrays and to the copies of a kind, as the
+// multi-copy computations use them, and the storing of a text field blank-filled to its width.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+
+#include "calc/FieldAccess.h"
+#include "model/CopyResults.h"
+#include "model/InstanceTable.h"
+
+// The number of copies of a kind that the result arrays can hold.
+inline int copiesPresent(int kind) {
+    if (kind < 0 || kind >= FormKinds) return 0;
+    return std::clamp<int>(FormCatalogue[kind].copyCount, 0, MaxCopyNumber);
+}
+inline bool returnHolds(int kind) { return copiesPresent(kind) > 0; }
+
+inline bool copyInRange(int copy) { return copy >= 1 && copy <= MaxCopyNumber; }
+
+// Stores a result of copy `copy`, rounded to single precision; a copy outside the arrays is ignored.
+inline void publishCopy(int kind, int slot, int copy, double v) {
+    if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= MaxResultSlots || !copyInRange(copy)) return;
+    copyResult(kind, slot, copy) = static_cast<float>(v);
+}
+inline double copyValue(int kind, int slot, int copy) {
+    if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= MaxResultSlots || !copyInRange(copy)) return 0;
+    return copyResult(kind, slot, copy);
+}
+inline void publishOwner(int kind, int copy, char owner) {
+    if (kind < 0 || kind >= FormKinds || !copyInRange(copy)) return;
+    copyOwner(kind, copy) = owner;
+}
+inline char ownerOf(int kind, int copy) {
+    if (kind < 0 || kind >= FormKinds || !copyInRange(copy)) return ' ';
+    return copyOwner(kind, copy);
+}
+
+// The instance record of copy `copy` of a kind, or nullptr when the table gives none.
+inline const FormInstance* copyInstance(int kind, int copy) {
+    const int i = findCopy(kind, copy);
+    if (i <= 0 || i >= MaxInstances || i > InstanceTable.lastInstance) return nullptr;
+    return &InstanceTable.rec[i];
+}
+
+// Writes a text field blank-filled to its width (the text alone when the width is unknown).
+inline void setText(int kind, int n, const char* s) {
+    char* t = FormFields[kind][n].data->text;
+    const int room = static_cast<int>(sizeof(Value::text)) - 1;
+    const int width = std::min<int>(FormFields[kind][n].width > 0 ? FormFields[kind][n].width
+                                                                   : static_cast<int>(std::strlen(s)),
+                                    room);
+    int i = 0;
+    for (; i < width && s[i]; ++i) t[i] = s[i];
+    for (; i < width; ++i) t[i] = ' ';
+    t[i] = 0;
+}

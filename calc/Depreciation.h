@@ -1,0 +1,47 @@
+// The depreciation rules that the vehicle, ACRS, listed-property and other-property worksheets
+// share: straight line with the half-year rule, the ACRS tables, the automobile and section 179
+// limits. A worksheet loads `currentAsset` and then calls these operations.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TaxYear = 85;  // two digits
+constexpr int AcrsClasses = 7;
+constexpr int AcrsYears = 18;
+constexpr int AcrsMonthRows = 19;
+constexpr int StraightLineClass = 7;  // lines outside the ACRS lines of Form 4562
+
+struct DepreciableAsset {
+    float basis = 0.0f;        // limitedDepreciation replaces it with the business part less section 179
+    float businessUse = 0.0f;  // percent
+    int16_t yearPlaced = 0;    // two digits
+    int16_t monthPlaced = 0;   // 1 to 12
+    int16_t period = 0;        // recovery period in years
+    char method[8] = {};       // trailing blanks removed; "PRE" selects the ACRS percentages
+};
+
+extern DepreciableAsset currentAsset;
+
+// Whole percent of the basis per recovery year; -k: row k of the month table.
+extern const int16_t acrsTable[AcrsClasses][AcrsYears];
+// Whole percent by month placed in service, rows 1 to 19 (row 0 is unused).
+extern const int16_t acrsMonthTable[AcrsMonthRows + 1][12];
+// Regular period and the two longer optional periods of each class.
+extern const int16_t acrsPeriods[AcrsClasses][3];
+
+// Loads the asset a worksheet works on; the method text is taken without trailing blanks.
+void loadAsset(double basis, double businessUse, int period, int yearPlaced, int monthPlaced,
+               const char* method);
+bool assetMethodIsPrescribed();  // currentAsset.method is exactly "PRE"
+void resetCurrentAsset();
+
+// Percent per year: 100 / period, halved in the year placed in service; 0 for period 0.
+double straightLineRate(int period, int year);
+int acrsClass(int period);
+// The ACRS percentage of the class for currentAsset, or the straight-line rate for class 7
+// and for any method but "PRE". A month outside 1 to 12 where the month matters gives 0.
+double acrsRate(int acrsClassIndex);
+double depreciationRate();
+// The depreciation of currentAsset at `rate` percent under the section 179 and automobile
+// limits; lowers `section179` (an amount variable) where a limit cuts it, rewrites the basis.
+double limitedDepreciation(float& section179, double rate);

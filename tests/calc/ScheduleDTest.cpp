@@ -1,0 +1,134 @@
+// Schedule D: the transaction worksheets, netting of short-term and long-term results, the
+// 60% deduction, the capital loss limit and the loss carryovers.
+#include "ComputeFixture.h"
+
+namespace {
+
+class ScheduleD : public ComputeFixture {};
+
+TEST_F(ScheduleD, WorksheetSplitsATransactionIntoGainOrLoss) {
+    struct Case {
+        double price, basis, loss, gain;
+    } cases[] = {{5000, 3000, 0, 2000}, {3000, 5000, -2000, 0}, {4000, 4000, 0, 0}, {0, 0, 0, 0}};
+    for (int kind : {KindWS3, KindWS4}) {
+        for (const Case& c : cases) {
+            set(kind, 9, 111);
+            set(kind, 10, 222);
+            set(kind, 7, c.price);
+            set(kind, 8, c.basis);
+            if (kind == KindWS3) computeShortTermWorksheet(4);
+            else computeLongTermWorksheet(4);
+            EXPECT_FLOAT_EQ(get(kind, 9), static_cast<float>(c.loss)) << c.price << " " << c.basis;
+            EXPECT_FLOAT_EQ(get(kind, 10), static_cast<float>(c.gain)) << c.price << " " << c.basis;
+            EXPECT_FLOAT_EQ(copyResult(kind, 0, 4), static_cast<float>(c.loss));
+            EXPECT_FLOAT_EQ(copyResult(kind, 1, 4), static_cast<float>(c.gain));
+        }
+    }
+}
+
+TEST_F(ScheduleD, NettingDeductionLimitAndCarryovers) {
+    struct Case {
+        const char* what;
+        char status;
+        double shortLoss, shortGain, longLoss, longGain;  // D:1, D:2, D:12, D:13 as typed
+        double d26, d27, d28, d30, d31, line41;
+        double d37, d38, d39, d42, d43;
+    } cases[] = {
+        {"long-term and short-term gains", '1', 0, 2000, 0, 10000,
+         12000, 10000, 6000, 0, 0, 6000, 0, 0, 0, 0, 0},
+        {"long-term gain smaller than the net gain", '1', 0, 5000, 1000, 3000,
+         7000, 2000, 1200, 0, 0, 5800, 0, 0, 0, 0, 0},
+        {"short-term loss typed positive, long-term gain", '1', 1000, 0, 0, 400,
+         -600, 0, 0, -600, -600, -600, 0, 0, 0, 0, 0},
+        {"long-term loss only", '1', 0, 0, 10000, 0,
+         -10000, 0, 0, -5000, -3000, -3000, 0, -3000, -10000, -6000, -4000},
+        {"long-term loss only, married filing separately", '3', 0, 0, 10000, 0,
+         -10000, 0, 0, -5000, -1500, -1500, 0, -1500, -10000, -3000, -7000},
+        {"short-term loss beyond the limit", '1', -5000, 0, 0, 0,
+         -5000, 0, 0, -5000, -3000, -3000, -2000, 0, 0, 0, 0},
+        {"both losses", '1', -2000, 0, -4000, 0,
+         -6000, 0, 0, -4000, -3000, -3000, 0, -1000, -4000, -2000, -2000},
+        {"long-term loss within the limit", '2', 0, 0, 4000, 0,
+         -4000, 0, 0, -2000, -2000, -2000, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        setChr(Kind1040, 13, c.status);
+        for (int n = 27; n <= 43; ++n)
+            if (n != 32) set(KindD, n, 999);  // left from an earlier pass
+        set(KindD, 1, c.shortLoss);
+        set(KindD, 2, c.shortGain);
+        set(KindD, 12, c.longLoss);
+        set(KindD, 13, c.longGain);
+        computeScheduleD();
+        EXPECT_FLOAT_EQ(get(KindD, 26), static_cast<float>(c.d26)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 27), static_cast<float>(c.d27)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 28), static_cast<float>(c.d28)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 30), static_cast<float>(c.d30)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 31), static_cast<float>(c.d31)) << c.what;
+        EXPECT_FLOAT_EQ(get(Kind1040, 41), static_cast<float>(c.line41)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 37), static_cast<float>(c.d37)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 38), static_cast<float>(c.d38)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 39), static_cast<float>(c.d39)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 42), static_cast<float>(c.d42)) << c.what;
+        EXPECT_FLOAT_EQ(get(KindD, 43), static_cast<float>(c.d43)) << c.what;
+    }
+}
+
+TEST_F(ScheduleD, OtherLinesEnterTheirTotals) {
+    set(KindD, 3, 100);
+    set(KindD, 4, 200);
+    set(KindD, 5, 300);   // short-term carryover typed positive
+    set(KindD, 6, 400);
+    set(KindD, 10, 50);
+    set(KindD, 14, 1000);
+    set(KindD, 15, 2000);
+    set(KindD, 16, 500);  // long-term carryover typed positive
+    set(KindD, 17, 3000);
+    set(KindB, 5, 700);   // capital gain distributions (D:21)
+    set(KindD, 22, 800);
+    set(KindD, 24, 900);
+    computeScheduleD();
+    EXPECT_FLOAT_EQ(get(KindD, 5), -300);
+    EXPECT_FLOAT_EQ(get(KindD, 7), -300);
+    EXPECT_FLOAT_EQ(get(KindD, 8), 700);
+    EXPECT_FLOAT_EQ(get(KindD, 11), 450);
+    EXPECT_FLOAT_EQ(get(KindD, 16), -500);
+    EXPECT_FLOAT_EQ(get(KindD, 19), 6000);
+    EXPECT_FLOAT_EQ(get(KindD, 23), 7000);
+    EXPECT_FLOAT_EQ(get(KindD, 25), 7900);
+}
+
+TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {
+    FormCatalogue[KindWS3].copyCount = 2;
+    copyResult(KindWS3, WS3_9, 1) = -1500;
+    copyResult(KindWS3, WS3_10, 2) = 400;
+    FormCatalogue[KindWS4].copyCount = 1;
+    copyResult(KindWS4, WS4_10, 1) = 6000;
+    set(KindD, 1, 9999);
+    set(KindD, 12, 9999);
+    computeScheduleD();
+    EXPECT_FLOAT_EQ(get(KindD, 1), -1500);
+    EXPECT_FLOAT_EQ(get(KindD, 2), 400);
+    EXPECT_FLOAT_EQ(get(KindD, 12), 0);
+    EXPECT_FLOAT_EQ(get(KindD, 13), 6000);
+    EXPECT_FLOAT_EQ(get(KindD, 26), 4900);
+    EXPECT_FLOAT_EQ(get(KindD, 27), 4900);  // the long-term gain counts only up to the net gain
+    EXPECT_FLOAT_EQ(get(Kind1040, 41), 1960);
+}
+
+TEST_F(ScheduleD, ChangingTheLossToAGainClearsTheCarryovers) {
+    set(KindD, 12, -10000);
+    computeScheduleD();
+    ASSERT_FLOAT_EQ(get(KindD, 43), -4000);
+    set(KindD, 12, 0);
+    set(KindD, 13, 500);
+    computeScheduleD();
+    for (int n = 30; n <= 43; ++n) {
+        if (n == 32) continue;  // a code, not an amount
+        EXPECT_FLOAT_EQ(get(KindD, n), 0) << "D:" << n;
+    }
+    EXPECT_FLOAT_EQ(get(Kind1040, 41), 200);
+}
+
+}  // namespace
