@@ -1,0 +1,49 @@
+// A fresh screen layer on the headless backend for every test, with drive C mapped onto a
+// temporary folder into which a test writes small screen files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useHeadlessBackend();
+        resetCatalogue();
+        resetScreens();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("q85-screens-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        dosResetDrives();
+        dosSetDriveFolder('C', folder_.string());
+        dosSetCurrentDrive('C');
+        resetSettings();
+    }
+    void TearDown() override {
+        dosResetDrives();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Writes a file under drive C's folder (relative host path), exactly as given.
+    void writeFile(const std::string& name, const std::string& content) {
+        std::filesystem::path path = folder_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+
+    std::filesystem::path folder_;
+};
