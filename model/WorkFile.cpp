@@ -17,6 +17,13 @@ char Name[64] = "TEMP!.S85";
 FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
 
 unsigned char Buffer[MaxWorkRecordSize];
+long Failures = 0;
+
+int failed() {
+    ++Failures;
+    showMessage(19);
+    return 0;
+}
 
 bool validInstance(int instance) {
     return instance >= 0 && instance <= InstanceTable.lastInstance &&
@@ -50,6 +57,8 @@ void deleteWorkFile() {
     dosClose(h);
 }
 
+long workFileFailures() { return Failures; }
+
 bool workFileOpen() { return Handle != NoFile; }
 
 const char* workFileName() { return Name; }
@@ -60,8 +69,7 @@ void setWorkFileName(const char* dosName) {
 
 int storeCopy(int instance) {
     if (!validInstance(instance) || Handle == NoFile) {
-        showMessage(19);
-        return 0;
+        return failed();
     }
     FormInstance& r = InstanceTable.rec[instance];
     long pos;
@@ -69,45 +77,39 @@ int storeCopy(int instance) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
         // Writing anywhere but at the record's own place would spoil another record.
         if (pos != r.workPos) {
-            showMessage(19);
-            return 0;
+            return failed();
         }
     } else {
         pos = dosSeek(Handle, 0, SEEK_END);
         if (pos < 0) {
-            showMessage(19);
-            return 0;
+            return failed();
         }
         r.workPos = static_cast<int32_t>(pos);
     }
     selectForm(r.kind);
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) {
-        showMessage(19);
-        return 0;
+        return failed();
     }
     return 1;
 }
 
 int fetchCopy(int instance) {
     if (!validInstance(instance) || Handle == NoFile) {
-        showMessage(19);
-        return 0;
+        return failed();
     }
     const FormInstance& r = InstanceTable.rec[instance];
     const long pos = dosSeek(Handle, r.workPos, SEEK_SET);
     selectForm(r.kind);
     if (r.workPos < 0 || pos != r.workPos) {
         // Reading from wherever the file happens to stand would load another copy's bytes.
-        showMessage(19);
-        return 0;
+        return failed();
     }
     const size_t want = workRecordSize(r.kind);
     long got = dosRead(Handle, Buffer, want);
     if (got < 0) got = 0;
     if (!decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got))) {
-        showMessage(19);
-        return 0;
+        return failed();
     }
     return 1;
 }

@@ -13,3 +13,6 @@ void setWorkFileName(const char* dosName);
 
 int storeCopy(int instance);  // 1 ok, 0 failed (message 19)
 int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)
+// Failed stores and fetches since the program started: a caller that must know whether a
+// whole pass of switches went right compares the count before and after.
+long workFileFailures();

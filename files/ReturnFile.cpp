@@ -1,0 +1,374 @@
+// The saved-return file: its name, its header, form and field records, the writer that
+// replaces a saved return only when the new one is whole, and the loader.
+#include "files/ReturnFile.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "calc/Recalc.h"
+#include "entry/input/HeaderTexts.h"
+#include "model/BlankReturn.h"
+#include "model/CopyResults.h"
+#include "model/WorkFile.h"
+#include "model/WorkRecord.h"
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+#include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+void put16(unsigned char* out, int value) {
+    const uint16_t u = static_cast<uint16_t>(value);
+    out[0] = u & 0xff;
+    out[1] = u >> 8;
+}
+
+int16_t get16(const unsigned char* in) { return static_cast<int16_t>(in[0] | (in[1] << 8)); }
+
+// Copies text into exactly n bytes, blank-filled after its end.
+void putText(unsigned char* out, const char* text, size_t n) {
+    size_t i = 0;
+    for (; i < n && text && text[i]; ++i) out[i] = static_cast<unsigned char>(text[i]);
+    for (; i < n; ++i) out[i] = ' ';
+}
+
+bool valueIsBlank(const FieldDef& f) {
+    if (!f.data) return true;
+    const Value& v = *f.data;
+    switch (f.type) {
+        case 'A':
+            for (int i = 0; i < f.width; ++i)
+                if (v.text[i] != ' ') return false;
+            return true;
+        case 'B': return v.text[0] == ' ';
+        case 'Y': return v.text[0] == '_';
+        case 'I': return v.integer == 0;
+        default: return v.number == 0.0f;
+    }
+}
+
+bool isDosNameChar(char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    return std::strchr("$%'-_@~!(){}^#&", c) != nullptr;
+}
+
+// The temporary name a return is written under before it replaces the saved one: the same
+// folder and base name with the extension ".$$$", which no listing shows.
+void temporaryPath(char* out, size_t capacity, const char* path) {
+    std::strncpy(out, path, capacity - 5);
+    out[capacity - 5] = 0;
+    char* dot = std::strrchr(out, '.');
+    char* slash = std::strrchr(out, '\\');
+    if (dot && (!slash || dot > slash)) *dot = 0;
+    std::strcat(out, ".$$$");
+}
+
+void showSaving() {
+    clearWindow(23, 0, 23, 50);
+    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    writeText(23, 3, "Saving tax return...");
+}
+
+// Reads a file through a buffer, so a return of thousands of small records takes a few
+// reads of the disk.
+struct Reader {
+    explicit Reader(FileHandle h) : handle(h) {}
+    FileHandle handle;
+    unsigned char buffer[8192];
+    size_t have = 0, at = 0;
+    bool error = false;
+
+    // Up to n bytes; the number read.
+    size_t read(unsigned char* out, size_t n) {
+        size_t done = 0;
+        while (done < n) {
+            if (at == have) {
+                const long got = dosRead(handle, buffer, sizeof buffer);
+                if (got < 0) error = true;
+                if (got <= 0) break;
+                have = static_cast<size_t>(got);
+                at = 0;
+            }
+            const size_t take = (have - at) < (n - done) ? have - at : n - done;
+            std::memcpy(out + done, buffer + at, take);
+            at += take;
+            done += take;
+        }
+        return done;
+    }
+};
+
+// What a loaded table must be for the rest of the program to walk it safely: the chains of
+// copies, the lists of children, the depths and every index inside the table.
+bool tableIsSound(int last) {
+    auto inTable = [last](int i) { return i >= 1 && i <= last; };
+    const FormInstance& root = InstanceTable.rec[0];
+    if (root.kind != Kind1040 || root.copy != 1) return false;
+    for (int i = 0; i <= last; ++i) {
+        const FormInstance& r = InstanceTable.rec[i];
+        if (i > 0 && (r.kind <= 0 || r.kind >= FormKinds)) return false;
+        if (r.firstChild != -1 && !inTable(r.firstChild)) return false;
+        if (r.prevSibling != -1 && !inTable(r.prevSibling)) return false;
+        if (r.nextSibling != -1 && !inTable(r.nextSibling)) return false;
+        if (i > 0 && !inTable(r.nextCopy)) return false;
+        if (r.parentField < 0 || r.parentField >= MaxFormFields || r.lineField < 0 ||
+            r.lineField >= MaxFormFields)
+            return false;
+    }
+    for (int k = 1; k < FormKinds; ++k) {
+        const FormDef& def = FormCatalogue[k];
+        if (def.copyCount == 0) continue;
+        int i = def.firstCopy;
+        for (int number = 1; number <= def.copyCount; ++number) {
+            const FormInstance& r = InstanceTable.rec[i];
+            if (r.kind != k || r.copy != number) return false;
+            if (number == def.copyCount) {
+                if (r.nextCopy != i || i != def.lastCopy) return false;
+            } else {
+                i = r.nextCopy;
+            }
+        }
+    }
+    bool seen[MaxInstances] = {};
+    int reached = 0;
+    for (int p = 0; p <= last; ++p) {
+        int prev = -1;
+        for (int c = InstanceTable.rec[p].firstChild; c != -1; c = InstanceTable.rec[c].nextSibling) {
+            const FormInstance& r = InstanceTable.rec[c];
+            if (seen[c] || r.prevSibling != prev) return false;
+            seen[c] = true;
+            ++reached;
+            const FormInstance& parent = InstanceTable.rec[p];
+            if (r.parentKind != parent.kind || r.parentCopy != parent.copy) return false;
+            if (findCopy(r.parentKind, r.parentCopy) != p || r.depth != parent.depth + 1) return false;
+            prev = c;
+        }
+    }
+    return reached == last;
+}
+
+}  // namespace
+
+int returnPath(char* out, const char* name, const char* extension) {
+    return buildPath(out, ReturnPathCapacity, Settings.returnDir.combined, name, extension);
+}
+
+bool validReturnName(const char* name) {
+    int length = 0;
+    for (const char* p = name; *p; ++p) {
+        if (*p == ' ') continue;
+        if (!isDosNameChar(*p)) return false;
+        ++length;
+    }
+    return length >= 1 && length <= 8;
+}
+
+size_t encodeHeaderRecord(unsigned char* out, const char* date, const char* time,
+                          const char* description) {
+    put16(out, HeaderRecordLength);
+    out[2] = 'H';
+    putText(out + 3, date, 8);
+    putText(out + 11, time, 5);
+    putText(out + 16, description, 25);
+    return HeaderRecordLength;
+}
+
+size_t encodeFormRecord(unsigned char* out, const FormInstance& r) {
+    put16(out, FormRecordLength);
+    out[2] = 'F';
+    put16(out + 3, r.kind);
+    put16(out + 5, r.copy);
+    put16(out + 7, r.parentKind);
+    put16(out + 9, r.parentCopy);
+    put16(out + 11, r.parentField);
+    put16(out + 13, r.lineField);
+    put16(out + 15, r.nextCopy);
+    put16(out + 17, r.depth);
+    std::memcpy(out + 19, r.name, 20);
+    put16(out + 39, r.firstChild);
+    put16(out + 41, r.prevSibling);
+    put16(out + 43, r.nextSibling);
+    return FormRecordLength;
+}
+
+size_t storedValueSize(const FieldDef& f) {
+    return f.type == 'A' ? fieldValueSize('A', f.width) + 1 : fieldValueSize(f.type, f.width);
+}
+
+size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
+    const bool blank = valueIsBlank(f);
+    if (blank && f.overridden == 'N' && f.supportLink == 0) return 0;
+    out[2] = 'D';
+    put16(out + 3, index);
+    out[5] = static_cast<unsigned char>(f.type);
+    put16(out + 6, f.supportLink);
+    out[8] = static_cast<unsigned char>(f.overridden);
+    size_t length = 9;
+    if (!blank) {
+        encodeFieldValue(f, out + 9);
+        length += storedValueSize(f);
+        if (f.type == 'A') out[length - 1] = 0;
+    }
+    put16(out, static_cast<int>(length));
+    return length;
+}
+
+int writeReturn(const char* path) {
+    showSaving();
+    char temporary[ReturnPathCapacity + 8];
+    temporaryPath(temporary, sizeof temporary, path);
+    const FileHandle h = dosCreate(temporary);
+    if (h == NoFile) {
+        showMessage(10);
+        return 0;
+    }
+    // The walk loads every copy in turn; what each kind showed is put back afterwards.
+    int16_t resident[FormKinds];
+    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    const int shownKind = CurrentKind;
+    const long failuresBefore = workFileFailures();
+
+    bool failed = false;
+    unsigned char record[MaxRecordLength];
+    auto write = [&](size_t length) {
+        if (dosWrite(h, record, length) != static_cast<long>(length)) failed = true;
+    };
+    write(encodeHeaderRecord(record, DateText.text, TimeText.text, ReturnDescription));
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        const FormInstance& r = InstanceTable.rec[i];
+        write(encodeFormRecord(record, r));
+        selectForm(r.kind);
+        makeCurrent(r.kind, i);
+        const int last = FormIndex[r.kind].lastFieldIndex;
+        for (int n = 0; n <= last && n < MaxFormFields; ++n) {
+            const size_t length = encodeFieldRecord(record, n, FormFields[r.kind][n]);
+            if (length) write(length);
+        }
+    }
+    // A copy that could not be brought in from the work file would be saved with another's
+    // values, so it fails the save as a failed write does.
+    if (workFileFailures() != failuresBefore) failed = true;
+    if (!dosFlush(h)) failed = true;
+    if (!dosClose(h)) failed = true;
+    if (!failed && !dosRename(temporary, path)) failed = true;
+    if (failed) dosDelete(temporary);
+
+    for (int k = 0; k < FormKinds; ++k) {
+        if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0) continue;
+        selectForm(k);
+        makeCurrent(k, resident[k]);
+    }
+    selectForm(shownKind);
+    if (failed) {
+        showMessage(11);
+        return 0;
+    }
+    return 1;
+}
+
+int readReturnRecords(int handle) {
+    resetInstanceTable();
+    for (FormDef& def : FormCatalogue) def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
+    Reader in(handle);
+    const long failuresBefore = workFileFailures();
+    int copies = 0;
+    int current = -1;  // the copy the field records belong to
+    int highestLink = 0;
+    unsigned char record[MaxRecordLength];  // offsets as in the record layout
+    for (;;) {
+        if (in.read(record, 2) < 2) break;
+        const int length = static_cast<uint16_t>(record[0] | (record[1] << 8));
+        const int bodyLength = length - 2;
+        if (bodyLength < 1 || bodyLength > 256) return 0;
+        if (in.read(record + 2, bodyLength) != static_cast<size_t>(bodyLength)) return 0;
+        const char type = static_cast<char>(record[2]);
+        if (type == 'H') continue;
+        if (type == 'F') {
+            if (length != FormRecordLength || copies >= MaxInstances) return 0;
+            const int kind = get16(record + 3);
+            if (kind < 0 || kind >= FormKinds) return 0;
+            // The Form 1040 copy comes first and only once: everything else hangs on it.
+            if ((copies == 0) != (kind == Kind1040)) return 0;
+            const int copy = get16(record + 5);
+            if (copy < 1 || copy > MaxCopyNumber) return 0;
+            const int n = copies++;
+            FormInstance& r = InstanceTable.rec[n];
+            r = FormInstance{};
+            r.kind = static_cast<int16_t>(kind);
+            r.copy = static_cast<int16_t>(copy);
+            r.parentKind = get16(record + 7);
+            r.parentCopy = get16(record + 9);
+            r.parentField = get16(record + 11);
+            r.lineField = get16(record + 13);
+            r.nextCopy = get16(record + 15);
+            r.depth = get16(record + 17);
+            std::memcpy(r.name, record + 19, 20);
+            r.name[20] = 0;
+            r.firstChild = get16(record + 39);
+            r.prevSibling = get16(record + 41);
+            r.nextSibling = get16(record + 43);
+            r.printMark = 0;
+            r.workPos = -1;
+            InstanceTable.lastInstance = static_cast<int16_t>(n);
+            FormDef& def = FormCatalogue[kind];
+            ++def.copyCount;
+            if (def.firstCopy == 0) {
+                def.firstCopy = static_cast<int16_t>(n);
+            } else {
+                storeCopy(def.lastCopy);
+            }
+            selectForm(kind);
+            resetFields(FormFields[kind], &FormIndex[kind], 0);
+            def.lastCopy = static_cast<int16_t>(n);
+            def.residentCopy = static_cast<int16_t>(n);
+            current = n;
+            continue;
+        }
+        // A field record of the latest copy.
+        if (current < 0 || length < 9) return 0;
+        const int kind = InstanceTable.rec[current].kind;
+        const int index = get16(record + 3);
+        if (index < 0 || index > FormIndex[kind].lastFieldIndex || index >= MaxFormFields) return 0;
+        FieldDef& f = FormFields[kind][index];
+        if (static_cast<char>(record[5]) != f.type) return 0;
+        const size_t valueBytes = static_cast<size_t>(length - 9);
+        const size_t full = storedValueSize(f);
+        if (valueBytes > full) return 0;
+        const int link = get16(record + 6);
+        if (link < 0 || link >= MaxInstances) return 0;
+        if (link > highestLink) highestLink = link;
+        f.supportLink = static_cast<int16_t>(link);
+        f.overridden = static_cast<char>(record[8]);
+        if (valueBytes > 0 && f.data) {
+            decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
+            if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
+        }
+    }
+    if (in.error || copies == 0) return 0;
+    InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
+    if (highestLink > InstanceTable.lastInstance || !tableIsSound(InstanceTable.lastInstance)) return 0;
+    // A copy lost on its way to the work file would come back with another's values.
+    if (workFileFailures() != failuresBefore) return 0;
+    return 1;
+}
+
+int loadReturn() {
+    char path[ReturnPathCapacity];
+    returnPath(path, ReturnName, ".R85");
+    const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
+    if (h == NoFile) {
+        showMessage(10);
+        return 0;
+    }
+    const int ok = readReturnRecords(h);
+    dosClose(h);
+    if (!ok) {
+        showMessage(28);
+        return 0;
+    }
+    recalcAll();
+    return 1;
+}

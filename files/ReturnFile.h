@@ -1,0 +1,40 @@
+// The saved-return file: its name, its header, form and field records, the writer that
+// replaces a saved return only when the new one is whole, and the loader.
+#pragma once
+
+#include <cstddef>
+
+#include "model/InstanceTable.h"
+#include "screens/Records.h"
+
+constexpr int HeaderRecordLength = 41;
+constexpr int FormRecordLength = 45;
+constexpr int MaxRecordLength = 258;        // a body of at most 256 bytes
+constexpr int MaxFieldRecordLength = 109;   // a text field of width 99: 9 + 99 + 1
+constexpr int ReturnPathCapacity = 80;
+
+// The path of a return (or of a file beside it) in returnDir: buildPath of the location, the
+// name and the extension. 1, or 0 with an empty path when it does not fit.
+int returnPath(char* out, const char* name, const char* extension);
+// A return name is a DOS file name and nothing else: with its blanks removed, one to eight
+// letters, digits or $ % ' - _ @ ~ ! ( ) { } ^ # &.
+bool validReturnName(const char* name);
+
+// The records, each assembled whole; every function returns the record's length.
+size_t encodeHeaderRecord(unsigned char* out, const char* date, const char* time,
+                          const char* description);
+size_t encodeFormRecord(unsigned char* out, const FormInstance& copy);
+// 0 when the field needs no record (blank value, not overridden, no supporting link).
+size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& field);
+// Bytes a field's value takes in a field record ("A": width + 1).
+size_t storedValueSize(const FieldDef& field);
+
+// Writes the return in memory under `path`; 1, or 0 after showing message 10 or 11. The
+// saved file at `path` is replaced only once the whole new one is on the disk.
+int writeReturn(const char* path);
+// Reads the return named by the current return name into the blank return in memory and
+// recalculates it; 1, or 0 after message 10 or 28.
+int loadReturn();
+// The reading part of loadReturn on an open file, without the recalculation: 1, or 0 when
+// the file is not a sound return (no message).
+int readReturnRecords(int handle);
