@@ -14,8 +14,9 @@ namespace {
 constexpr int MaxLine = MaxTextLine;
 
 void copyText(char* to, size_t size, const char* from) {
-    std::strncpy(to, from, size - 1);
-    to[size - 1] = 0;
+    const size_t n = strnlen(from, size - 1);
+    std::memcpy(to, from, n);
+    to[n] = 0;
 }
 
 void readLocation(Location& loc, const char* line) {

@@ -92,10 +92,11 @@ void combine(Location& loc) {
     char text[sizeof loc.drive + 1 + sizeof loc.directory] = {};
     text[0] = loc.drive[0] ? loc.drive[0] : ' ';
     text[1] = ':';
-    std::strncat(text, loc.directory, sizeof loc.directory - 1);
+    const size_t n = strnlen(loc.directory, sizeof loc.directory - 1);
+    std::memcpy(text + 2, loc.directory, n);
     removeSpaces(text);
     std::memset(loc.combined, 0, sizeof loc.combined);
-    std::strncpy(loc.combined, text, sizeof loc.combined - 1);
+    std::memcpy(loc.combined, text, strnlen(text, sizeof loc.combined - 1));
 }
 
 void applyLocations() {

@@ -44,6 +44,9 @@ int16_t waitForKey(int row, int col) {
         drawLockState(0);
         showClock(TimeText.text);
         setCursor(row, col);
+        // The headless backend has no keys but its script: waiting would never end, so read,
+        // which reports the end of the script.
+        if (currentBackend() == BackendKind::Headless) return readKey();
     }
 }
 
