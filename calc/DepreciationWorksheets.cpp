@@ -58,7 +58,10 @@ void computeAcrsWorksheet(int copy) {
 void computeAutoListedWorksheet(int copy) {
     constexpr int K = KindWS12;
     const bool automobile = amt(K, 10) > 0;
-    if (automobile && notOverridden(K, 3)) setAmt(K, 3, amt(K, 11) * 100 / amt(K, 10));
+    // The business-use percentage comes from the business miles held to the total miles, so
+    // that it never passes 100 even on the pass where the miles are first held.
+    if (automobile && notOverridden(K, 3))
+        setAmt(K, 3, (amt(K, 10) < amt(K, 11) ? amt(K, 10) : amt(K, 11)) * 100 / amt(K, 10));
     if (amt(K, 10) < amt(K, 11)) setAmt(K, 11, amt(K, 10));
     if (amt(K, 12) < 0) setAmt(K, 12, 0);
     if (amt(K, 10) - amt(K, 11) < amt(K, 12)) setAmt(K, 12, amt(K, 10) - amt(K, 11));

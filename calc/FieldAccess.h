@@ -31,3 +31,10 @@ inline bool textIs(int kind, int n, const char* want) {
     while (len > 0 && t[len - 1] == ' ') --len;
     return len == std::strlen(want) && std::strncmp(t, want, len) == 0;
 }
+
+// min(a, b) takes a when a is less than b, max(a, b) takes a when a is greater than b; both
+// compare the values as they are held in double precision, before any store rounds them.
+inline double lesser(double a, double b) { return a < b ? a : b; }
+inline double greater(double a, double b) { return a > b ? a : b; }
+// max(0, x): x when it is greater than 0, else 0.
+inline double positivePart(double x) { return x > 0 ? x : 0; }

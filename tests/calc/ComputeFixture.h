@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "calc/CopyAccess.h"
 #include "calc/Depreciation.h"
@@ -12,6 +17,9 @@
 #include "calc/Forms.h"
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
+#include "model/WorkFile.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 
@@ -67,6 +75,61 @@ protected:
             r.prevSibling = static_cast<int16_t>(last);
         }
         FormFields[p.kind][field].supportLink = static_cast<int16_t>(i);
+        return i;
+    }
+};
+
+// The same fresh return with a work file in a temporary folder, so that copies of a kind
+// really are swapped in and out of the kind's one field table; every field of the kinds
+// listed gets a type so that its value travels through the work file.
+class WorkFileComputeFixture : public ComputeFixture {
+protected:
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        useHeadlessBackend();
+        folder = std::filesystem::temp_directory_path() /
+                 ("q85calc-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        dosSetDriveFolder('C', folder.string());
+        dosSetCurrentDrive('C');
+        setWorkFileName("C:\\TEMP!.S85");
+        ComputeFixture::SetUp();
+        for (int kind = 0; kind < FormKinds; ++kind) {
+            const int last = FormCatalogue[kind].boundFields - 1;
+            for (int n = 0; n <= last; ++n) FormFields[kind][n].type = '$';
+            FormIndex[kind].lastFieldIndex = static_cast<int16_t>(last);
+        }
+        for (auto [kind, n] : {std::pair{Kind1040, 13}, {KindC, 0}, {KindSE, 0}, {KindSE, 7}, {Kind2106, 0}})
+            FormFields[kind][n].type = 'B';
+        for (auto [kind, n] : {std::pair{KindWS7, 1}, {KindWS7, 2}, {KindWS7, 4}, {KindWS13, 1},
+                               {KindWS13, 2}, {KindWS13, 6}, {KindWS5, 1}, {KindWS5, 3}, {KindWS5, 30}})
+            FormFields[kind][n].type = 'I';
+        FormFields[KindWS7][5].type = 'A';
+        FormFields[KindWS7][5].width = 6;
+        ASSERT_EQ(createWorkFile(), 1);
+    }
+
+    void TearDown() override {
+        closeWorkFile();
+        dosResetDrives();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Makes the instance its kind's copy in memory, as the driver does before computing it.
+    static void bringIn(int instance) {
+        const int kind = InstanceTable.rec[instance].kind;
+        selectForm(kind);
+        makeCurrent(kind, instance);
+    }
+    // A new copy attached to `field` of `parent`, which is brought into memory first so that
+    // the supporting link lands on that copy's field; leaves the new copy in memory.
+    static int attachCopy(int kind, int parent, int field) {
+        bringIn(parent);
+        const int i = attach(kind, parent, field);
+        bringIn(i);
         return i;
     }
 };

@@ -99,6 +99,8 @@ TEST_F(Form4562, ListedPropertyAndAutomobiles) {
          40, 100.0 / 6, 8000.0 / 6, 0, 0, 6000},
         {"automobile, section 179 cut to the limit", 5000, 5000, 0, 0, 20000, 5000, "PRE", 3, 85, 7,
          100, 25, 0, 3200, 0, 0},
+        {"automobile with more business miles than miles", 5000, 6000, 0, 0, 10000, 0, "PRE", 3, 85, 7,
+         100, 25, 2500, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();

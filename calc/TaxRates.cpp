@@ -1,0 +1,191 @@
+// The rate schedules and zero bracket amounts as data, the tax on taxable income with the
+// $50 tax-table rule, and Schedule G (income averaging), which taxes through the same rule.
+#include "calc/TaxRates.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "calc/FieldAccess.h"
+#include "screens/Catalogue.h"
+
+const RateRow RateScheduleSingle[RateRowsSingle + 1] = {
+    {0, 0, 0},
+    {2390, 0, 0.11f},
+    {3540, 126.50f, 0.12f},
+    {4580, 251.30f, 0.14f},
+    {6760, 556.50f, 0.15f},
+    {8850, 870.00f, 0.16f},
+    {11240, 1252.40f, 0.18f},
+    {13430, 1646.60f, 0.20f},
+    {15610, 2082.60f, 0.23f},
+    {18940, 2848.50f, 0.26f},
+    {24460, 4283.70f, 0.30f},
+    {29970, 5936.70f, 0.34f},
+    {35490, 7813.50f, 0.38f},  // continuous with the row above (5936.70 + 5520 x 0.34)
+    {43190, 10739.50f, 0.42f},
+    {57550, 16770.70f, 0.48f},
+    {85130, 30009.10f, 0.50f},
+    {-1, 99999, 9999},
+};
+
+const RateRow RateScheduleJoint[RateRowsOther + 1] = {
+    {0, 0, 0},
+    {3540, 0, 0.11f},
+    {5720, 239.80f, 0.12f},
+    {7910, 502.60f, 0.14f},
+    {12390, 1129.80f, 0.16f},
+    {16650, 1811.40f, 0.18f},
+    {21020, 2598.00f, 0.22f},
+    {25600, 3605.60f, 0.25f},
+    {31120, 4985.60f, 0.28f},
+    {36630, 6528.40f, 0.33f},
+    {47670, 10171.60f, 0.38f},
+    {62450, 15788.00f, 0.42f},  // continuous with the row above (10171.60 + 14780 x 0.38)
+    {89090, 26976.80f, 0.45f},
+    {113860, 38123.30f, 0.49f},
+    {169020, 65151.70f, 0.50f},
+    {-1, 99999, 9999},
+};
+
+const RateRow RateScheduleSeparate[RateRowsOther + 1] = {
+    {0, 0, 0},
+    {1770, 0, 0.11f},
+    {2860, 119.90f, 0.12f},
+    {3955, 251.30f, 0.14f},
+    {6195, 564.90f, 0.16f},
+    {8325, 905.70f, 0.18f},
+    {10510, 1299.00f, 0.22f},
+    {12800, 1802.80f, 0.25f},
+    {15560, 2492.80f, 0.28f},
+    {18315, 3264.20f, 0.33f},
+    {23835, 5085.80f, 0.38f},
+    {31225, 7894.00f, 0.42f},
+    {44545, 13488.40f, 0.45f},
+    {56930, 19061.65f, 0.49f},
+    {84510, 32575.85f, 0.50f},
+    {-1, 99999, 9999},
+};
+
+const RateRow RateScheduleHead[RateRowsOther + 1] = {
+    {0, 0, 0},
+    {2390, 0, 0.11f},
+    {4580, 240.90f, 0.12f},
+    {6760, 502.50f, 0.14f},
+    {9050, 823.10f, 0.17f},
+    {12280, 1372.20f, 0.18f},
+    {15610, 1971.60f, 0.20f},
+    {18940, 2637.60f, 0.24f},
+    {24460, 3962.40f, 0.28f},
+    {29970, 5505.20f, 0.32f},
+    {35490, 7271.60f, 0.35f},
+    {46520, 11132.10f, 0.42f},
+    {63070, 18083.10f, 0.45f},
+    {85130, 28010.10f, 0.48f},
+    {112720, 41253.30f, 0.50f},
+    {-1, 99999, 9999},
+};
+
+namespace {
+
+struct StatusRule {
+    char code;
+    const RateRow* schedule;
+    float zeroBracket;
+};
+
+constexpr StatusRule StatusRules[] = {
+    {'1', RateScheduleSingle, 2390},
+    {'2', RateScheduleJoint, 3540},
+    {'3', RateScheduleSeparate, 1770},
+    {'4', RateScheduleHead, 2390},
+    {'5', RateScheduleJoint, 3540},
+};
+
+const StatusRule* statusRule(char filingStatus) {
+    for (const StatusRule& r : StatusRules)
+        if (r.code == filingStatus) return &r;
+    return nullptr;
+}
+
+// Income averaging: averageable income of 3000 or less is not averaged; the base is 140%
+// of the average of the three base-period years, a quarter of the excess is taxed at a time.
+constexpr double AveragingFloor = 3000;
+constexpr double BaseWeight = 1.4;
+constexpr double AveragedShare = 0.25;
+constexpr int AveragingYears = 3;
+
+
+}  // namespace
+
+float ZeroBracketAmount = 0;
+
+void resetZeroBracketAmount() { ZeroBracketAmount = 0; }
+
+double zeroBracketAmount(char filingStatus) {
+    const StatusRule* r = statusRule(filingStatus);
+    return r ? r->zeroBracket : ZeroBracketAmount;
+}
+
+const RateRow* rateScheduleFor(char filingStatus) {
+    const StatusRule* r = statusRule(filingStatus);
+    return r ? r->schedule : RateScheduleHead;
+}
+
+const RateRow* findRateRow(const RateRow* schedule, double amount) {
+    int row = 0;
+    while (schedule[row].threshold < amount && schedule[row].threshold >= 0) ++row;
+    if (row > 0) --row;
+    return &schedule[row];
+}
+
+double taxOnIncome(double amount, char filingStatus, bool scheduleOnly) {
+    const RateRow* schedule = rateScheduleFor(filingStatus);
+    double taxed = amount;
+    if (amount <= TaxTableLimit && !scheduleOnly) {
+        // The midpoint of the amount's $50 bracket, from its whole-dollar part.
+        const double dollars = std::trunc(amount);
+        taxed = dollars - std::fmod(dollars, TaxTableBracket) + TaxTableMidpoint;
+    }
+    const RateRow* row = findRateRow(schedule, taxed);
+    const float unrounded = static_cast<float>(
+        (taxed - static_cast<double>(row->threshold)) * static_cast<double>(row->rate) +
+        static_cast<double>(row->baseTax));
+    return std::trunc(static_cast<double>(unrounded) + 0.5);
+}
+
+double taxOnIncome(double taxableIncome, char filingStatus) {
+    return taxOnIncome(taxableIncome, filingStatus, false);
+}
+
+void computeScheduleG() {
+    constexpr int G = KindG;
+    const char status = chr(Kind1040, 13);
+    setAmt(G, 4, amt(G, 0) + amt(G, 1) + amt(G, 2) + amt(G, 3));
+    setAmt(G, 5, amt(G, 4) / AveragingYears);
+    setAmt(G, 6, amt(G, 5) * BaseWeight);
+    setAmt(G, 9, positivePart(amt(G, 7) - amt(G, 8)));
+    setAmt(G, 11, positivePart(amt(G, 9) - amt(G, 10)));
+    setAmt(G, 13, positivePart(amt(G, 11) - amt(G, 6)));
+    if (amt(G, 13) <= AveragingFloor) {
+        for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) setAmt(G, n, 0);
+        return;
+    }
+    setAmt(G, 14, amt(G, 13) * AveragedShare);
+    setAmt(G, 16, amt(G, 6) + amt(G, 14));
+    setAmt(G, 18, amt(G, 16) + amt(G, 10));
+    setAmt(G, 19, taxOnIncome(amt(G, 18), status, true));
+    setAmt(G, 20, taxOnIncome(amt(G, 16), status, true));
+    setAmt(G, 21, taxOnIncome(amt(G, 6), status, true));
+    setAmt(G, 22, amt(G, 20) - amt(G, 21));
+    setAmt(G, 23, amt(G, 22) * AveragingYears);
+    if (amt(G, 8) == 0) {
+        setAmt(G, 24, 0);
+        setAmt(G, 25, 0);
+        setAmt(G, 26, 0);
+    } else {
+        setAmt(G, 24, taxOnIncome(amt(G, 7), status, false));
+        setAmt(G, 25, taxOnIncome(amt(G, 9), status, false));
+        setAmt(G, 26, amt(G, 24) - amt(G, 25));
+    }
+    setAmt(G, 27, amt(G, 19) + amt(G, 23) + amt(G, 26));
+}
