@@ -6,6 +6,7 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -24,6 +25,7 @@ namespace {
 
 SCREEN* Screen = nullptr;
 volatile sig_atomic_t Running = 0;
+volatile sig_atomic_t ResizePending = 0;
 bool AtExitSet = false;
 bool Utf8 = false;
 int ColourMode = 0;  // 0 none, 8 eight colours (bright by bold), 16 sixteen colours
@@ -168,6 +170,18 @@ void draw() {
     refresh();
 }
 
+// Takes the terminal's new size after SIGWINCH and shows the screen again (or the message).
+void takeResize() {
+    if (!ResizePending) return;
+    ResizePending = 0;
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resizeterm(ws.ws_row, ws.ws_col);
+    ShownValid = false;
+    TooSmallShown = false;
+    draw();
+}
+
 // One read from ncurses: wait < 0 blocks, otherwise milliseconds. False when nothing came.
 bool readOne(int waitMs, int* code, bool* isKeyCode) {
     timeout(waitMs);
@@ -216,6 +230,8 @@ bool fetch(int waitMs) {
     return true;
 }
 
+void onResize(int) { ResizePending = 1; }
+
 void onTerminate(int sig) {
     terminalStop();
     if (TerminationHook) TerminationHook();
@@ -228,6 +244,12 @@ void installSignals() {
     sa.sa_handler = onTerminate;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    // Our own resize handler, without restart, so that a waiting read returns and the new size
+    // is taken at once; ncurses leaves a handler that is already there in place.
+    struct sigaction winch{};
+    winch.sa_handler = onResize;
+    sigemptyset(&winch.sa_mask);
+    sigaction(SIGWINCH, &winch, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -289,17 +311,19 @@ void terminalFlush() { draw(); }
 
 BiosKey terminalRead() {
     for (;;) {
+        takeResize();
         if (!Pending.empty() && largeEnough()) {
             BiosKey key = Pending.front();
             Pending.pop_front();
             return key;
         }
         draw();
-        fetch(-1);
+        fetch(250);  // wakes now and then, so a resize is never missed
     }
 }
 
 bool terminalPeek(BiosKey* key) {
+    takeResize();
     if (!largeEnough()) Pending.clear();
     if (Pending.empty()) {
         draw();
