@@ -1,0 +1,153 @@
+// The recalculation driver: the chain from one instance up to the Form 1040, the whole
+// return in two passes, the per-instance step with the itemized-list totals, and row 23.
+#include "calc/Recalc.h"
+
+#include "calc/CopyAccess.h"
+#include "calc/FieldAccess.h"
+#include "calc/Forms.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+#include "screens/NumberText.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+using Computation = void (*)(int copy);
+
+// The computation of each form kind, by kind number; the copy is the instance's copy number.
+constexpr Computation Computations[FormKinds] = {
+    [](int) { computeForm1040(); },       // 1040
+    computeForm2106,                       // 2106
+    [](int) { computeForm2441(); },       // 2441
+    computeForm4562,                       // 4562
+    [](int) { computeForm5695(); },       // 5695
+    [](int) { computeScheduleA(); },      // A
+    [](int) { computeScheduleB(); },      // B
+    computeScheduleC,                      // C
+    [](int) { computeScheduleD(); },      // D
+    [](int) { computeScheduleE(); },      // E
+    [](int) { computeScheduleG(); },      // G
+    [](int) { computeScheduleR(); },      // R
+    computeScheduleSE,                     // SE
+    [](int) { computeScheduleW(); },      // W
+    computeItemizedList,                   // LIST
+    computeW2Worksheet,                    // WS1
+    [](int) {},                            // WS2: other dependents, nothing to compute
+    computeShortTermWorksheet,             // WS3
+    computeLongTermWorksheet,              // WS4
+    computeRentWorksheet,                  // WS9
+    computePartnershipWorksheet,           // WS10
+    computeEstateWorksheet,                // WS11
+    computeAutoListedWorksheet,            // WS12
+    computeOtherDepreciationWorksheet,     // WS13
+    computeVehicleWorksheet,               // WS5
+    computeSection179Worksheet,            // WS6
+    computeAcrsWorksheet,                  // WS7
+    computeAmortizationWorksheet,          // WS8
+    [](int) { computeForm6251(); },       // 6251
+};
+
+bool validInstance(int i) { return i >= 0 && i <= InstanceTable.lastInstance && i < MaxInstances; }
+
+// Selects the instance's kind and brings its copy into memory.
+void bringIn(int i) {
+    const int kind = InstanceTable.rec[i].kind;
+    selectForm(kind);
+    makeCurrent(kind, i);
+}
+
+// Each itemized list attached to the instance puts its total into the line it supports,
+// when that line holds an amount or a number; no guard applies.
+void takeListTotals(const FormInstance& inst) {
+    if (inst.kind < 0 || inst.kind >= FormKinds) return;
+    const int lists = copiesPresent(KindLIST);
+    for (int n = 1; n <= lists; ++n) {
+        const FormInstance* list = copyInstance(KindLIST, n);
+        if (!list || list->parentKind != inst.kind || list->parentCopy != inst.copy) continue;
+        const int field = list->parentField;
+        if (field < 0 || field >= MaxFormFields) continue;
+        FieldDef& f = FormFields[inst.kind][field];
+        if ((f.type == '$' || f.type == 'N') && f.data) f.data->number = static_cast<float>(copyValue(KindLIST, LIST_Total, n));
+    }
+}
+
+void showAmount(int row, int col, double value) {
+    char text[NumberTextRoom(10)];
+    formatAmount(static_cast<float>(value), text, 10, 0);
+    writeText(row, col, text);
+}
+
+}  // namespace
+
+void computeInstance(int instance) {
+    if (!validInstance(instance)) return;
+    const FormInstance& inst = InstanceTable.rec[instance];
+    if (inst.firstChild > 0) takeListTotals(inst);
+    if (inst.kind < 0 || inst.kind >= FormKinds)
+        computeForm1040();
+    else
+        Computations[inst.kind](inst.copy);
+}
+
+void recalcChain(int start) {
+    if (!validInstance(start)) return;
+    int i = start;
+    // Each step goes one level up; the bound keeps a damaged tree from looping.
+    for (int steps = 0; steps < MaxInstances; ++steps) {
+        bringIn(i);
+        computeInstance(i);
+        if (i == 0) break;
+        const FormInstance& inst = InstanceTable.rec[i];
+        const int parent = findCopy(inst.parentKind, inst.parentCopy);
+        if (!validInstance(parent) || parent == i) break;
+        i = parent;
+    }
+    bringIn(start);
+}
+
+void recalcAll() {
+    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    clearWindow(23, 0, 23, 53);
+    writeText(23, 3, "Calculating...");
+    const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
+    for (int i = last; i >= 0; --i) {
+        bringIn(i);
+        computeInstance(i);
+    }
+    for (int i = 1; i <= last; ++i) {
+        bringIn(i);
+        computeInstance(i);
+    }
+    setAttribute(7);
+    clearWindow(23, 0, 23, 53);
+}
+
+double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
+    double sum = 0;
+    if (parentKind < 0 || parentKind >= FormKinds) return 0;
+    const bool singleParent = FormCatalogue[parentKind].maxCopies <= 1;
+    const int count = copiesPresent(kind);
+    for (int c = 1; c <= count; ++c) {
+        if (!singleParent) {
+            const FormInstance* child = copyInstance(kind, c);
+            if (!child || child->parentKind != parentKind || child->parentCopy != parentCopy) continue;
+        }
+        sum += copyValue(kind, slot, c);
+    }
+    return sum;
+}
+
+void drawTotalsLine() {
+    clearWindow(23, 0, 23, 52);
+    setAttribute(static_cast<uint8_t>(Settings.messageColour));
+    writeText(23, 3, "TAX = ");
+    showAmount(23, 14, amt(Kind1040, 108));
+    if (amt(Kind1040, 117) > 0) {
+        writeText(23, 24, "  REFUND = ");
+        showAmount(23, 35, amt(Kind1040, 117));
+    } else {
+        writeText(23, 24, "  BALANCE DUE = ");
+        showAmount(23, 40, amt(Kind1040, 120));
+    }
+}

@@ -1,0 +1,165 @@
+// The tax on taxable income: the $50 tax-table rule up to 50000, the four rate schedules,
+// rounding half up to whole dollars, the zero bracket amounts, and Schedule G's averaging.
+#include <cstdio>
+
+#include "ComputeFixture.h"
+#include "calc/TaxRates.h"
+
+namespace {
+
+struct TaxCase {
+    const char* what;
+    char status;
+    double income;
+    bool scheduleOnly;
+    double tax;
+};
+
+const TaxCase TaxCases[] = {
+    {"table midpoint of 2400..2449.99", '1', 2400, false, 4},
+    {"schedule above the table limit", '1', 60000, false, 17947},
+    {"separate: bracket holding the zero bracket amount", '3', 1760, false, 1},
+    {"single: midpoint 2375 inside the zero bracket", '1', 2395, false, 0},
+    {"50000 itself by the table (taxed as 50025)", '1', 50000, false, 13610},
+    {"50000.01 by the schedule on the amount", '1', 50000.01, false, 13600},
+    {"schedule only: no midpoint", '1', 2400, true, 1},
+    {"joint", '2', 30000, false, 4712},
+    {"widow(er) uses the joint schedule", '5', 30000, false, 4712},
+    {"head of household", '4', 20000, false, 2898},
+    {"unknown status uses the head of household schedule", ' ', 20000, false, 2898},
+    {"top row of the single schedule", '1', 100000, false, 37444},
+    {"top row of the separate schedule", '3', 90000, false, 35321},
+    {"an amount at a threshold from the row below", '1', 24460, true, 4284},
+    {"negative income", '1', -500, false, 0},
+    {"single row from 35490 continues the row below it", '1', 40000, false, 9537},
+    {"joint row from 62450 continues the row below it", '2', 70000, false, 18959},
+};
+
+TEST(TaxOnIncome, WorkedValuesAndSchedules) {
+    for (const TaxCase& c : TaxCases)
+        EXPECT_EQ(taxOnIncome(c.income, c.status, c.scheduleOnly), c.tax) << c.what;
+}
+
+TEST(TaxOnIncome, TheTwoArgumentFormAllowsTheTable) {
+    EXPECT_EQ(taxOnIncome(2400, '1'), 4);
+    EXPECT_EQ(taxOnIncome(49999.99, '1'), taxOnIncome(49975, '1', true));
+}
+
+TEST(TaxOnIncome, ZeroIncomeIsUntaxedUnderEveryStatus) {
+    for (char status : {'1', '2', '3', '4', '5', ' ', 'X'}) {
+        EXPECT_EQ(taxOnIncome(0, status, false), 0) << status;
+        EXPECT_EQ(taxOnIncome(0, status, true), 0) << status;
+    }
+}
+
+TEST(TaxOnIncome, RatesAreHeldAsTheNearestSingle) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(RateScheduleSingle[1].rate));
+    EXPECT_STREQ(text, "0.10999999940395355");
+}
+
+TEST(TaxOnIncome, FindRateRowStopsAtTheTerminator) {
+    EXPECT_EQ(findRateRow(RateScheduleSingle, 0), &RateScheduleSingle[0]);
+    EXPECT_EQ(findRateRow(RateScheduleSingle, -10), &RateScheduleSingle[0]);
+    EXPECT_EQ(findRateRow(RateScheduleSingle, 2390), &RateScheduleSingle[0]);
+    EXPECT_EQ(findRateRow(RateScheduleSingle, 2390.5), &RateScheduleSingle[1]);
+    EXPECT_EQ(findRateRow(RateScheduleSingle, 1e9), &RateScheduleSingle[RateRowsSingle - 1]);
+    EXPECT_EQ(findRateRow(RateScheduleHead, 1e9), &RateScheduleHead[RateRowsOther - 1]);
+    for (const RateRow* s : {RateScheduleSingle, RateScheduleJoint, RateScheduleSeparate, RateScheduleHead}) {
+        const int rows = s == RateScheduleSingle ? RateRowsSingle : RateRowsOther;
+        EXPECT_EQ(s[rows].threshold, -1);
+        // The second row is the zero bracket: no tax up to its threshold.
+        EXPECT_EQ(s[1].baseTax, 0);
+    }
+}
+
+TEST(TaxOnIncome, ScheduleIsContinuousAtEveryThreshold) {
+    for (const RateRow* s : {RateScheduleSingle, RateScheduleJoint, RateScheduleSeparate, RateScheduleHead}) {
+        const int rows = s == RateScheduleSingle ? RateRowsSingle : RateRowsOther;
+        for (int r = 1; r + 1 < rows; ++r) {
+            const double below = (s[r + 1].threshold - static_cast<double>(s[r].threshold)) * s[r].rate + s[r].baseTax;
+            EXPECT_NEAR(below, s[r + 1].baseTax, 0.01) << "row " << r + 1;
+        }
+    }
+}
+
+TEST(ZeroBracket, AmountsByStatusAndTheKeptValue) {
+    resetZeroBracketAmount();
+    const struct {
+        char status;
+        double amount;
+    } cases[] = {{'1', 2390}, {'2', 3540}, {'3', 1770}, {'4', 2390}, {'5', 3540}};
+    for (const auto& c : cases) EXPECT_EQ(zeroBracketAmount(c.status), c.amount) << c.status;
+    ZeroBracketAmount = 1770;
+    EXPECT_EQ(zeroBracketAmount(' '), 1770);
+    EXPECT_EQ(zeroBracketAmount('9'), 1770);
+}
+
+class ScheduleGTest : public ComputeFixture {
+protected:
+    void baseYears(double a, double b, double c) {
+        set(KindG, 0, a);
+        set(KindG, 1, b);
+        set(KindG, 2, c);
+    }
+};
+
+TEST_F(ScheduleGTest, AveragesIncomeAboveTheBase) {
+    baseYears(15000, 15000, 15000);
+    set(Kind1040, 79, 40000);  // G:7
+    computeScheduleG();
+    EXPECT_FLOAT_EQ(get(KindG, 4), 45000);
+    EXPECT_FLOAT_EQ(get(KindG, 5), 15000);
+    EXPECT_FLOAT_EQ(get(KindG, 6), 21000);
+    EXPECT_FLOAT_EQ(get(KindG, 12), 21000);  // the same variable on three lines
+    EXPECT_FLOAT_EQ(get(KindG, 13), 19000);
+    EXPECT_FLOAT_EQ(get(KindG, 14), 4750);
+    EXPECT_FLOAT_EQ(get(KindG, 16), 25750);
+    EXPECT_FLOAT_EQ(get(KindG, 19), 4671);  // by the schedule: no midpoint
+    EXPECT_FLOAT_EQ(get(KindG, 20), 4671);
+    EXPECT_FLOAT_EQ(get(KindG, 21), 3384);
+    EXPECT_FLOAT_EQ(get(KindG, 23), 3861);
+    EXPECT_FLOAT_EQ(get(KindG, 26), 0);  // no G:8
+    EXPECT_FLOAT_EQ(get(Kind1040, 82), 8532);
+}
+
+TEST_F(ScheduleGTest, ExcludedIncomeIsTaxedByTheTable) {
+    baseYears(15000, 15000, 15000);
+    set(Kind1040, 79, 40000);
+    set(KindG, 8, 2000);
+    computeScheduleG();
+    EXPECT_FLOAT_EQ(get(KindG, 9), 38000);
+    EXPECT_FLOAT_EQ(get(KindG, 24), taxOnIncome(40000, '1', false));
+    EXPECT_FLOAT_EQ(get(KindG, 25), taxOnIncome(38000, '1', false));
+    EXPECT_FLOAT_EQ(get(KindG, 26), get(KindG, 24) - get(KindG, 25));
+    EXPECT_FLOAT_EQ(get(KindG, 27), get(KindG, 19) + get(KindG, 23) + get(KindG, 26));
+}
+
+TEST_F(ScheduleGTest, AverageableIncomeOf3000IsNotAveraged) {
+    baseYears(15000, 15000, 15000);
+    set(Kind1040, 79, 24000);  // 3000 above the base of 21000
+    for (int n : {14, 16, 19, 24, 27}) set(KindG, n, 123);  // left from before
+    computeScheduleG();
+    EXPECT_FLOAT_EQ(get(KindG, 13), 3000);
+    for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) EXPECT_FLOAT_EQ(get(KindG, n), 0) << n;
+}
+
+TEST_F(ScheduleGTest, NegativeBaseIsTaxedAsZero) {
+    baseYears(-30000, 0, 0);
+    set(Kind1040, 79, 10000);
+    computeScheduleG();
+    EXPECT_LT(get(KindG, 6), 0);
+    EXPECT_FLOAT_EQ(get(KindG, 21), 0);
+    EXPECT_FLOAT_EQ(get(KindG, 19), 0);
+}
+
+TEST_F(ScheduleGTest, OverriddenFieldsAreRecomputedAllTheSame) {
+    baseYears(15000, 15000, 15000);
+    set(Kind1040, 79, 40000);
+    override(KindG, 14);
+    set(KindG, 14, 1);
+    computeScheduleG();
+    EXPECT_FLOAT_EQ(get(KindG, 14), 4750);
+}
+
+}  // namespace
