@@ -19,6 +19,26 @@ FileHandle Handle = NoFile;  // open, and locked by this program, while a return
 unsigned char Buffer[MaxWorkRecordSize];
 long Failures = 0;
 
+// Records whose last fetch failed: the field table does not hold that copy's values, so a
+// store must not write them over its record. Kept by position, which compaction never moves.
+int32_t Unfetched[MaxInstances];
+int UnfetchedCount = 0;
+
+bool isUnfetched(int32_t pos) {
+    for (int i = 0; i < UnfetchedCount; ++i)
+        if (Unfetched[i] == pos) return true;
+    return false;
+}
+
+void markFetched(int32_t pos, bool fetched) {
+    for (int i = 0; i < UnfetchedCount; ++i) {
+        if (Unfetched[i] != pos) continue;
+        if (fetched) Unfetched[i] = Unfetched[--UnfetchedCount];
+        return;
+    }
+    if (!fetched && UnfetchedCount < MaxInstances) Unfetched[UnfetchedCount++] = pos;
+}
+
 int failed() {
     ++Failures;
     showMessage(19);
@@ -34,6 +54,7 @@ bool validInstance(int instance) {
 
 int createWorkFile() {
     closeWorkFile();
+    UnfetchedCount = 0;
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     Handle = dosCreateLocked(Name);
     return Handle == NoFile ? 0 : 1;
@@ -72,6 +93,7 @@ int storeCopy(int instance) {
         return failed();
     }
     FormInstance& r = InstanceTable.rec[instance];
+    if (r.workPos != -1 && isUnfetched(r.workPos)) return failed();
     long pos;
     if (r.workPos != -1) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
@@ -103,13 +125,13 @@ int fetchCopy(int instance) {
     selectForm(r.kind);
     if (r.workPos < 0 || pos != r.workPos) {
         // Reading from wherever the file happens to stand would load another copy's bytes.
+        if (r.workPos >= 0) markFetched(r.workPos, false);
         return failed();
     }
     const size_t want = workRecordSize(r.kind);
     long got = dosRead(Handle, Buffer, want);
     if (got < 0) got = 0;
-    if (!decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got))) {
-        return failed();
-    }
-    return 1;
+    const bool ok = decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got));
+    markFetched(r.workPos, ok);
+    return ok ? 1 : failed();
 }

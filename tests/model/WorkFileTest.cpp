@@ -190,6 +190,27 @@ TEST_F(WorkFileTest, FailedWritesAndReadsReportFailureAndTheSwitchCompletes) {
     EXPECT_EQ(var(KindC, 8).number, 12.0f);
 }
 
+TEST_F(WorkFileTest, ACopyThatFailedToLoadIsNotStoredOverItsRecord) {
+    const int a = addInstance(KindC, 0, 40);
+    const int b = addInstance(KindC, 0, 40);
+    open(a);
+    setText(KindC, 3, "COPY A");
+    open(b);
+    setText(KindC, 3, "COPY B");
+    fileFaultReset();
+    fileFaultFailNth(FileOp::Read, 1);
+    open(a);  // the read fails: the table still holds copy b's values
+    fileFaultReset();
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, a);
+    open(b);  // leaving a must not write b's values as a's
+    EXPECT_EQ(textOf(KindC, 3).substr(0, 6), "COPY B");
+    open(a);
+    EXPECT_EQ(textOf(KindC, 3).substr(0, 6), "COPY A");
+    open(b);
+    open(a);  // loaded well, so stored again normally
+    EXPECT_EQ(textOf(KindC, 3).substr(0, 6), "COPY A");
+}
+
 TEST_F(WorkFileTest, ASecondProgramCannotTakeALockedWorkFile) {
     const int a = addInstance(KindC, 0, 40);
     const int b = addInstance(KindC, 0, 40);

@@ -1,0 +1,64 @@
+// The listing of the saved returns in the returns location: up to 50 entries, each the
+// return's name and the date, time and description of its header record.
+#include "files/ReturnListing.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "files/ReturnFile.h"
+#include "platform/Platform.h"
+#include "screens/Messages.h"
+
+ReturnEntry ReturnListing[MaxListedReturns];
+
+namespace {
+
+// n bytes of the header body from `from`, blank where the record is shorter.
+void takeText(char* out, const unsigned char* body, int bodyLength, int from, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int at = from + i;
+        out[i] = at < bodyLength ? static_cast<char>(body[at]) : ' ';
+        if (out[i] == 0) out[i] = ' ';
+    }
+    out[n] = 0;
+}
+
+// Reads the first record of the found file into the entry; false when it is not a header.
+bool readEntry(const char* foundName, ReturnEntry& entry) {
+    char path[ReturnPathCapacity];
+    if (!returnPath(path, foundName, "")) return false;
+    const FileHandle h = dosOpen(path, OpenMode::Read);
+    if (h == NoFile) return false;
+    unsigned char lengthBytes[2];
+    unsigned char body[256];
+    bool ok = dosRead(h, lengthBytes, 2) == 2;
+    const int bodyLength = ok ? static_cast<uint16_t>(lengthBytes[0] | (lengthBytes[1] << 8)) - 2 : 0;
+    ok = ok && bodyLength >= 1 && bodyLength <= 256 && dosRead(h, body, bodyLength) == bodyLength &&
+         body[0] == 'H';
+    dosClose(h);
+    if (!ok) return false;
+    int n = 0;
+    for (; n < 8 && foundName[n] && foundName[n] != '.'; ++n) entry.name[n] = foundName[n];
+    entry.name[n] = 0;
+    // Body offsets are one less than the record's: date 1-8, time 9-13, description 14-.
+    takeText(entry.date, body, bodyLength, 1, 8);
+    takeText(entry.time, body, bodyLength, 9, 5);
+    takeText(entry.description, body, bodyLength, 14, 25);
+    return true;
+}
+
+}  // namespace
+
+int listReturns() {
+    char pattern[ReturnPathCapacity];
+    int count = 0;
+    DosFindData found;
+    if (returnPath(pattern, "*", ".R85") && dosFindFirst(pattern, &found)) {
+        do {
+            if (readEntry(found.name, ReturnListing[count])) ++count;
+        } while (count < MaxListedReturns && dosFindNext(&found));
+    }
+    if (count == 0) showMessage(13);
+    if (count == MaxListedReturns) showMessage(26);
+    return count;
+}

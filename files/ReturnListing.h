@@ -1,0 +1,18 @@
+// The listing of the saved returns in the returns location: up to 50 entries, each the
+// return's name and the date, time and description of its header record.
+#pragma once
+
+constexpr int MaxListedReturns = 50;
+
+struct ReturnEntry {
+    char name[9];
+    char date[9];
+    char time[6];
+    char description[26];
+};
+
+extern ReturnEntry ReturnListing[MaxListedReturns];
+
+// Fills the listing from the disk; shows message 13 when nothing is listed and message 26
+// when 50 are. Returns the number of entries.
+int listReturns();
