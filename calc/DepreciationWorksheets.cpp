@@ -42,7 +42,7 @@ void computeSection179Worksheet(int copy) {
 void computeAcrsWorksheet(int copy) {
     constexpr int K = KindWS7;
     const int cls = worksheetClass(copy);
-    if (intVal(K, 4) == 0) setText(K, 5, "PRE");
+    if (intVal(K, 4) == 0) setTextField(K, 5, "PRE");
     if (notOverridden(K, 4) && cls < AcrsClasses) {
         const int16_t* periods = acrsPeriods[cls];
         const int typed = intVal(K, 4);

@@ -79,6 +79,14 @@ TEST_F(Form4562, AcrsWorksheetOverridesStay) {
     EXPECT_FLOAT_EQ(get(KindWS7, 7), 3000);
 }
 
+TEST_F(Form4562, PrescribedMethodIsWrittenBlankFilledToTheFieldWidth) {
+    FormFields[KindWS7][5].width = 6;
+    acrsAsset(5, "SL    ", 0, 84, 6);
+    EXPECT_STREQ(txt(KindWS7, 5), "PRE   ");
+    EXPECT_EQ(intVal(KindWS7, 4), 5);
+    EXPECT_FLOAT_EQ(get(KindWS7, 6), 22);
+}
+
 TEST_F(Form4562, ListedPropertyAndAutomobiles) {
     struct Case {
         const char* what;
