@@ -1,0 +1,39 @@
+// The function-key help screen from the main menu: one sentence per key slot, "Not Used" for
+// blank slots, the Alt-digit note, and back to the menu after any key.
+#include <gtest/gtest.h>
+
+#include "../shell/ShellFixture.h"
+#include "shell/Startup.h"
+
+namespace {
+
+class HelpTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        copyDataFiles();
+        ASSERT_EQ(startUp(), ExitOk);
+        bindingPhase();
+    }
+};
+
+TEST_F(HelpTest, ShowsTheSentenceOfEachKeySlot) {
+    key(biosF(1));
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_EQ(row(2).substr(17, 32), "Display function key HELP screen");
+    for (int r = 3; r <= 10; ++r) EXPECT_EQ(row(r).substr(17, 8), "Not Used") << r;
+    EXPECT_EQ(row(11).substr(17, 38), "Return to the previous screen function");
+    EXPECT_NE(row(5).find("F4"), std::string::npos);
+    EXPECT_TRUE(screenHas("Alt-1"));
+    EXPECT_FALSE(screenHas("MAIN MENU"));
+}
+
+TEST_F(HelpTest, AnyKeyGoesBackToTheMenu) {
+    key(biosAltChar('1'));  // Alt-1 stands for F1
+    keys("z");
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_TRUE(screenHas("MAIN MENU"));
+    EXPECT_FALSE(screenHas("Not Used"));
+}
+
+}  // namespace
