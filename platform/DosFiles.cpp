@@ -236,8 +236,14 @@ int dosRename(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
     if (isPrinterName(from) || isPrinterName(to)) return 0;
     std::string a = dosHostPath(from), b = dosHostPath(to);
-    if (a.empty() || b.empty()) return 0;
-    return rename(a.c_str(), b.c_str()) == 0 ? 1 : 0;
+    if (a.empty() || b.empty() || rename(a.c_str(), b.c_str()) != 0) return 0;
+    // The new name is on the disk too, so a replaced file survives a power cut either way.
+    int folder = open(b.substr(0, b.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return 1;
 }
 
 int dosLockExclusive(FileHandle h) {

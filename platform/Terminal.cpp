@@ -6,6 +6,7 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -194,17 +195,28 @@ bool readOne(int waitMs, int* code, bool* isKeyCode) {
 #else
     int r = getch();
     if (r == ERR) return false;
-    *code = r;
+    *code = r >= 128 && r <= 255 ? -1 : r;  // bytes of a multibyte character: no PC key
     *isKeyCode = r > 255;
 #endif
     return true;
+}
+
+void onTerminate(int sig);
+
+// A terminal that has gone away (input at its end) ends the program as a hang-up would.
+void checkHangUp() {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) onTerminate(SIGHUP);
 }
 
 // Reads and decodes what the terminal sent into the pending keys; false when nothing came.
 bool fetch(int waitMs) {
     int code;
     bool isKeyCode;
-    if (!readOne(waitMs, &code, &isKeyCode)) return false;
+    if (!readOne(waitMs, &code, &isKeyCode)) {
+        if (waitMs != 0) checkHangUp();
+        return false;
+    }
     if (isKeyCode && code == KEY_RESIZE) {
         ShownValid = false;
         TooSmallShown = false;
