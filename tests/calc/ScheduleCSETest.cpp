@@ -144,4 +144,30 @@ TEST_F(ScheduleCSE, ExemptCopyOwesNothing) {
     EXPECT_FLOAT_EQ(get(KindSE, 24), 0);
 }
 
+TEST_F(ScheduleCSE, CopyNumbersOutsideTheArraysWriteNothing) {
+    set(KindC, 10, 5000);
+    set(KindWS9, 2, 700);
+    set(KindWS7, 3, 1000);
+    set(KindWS6, 1, 100);
+    set(KindWS6, 2, 100);
+    CopyResultArrays before;
+    std::memcpy(&before, &CopyResults, sizeof before);
+    for (int copy : {0, -1, MaxCopyNumber + 1, 32767}) {
+        computeScheduleC(copy);
+        computeScheduleSE(copy);
+        computeShortTermWorksheet(copy);
+        computeRentWorksheet(copy);
+        computePartnershipWorksheet(copy);
+        computeVehicleWorksheet(copy);
+        computeForm2106(copy);
+        computeSection179Worksheet(copy);
+        computeAcrsWorksheet(copy);
+        computeAutoListedWorksheet(copy);
+        computeOtherDepreciationWorksheet(copy);
+        computeForm4562(copy);
+    }
+    EXPECT_EQ(std::memcmp(&before, &CopyResults, sizeof before), 0);
+    EXPECT_FLOAT_EQ(get(KindC, 54), 5000);  // the copy in memory is still computed
+}
+
 }  // namespace
