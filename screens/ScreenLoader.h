@@ -26,6 +26,10 @@ int buildPath(char* destination, size_t capacity, const char* directory, const c
 
 // Reads a screen file into the tables of `kind` (MenuKind: the menu screens; its capacities and
 // text pool come from the kind). 1 when read, 0 when it cannot be opened (nothing changed).
+// The pools must be carved first. A file beyond a limit is read up to the first line that does
+// not fit (a record past a table's capacity, a label text past the pool, a page outside 0..15)
+// and keeps what fit; longer lines keep 79 characters; a line reference that no longer fits the
+// LineRefPool is left out.
 int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const char* fileName,
                 int kind);
 
