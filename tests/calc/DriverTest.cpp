@@ -1,0 +1,247 @@
+// The recalculation driver on returns built copy by copy: itemized lists feeding their lines,
+// W-2 worksheets by owner, Schedule C copies by owner and parent, the chain and the two passes.
+#include "DriverFixture.h"
+
+namespace {
+
+class Driver : public DriverFixture {
+protected:
+    // A list of `amounts` supporting `field` of `parent`.
+    int list(int parent, int field, std::initializer_list<double> amounts) {
+        const int i = add(KindLIST, parent, field);
+        int k = 0;
+        for (double a : amounts) set(KindLIST, 3 + 2 * k++, a);
+        return i;
+    }
+    int w2(char owner, double wages, double fica) {
+        const int i = add(KindWS1, 0, 30);
+        setChr(KindWS1, 0, owner);
+        set(KindWS1, 2, wages);
+        set(KindWS1, 5, fica);
+        return i;
+    }
+    int business(char owner, double receipts) {
+        const int i = add(KindC, 0, 40);
+        setChr(KindC, 0, owner);
+        set(KindC, 10, receipts);
+        return i;
+    }
+};
+
+TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
+    add(KindA, 0, 72);
+    const int a = 1;
+    const int medical = list(a, 0, {100, 250.5});
+    open(a);
+    set(KindA, 0, 7);  // typed before the list existed
+    recalcChain(medical);
+    EXPECT_FLOAT_EQ(get(KindA, 0), 350.5);
+    EXPECT_FLOAT_EQ(get(KindA, 4), 350.5);
+    EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, medical);
+}
+
+TEST_F(Driver, GuardedLineKeepsTheListTotal) {
+    w2('1', 20000, 0);
+    set(KindWS1, 6, 900);  // state tax withheld: what A:7 would take
+    const int a = add(KindA, 0, 72);
+    list(a, 7, {40, 2});
+    recalcAll();
+    EXPECT_FLOAT_EQ(get(KindA, 7), 42);
+    EXPECT_FLOAT_EQ(get(KindA, 12), 42);
+}
+
+TEST_F(Driver, EmptyListPutsZeroIntoItsLine) {
+    const int c = business('1', 5000);
+    list(c, 11, {});
+    open(c);
+    set(KindC, 11, 600);
+    recalcAll();
+    open(c);
+    EXPECT_FLOAT_EQ(get(KindC, 11), 0);
+    EXPECT_FLOAT_EQ(get(Kind1040, 40), 5000);
+}
+
+TEST_F(Driver, ListOnALineThatHoldsNoAmountLeavesIt) {
+    struct Case {
+        int field;
+        bool replaced;
+    } cases[] = {{2, false}, {5, true}, {10, true}};  // '%', 'N' and '$'
+    for (const Case& c : cases) {
+        SetUp();
+        const int sc = business('1', 0);
+        set(KindC, c.field, 33);
+        list(sc, c.field, {11});
+        recalcAll();
+        open(sc);
+        EXPECT_FLOAT_EQ(get(KindC, c.field), c.replaced ? 11 : 33) << c.field;
+        TearDown();
+    }
+}
+
+TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
+    w2('1', 10000, 0);
+    w2('2', 2000, 0);
+    w2(' ', 3000, 0);
+    recalcAll();
+    EXPECT_FLOAT_EQ(get(Kind1040, 30), 10000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 31), 5000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 33), 15000);
+}
+
+TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
+    const int first = w2('1', 30000, 2000);
+    w2('1', 20000, 1500);
+    recalcAll();
+    EXPECT_FLOAT_EQ(get(Kind1040, 30), 50000);
+    EXPECT_NEAR(get(Kind1040, 113), 708.20, 0.001);
+    open(first);
+    setChr(KindWS1, 0, '2');
+    recalcChain(first);
+    EXPECT_FLOAT_EQ(get(Kind1040, 30), 20000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 31), 30000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 113), 0);
+    EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, first);
+}
+
+TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
+    set(Kind1040, 30, 20000);
+    writeText(23, 3, "left over from before");
+    recalcAll();
+    EXPECT_FLOAT_EQ(get(Kind1040, 80), 2858);
+    EXPECT_EQ(headlessRow(23).substr(0, 54), std::string(54, ' '));
+    EXPECT_EQ(CurrentKind, Kind1040);
+    EXPECT_EQ(CurrentAttribute, 7);
+}
+
+TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
+    business('1', 1000);
+    const int second = business('2', 0);
+    const int receipts = list(second, 10, {2500, 400});
+    recalcAll();
+    open(receipts);
+    set(KindLIST, 5, 500);
+    // The chain: the list, copy 2 of Schedule C with the list's total, then the Form 1040.
+    recalcChain(receipts);
+    EXPECT_EQ(CurrentKind, KindLIST);
+    EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, receipts);
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
+    EXPECT_FLOAT_EQ(get(KindC, 54), 3000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 40), 4000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 55), 1000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 56), 3000);
+    EXPECT_FLOAT_EQ(get(KindLIST, 1), 3000);
+}
+
+TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
+    business('1', 10000);
+    business('2', 20000);
+    const int seYou = add(KindSE, 0, 103);
+    setChr(KindSE, 0, '1');
+    const int seSpouse = add(KindSE, 0, 103);
+    setChr(KindSE, 0, '2');
+    recalcAll();
+    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_25, 1), 1180);
+    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_25, 2), 2360);
+    EXPECT_FLOAT_EQ(get(Kind1040, 103), 3540);
+    open(seYou);
+    EXPECT_FLOAT_EQ(get(KindSE, 4), 10000);
+    open(seSpouse);
+    EXPECT_FLOAT_EQ(get(KindSE, 4), 20000);
+}
+
+TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
+    business('1', 1000);
+    const int second = business('1', 20000);
+    business('2', 300);
+    recalcAll();
+    EXPECT_FLOAT_EQ(get(Kind1040, 40), 21300);
+    deleteInstance(second);
+    compactInstances();
+    recalcAll();
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_FLOAT_EQ(get(Kind1040, 40), 1300);
+    EXPECT_FLOAT_EQ(get(Kind1040, 55), 1000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 56), 300);
+}
+
+TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
+    const int first = business('1', 0);
+    const int second = business('1', 0);
+    const int a = add(Kind4562, first, 31);
+    const int b = add(Kind4562, second, 31);
+    const int c = add(Kind4562, second, 31);
+    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[a].copy) = 100;
+    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[b].copy) = 20;
+    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[c].copy) = 3;
+    EXPECT_EQ(sumChildCopies(Kind4562, KindC, 1, F4562_Dep), 100);
+    EXPECT_EQ(sumChildCopies(Kind4562, KindC, 2, F4562_Dep), 23);
+    EXPECT_EQ(sumChildCopies(Kind4562, KindC, 3, F4562_Dep), 0);
+    // A parent kind with one copy takes every copy, whatever its parent.
+    EXPECT_EQ(sumChildCopies(Kind4562, KindA, 1, F4562_Dep), 123);
+    EXPECT_EQ(sumChildCopies(KindWS1, Kind1040, 1, WS1_4), 0);
+}
+
+TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {
+    const int i = add(KindWS2, 0, 28);
+    InstanceTable.rec[i].kind = 77;
+    set(Kind1040, 30, 100);
+    set(Kind1040, 31, 20);
+    computeInstance(i);
+    EXPECT_FLOAT_EQ(get(Kind1040, 33), 120);
+    computeInstance(-1);  // no such instance: nothing happens
+    computeInstance(MaxInstances);
+}
+
+TEST_F(Driver, ListOfADamagedRecordWritesNothingOutsideTheTable) {
+    const int c = business('1', 0);
+    const int l = list(c, 10, {5});
+    InstanceTable.rec[l].parentField = 500;
+    recalcChain(l);
+    InstanceTable.rec[l].parentField = -3;
+    recalcChain(l);
+    open(c);
+    EXPECT_FLOAT_EQ(get(KindC, 10), 0);
+}
+
+TEST_F(Driver, TotalsLine) {
+    struct Case {
+        const char* what;
+        double tax, payments;
+        const char* label;
+        int amountColumn;
+        const char* amount;
+    } cases[] = {
+        {"refund", 15451.80, 16000, "  REFUND = ", 35, "       548"},
+        {"balance due", 2858, 2000, "  BALANCE DUE = ", 40, "       858"},
+        {"payments equal to the tax", 2858, 2858, "  BALANCE DUE = ", 40, "          "},
+    };
+    for (const Case& c : cases) {
+        set(Kind1040, 105, c.tax);
+        set(Kind1040, 109, c.payments);
+        computeForm1040();
+        writeText(23, 0, std::string(60, 'x').c_str());
+        drawTotalsLine();
+        const std::string row = headlessRow(23);
+        EXPECT_EQ(row.substr(0, 14), "   TAX =      ") << c.what;
+        EXPECT_EQ(row.substr(14, 10), c.tax == 2858 ? "      2858" : "     15451") << c.what;
+        EXPECT_EQ(row.substr(24, std::strlen(c.label)), c.label) << c.what;
+        EXPECT_EQ(row.substr(c.amountColumn, 10), c.amount) << c.what;
+        EXPECT_EQ(row.substr(c.amountColumn + 10, 53 - c.amountColumn - 10),
+                  std::string(53 - c.amountColumn - 10, ' ')) << c.what;
+        EXPECT_EQ(row.substr(53, 7), "xxxxxxx") << c.what;  // past the totals line: untouched
+    }
+}
+
+TEST_F(Driver, TotalsLineUsesTheMessageColour) {
+    Settings.messageColour = 0x1e;
+    drawTotalsLine();
+    EXPECT_EQ(static_cast<unsigned char>(headlessAttrRow(23)[3]), 0x1e);
+}
+
+TEST_F(Driver, RecalcAllLeavesTheMessageLineClearedInAttribute7) {
+    Settings.messageColour = 0x12;
+    recalcAll();
+    EXPECT_EQ(static_cast<unsigned char>(headlessAttrRow(23)[3]), 7);
+}
+
+}  // namespace
