@@ -255,25 +255,41 @@ std::string kindName(int kind) { return formFileCode(kind); }
 struct Calculated {
     int kind;
     std::vector<int> fields;
+    bool complete = false;  // every other field of the form is not calculated
 };
 
-// Every field the computation writes, for the forms whose whole list is kept here. A field
-// of these forms with a "C" beside it must be in this list.
+// The fields the computation writes whatever the user typed. For the forms marked complete
+// a "C" beside any other field is wrong as well.
 const std::vector<Calculated> CalculatedFields = {
     {Kind1040, {23, 29, 33, 36, 37, 50, 54, 55, 56, 57, 60, 61, 62, 63, 64, 65, 70, 71, 75, 76,
                 77, 78, 79, 80, 81, 83, 87, 88, 93, 94, 100, 101, 102, 108, 109, 113, 116, 117,
-                118, 120}},
-    {KindA, {4, 5, 6, 7, 12, 17, 22, 27, 28, 29, 30}},
-    {KindB, {3, 8, 9}},
+                118, 120}, true},
+    {KindA, {4, 5, 6, 7, 12, 17, 22, 27, 28, 29, 30}, true},
+    {KindB, {3, 8, 9}, true},
     {KindD, {7,  8,  9,  11, 18, 19, 20, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34,
-             35, 36, 37, 38, 39, 40, 41, 42, 43, 50, 52, 59}},
-    {KindG, {4, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}},
-    {KindW, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-    {KindLIST, {1, 33}},
-    {KindWS1, {}},
-    {KindWS2, {}},
-    {KindWS3, {9, 10}},
-    {KindWS4, {9, 10}},
+             35, 36, 37, 38, 39, 40, 41, 42, 43, 50, 52, 59}, true},
+    {KindG, {4, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, true},
+    {KindW, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true},
+    {KindLIST, {1, 33}, true},
+    {KindWS1, {}, true},
+    {KindWS2, {}, true},
+    {KindWS3, {9, 10}, true},
+    {KindWS4, {9, 10}, true},
+    {KindC, {12, 18, 20, 21, 24, 50, 53, 54}},
+    {KindSE, {3, 6, 10, 11, 14, 15, 16, 17, 18, 20, 21, 24, 25}},
+    {KindE, {1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 15, 18, 21, 22}},
+    {KindWS9, {18, 22, 23, 24}},
+    {KindR, {9, 11, 13, 14, 15, 16, 17, 18, 19}},
+    {Kind2106, {2, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+    {KindWS5, {10, 14, 15, 17, 18, 19, 23, 24, 25, 26, 34}},
+    {Kind2441, {7, 8, 9, 10, 12}},
+    {Kind5695, {9, 11, 13, 15, 16, 17, 21, 23, 25, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39}},
+    {Kind6251, {0, 2, 3, 9, 13, 14, 15, 26, 27, 29, 30, 32, 34}},
+    {Kind4562, {3, 21, 24}},
+    {KindWS7, {7}},
+    {KindWS8, {7}},
+    {KindWS12, {13}},
+    {KindWS13, {8}},
 };
 
 // Calculated fields the user may override: they need a "C" and the cursor must reach them.
@@ -296,9 +312,9 @@ bool inList(const std::vector<Calculated>& list, int kind, int n) {
         if (c.kind == kind) return std::find(c.fields.begin(), c.fields.end(), n) != c.fields.end();
     return false;
 }
-bool hasList(const std::vector<Calculated>& list, int kind) {
-    for (const Calculated& c : list)
-        if (c.kind == kind) return true;
+bool completeList(int kind) {
+    for (const Calculated& c : CalculatedFields)
+        if (c.kind == kind) return c.complete;
     return false;
 }
 
@@ -351,19 +367,21 @@ const std::vector<TypeRule> TypeRules = {
     {KindWS4, 7, 10, "$", 0, 0, "amount"},
     {KindC, 0, 0, "B", 1, 1, "owner code"},
     {KindC, 3, 3, "A", 20, 0, "copy name text"},
-    {KindC, 10, 54, "$", 0, 0, "amount"},
+    {KindC, 10, 54, "$%N", 0, 0, "amount"},
     {KindSE, 0, 0, "B", 1, 1, "owner code"},
     {Kind2106, 0, 0, "B", 1, 1, "owner code"},
-    {Kind2106, 2, 24, "$", 0, 0, "amount"},
+    {Kind2106, 2, 11, "$%N", 0, 0, "amount"},
+    {Kind2106, 12, 12, "YB", 1, 1, "one character"},
+    {Kind2106, 13, 24, "$%N", 0, 0, "amount"},
     {Kind2441, 0, 0, "I", 0, 0, "count"},
-    {Kind2441, 4, 12, "$", 0, 0, "amount"},
-    {KindE, 1, 22, "$", 0, 0, "amount"},
+    {Kind2441, 4, 12, "$%N", 0, 0, "amount"},
+    {KindE, 1, 22, "$%N", 0, 0, "amount"},
     {Kind4562, 0, 0, "A", 20, 0, "copy name text"},
     {KindWS9, 0, 0, "A", 20, 0, "copy name text"},
     {KindWS10, 0, 0, "A", 20, 0, "copy name text"},
-    {KindWS10, 4, 5, "$", 0, 0, "amount"},
+    {KindWS10, 4, 5, "$%N", 0, 0, "amount"},
     {KindWS11, 0, 0, "A", 20, 0, "copy name text"},
-    {KindWS11, 2, 3, "$", 0, 0, "amount"},
+    {KindWS11, 2, 3, "$%N", 0, 0, "amount"},
     {KindWS12, 0, 0, "A", 20, 0, "copy name text"},
     {KindWS13, 0, 0, "A", 20, 0, "copy name text"},
     {KindWS5, 0, 0, "A", 20, 0, "copy name text"},
@@ -378,6 +396,34 @@ const std::vector<TypeRule> TypeRules = {
     {KindWS8, 1, 2, "I", 0, 0, "date"},
     {KindWS8, 5, 5, "I", 0, 0, "amortization period"},
     {KindWS12, 6, 6, "A", 3, 4, "depreciation method"},
+    {KindE, 0, 0, "YB", 1, 1, "one character"},
+    {KindE, 23, 23, "$%N", 0, 0, "amount"},
+    {KindSE, 1, 6, "$%N", 0, 0, "amount"},
+    {KindSE, 7, 7, "YB", 1, 1, "no-tax answer"},
+    {KindSE, 8, 25, "$%N", 0, 0, "amount"},
+    {Kind2441, 1, 2, "YB", 1, 1, "one character"},
+    {Kind2441, 3, 3, "A", 0, 0, "text"},
+    {Kind5695, 0, 0, "YB", 1, 1, "one character"},
+    {Kind5695, 1, 39, "$%N", 0, 0, "amount"},
+    {Kind6251, 0, 34, "$%N", 0, 0, "amount"},
+    {Kind4562, 1, 27, "$%N", 0, 0, "amount"},
+    {KindWS6, 1, 2, "$%N", 0, 0, "amount"},
+    {KindWS7, 1, 2, "I", 0, 0, "month and year"},
+    {KindWS7, 4, 4, "I", 0, 0, "recovery period"},
+    {KindWS7, 3, 3, "$%N", 0, 0, "amount"},
+    {KindWS7, 6, 7, "$%N", 0, 0, "amount"},
+    {KindWS12, 1, 2, "I", 0, 0, "month and year"},
+    {KindWS12, 5, 5, "I", 0, 0, "recovery period"},
+    {KindWS12, 3, 4, "$%N", 0, 0, "amount"},
+    {KindWS12, 7, 13, "$%N", 0, 0, "amount"},
+    {KindWS13, 1, 2, "I", 0, 0, "month and year"},
+    {KindWS13, 6, 6, "I", 0, 0, "recovery period"},
+    {KindWS13, 3, 4, "$%N", 0, 0, "amount"},
+    {KindWS13, 7, 8, "$%N", 0, 0, "amount"},
+    {KindWS8, 3, 3, "$%N", 0, 0, "amount"},
+    {KindWS8, 6, 7, "$%N", 0, 0, "amount"},
+    {KindWS9, 1, 1, "YB", 1, 1, "one character"},
+    {KindWS9, 2, 24, "$%N", 0, 0, "amount"},
 };
 
 // A line reference that a rule, a pair or the editor keys on, on a known field.
@@ -786,14 +832,17 @@ TEST_F(DataFiles, CalculatedFieldsShowTheirMarker) {
             const FieldRec& r = f.fields[n];
             int i = static_cast<int>(n);
             bool overridable = inList(OverridableFields, f.kind, i);
-            bool listed = hasList(CalculatedFields, f.kind);
+            bool listed = completeList(f.kind);
             bool calculated = overridable || inList(CalculatedFields, f.kind, i);
             char marker = markerAt(f, r);
             if (calculated && marker != 'C')
                 p.add(f, r, i, std::string("calculated, needs \"C\" three columns left (found '") + marker + "')");
             if (overridable && r.prot != 'N') p.add(f, r, i, "can be overridden, so the cursor must reach it");
-            if (calculated && !overridable && r.prot != 'Y') p.add(f, r, i, "calculated and not overridable: must be protected");
-            if (marker == 'C' && !overridable && r.prot == 'N')
+            // A supported line stays enterable so that Supp can be pressed on it.
+            bool supported = r.support != 0;
+            if (calculated && !overridable && !supported && r.prot != 'Y')
+                p.add(f, r, i, "calculated and not overridable: must be protected");
+            if (marker == 'C' && !overridable && !supported && r.prot == 'N')
                 p.add(f, r, i, "\"C\" on an enterable field that cannot be overridden");
             if (marker == 'C' && listed && !calculated) p.add(f, r, i, "\"C\" beside a field that is not calculated");
         }
