@@ -7,12 +7,14 @@
 SettingsData Settings;
 
 void defaultLocations() {
+    // The directory texts stay as they are: only the drive and the combined text change.
     const char drive = dosCurrentDrive();
     for (Location* loc : {&Settings.programDir, &Settings.returnDir, &Settings.workDir}) {
-        *loc = Location{};
         loc->combined[0] = drive;
         loc->combined[1] = ':';
+        loc->combined[2] = 0;
         loc->drive[0] = drive;
+        loc->drive[1] = 0;
     }
 }
 
