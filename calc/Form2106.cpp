@@ -12,8 +12,6 @@ constexpr double HighMileage = 60000;
 constexpr double MileageRate = 0.2099999999999999367172875963660771958529949188232421875;
 constexpr double ReducedMileageRate = 0.1099999999999999589217480888692080043256282806396484375;
 
-double lower(double a, double b) { return a < b ? a : b; }
-
 bool notOverridden(int kind, int n) { return FormFields[kind][n].overridden != 'Y'; }
 
 // What the worksheet publishes, by the field it copies.
@@ -30,15 +28,15 @@ constexpr VehicleResult VehicleResults[] = {
 
 void computeVehicleWorksheet(int copy) {
     constexpr int K = KindWS5;
-    setAmt(K, 5, lower(amt(K, 5), amt(K, 4)));
+    setAmt(K, 5, lesser(amt(K, 5), amt(K, 4)));
     if (notOverridden(K, 7)) setAmt(K, 7, amt(K, 4) == 0 ? 0 : amt(K, 5) * 100 / amt(K, 4));
-    setAmt(K, 9, lower(amt(K, 9), amt(K, 4) - amt(K, 5)));
+    setAmt(K, 9, lesser(amt(K, 9), amt(K, 4) - amt(K, 5)));
     setAmt(K, 10, amt(K, 4) - (amt(K, 5) + amt(K, 9)));
-    setAmt(K, 14, lower(amt(K, 5), FirstMilesLimit));
+    setAmt(K, 14, lesser(amt(K, 5), FirstMilesLimit));
     setAmt(K, 15, amt(K, 5) - amt(K, 14));
     const double prior = amt(K, 6) - amt(K, 4);  // miles before this year
-    setGuarded(K, 16, prior > HighMileage ? 0 : lower(HighMileage - prior, amt(K, 14)));
-    setAmt(K, 16, lower(amt(K, 16), amt(K, 14)));
+    setGuarded(K, 16, prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(K, 14)));
+    setAmt(K, 16, lesser(amt(K, 16), amt(K, 14)));
     setAmt(K, 17, amt(K, 16) * MileageRate);
     setAmt(K, 18, (amt(K, 5) - amt(K, 16)) * ReducedMileageRate);
     setAmt(K, 19, amt(K, 17) + amt(K, 18));

@@ -27,8 +27,6 @@ double sumOwnersC(int slot, char owner) {
     return s;
 }
 
-double lower(double a, double b) { return a < b ? a : b; }
-
 }  // namespace
 
 void computeScheduleC(int copy) {
@@ -59,11 +57,11 @@ void computeScheduleSE(int copy) {
     // Farm optional method.
     if (isCalculated(K, 8) && amt(K, 1) > 0 && amt(K, 1) <= OptionalLimit) setAmt(K, 8, amt(K, 1));
     if (amt(K, 8) > OptionalLimit) setAmt(K, 8, OptionalLimit);
-    setAmt(K, 10, lower(amt(K, 8) + amt(K, 9), OptionalLimit));
+    setAmt(K, 10, lesser(amt(K, 8) + amt(K, 9), OptionalLimit));
     setAmt(K, 11, OptionalLimit - amt(K, 10));
     setGuarded(K, 12, sumOwnersC(C_24, owner));
     const double nonfarmGross = amt(K, 12) + amt(K, 13);
-    setAmt(K, 14, amt(K, 10) > 0 ? 0 : lower(nonfarmGross, OptionalLimit));
+    setAmt(K, 14, amt(K, 10) > 0 ? 0 : lesser(nonfarmGross, OptionalLimit));
     setAmt(K, 15, amt(K, 10) > 0 ? amt(K, 10) : amt(K, 3));
     // Nonfarm optional method: only for net nonfarm earnings below 1600 and below two-thirds
     // of the gross nonfarm income; otherwise the actual net earnings count.
@@ -81,7 +79,7 @@ void computeScheduleSE(int copy) {
         setAmt(K, 20, amt(K, 18) + amt(K, 19));
         const double room = EarningsBase - amt(K, 20);
         setAmt(K, 21, room > 0 ? room : 0);
-        setAmt(K, 24, lower(amt(K, 17), amt(K, 21)));
+        setAmt(K, 24, lesser(amt(K, 17), amt(K, 21)));
         setAmt(K, 25, amt(K, 24) < EarningsBase ? amt(K, 24) * SeTaxRate : MaximumSeTax);
     }
     publishCopy(K, SE_25, copy, amt(K, 25));
