@@ -41,6 +41,13 @@ void drawMenu() {
     drawPage(MenuFields, MenuLabels, &MenuIndex, MenuPage, 1);
 }
 
+// Shows the message and keeps the menu as it is, so the message stays in sight: a redraw
+// would clear the message line at once.
+void refuse(int message, bool& redraw) {
+    redraw = false;
+    showMessage(message);
+}
+
 }  // namespace
 
 void resetMainMenu() {
@@ -70,13 +77,13 @@ void mainMenu() {
             switch (Choice.text[0]) {
                 case '1':
                     if (!createWorkFile())
-                        showMessage(MsgWorkFile);
+                        refuse(MsgWorkFile, redraw);
                     else
                         newReturn();
                     break;
                 case '2':
                     if (!createWorkFile())
-                        showMessage(MsgWorkFile);
+                        refuse(MsgWorkFile, redraw);
                     else if (loadReturnMenu())
                         editForm(0);
                     break;
@@ -85,8 +92,7 @@ void mainMenu() {
                 case 'q':
                 case 'Q': closeWorkFile(); return;
                 default:
-                    redraw = false;
-                    showMessage(MsgInvalidValue);
+                    refuse(MsgInvalidValue, redraw);
                     Choice.text[0] = ' ';
             }
         }

@@ -54,6 +54,20 @@ TEST_F(MenuTest, ABlankOrUnknownChoiceShowsInvalidValueAndStays) {
     }
 }
 
+TEST_F(MenuTest, AWorkFileThatCannotBeMadeIsReportedAndNothingOpens) {
+    write("DEV85.OPT", "AC:\nBC:\nCC:\\NOPE\n");  // the work folder does not exist
+    for (const char* typed : {"1\r", "2\r"}) {
+        SCOPED_TRACE(typed);
+        useHeadlessBackend();
+        resetScreens();
+        keys(typed);
+        runMenuUntilKeysEnd();
+        EXPECT_EQ(row(23).substr(3, 28), "Unable to allocate work file");
+        EXPECT_TRUE(screenHas("MAIN MENU"));
+        EXPECT_FALSE(workFileOpen());
+    }
+}
+
 TEST_F(MenuTest, TheMessageClearsAtTheNextKey) {
     keys("\r");
     key(BiosRight);
