@@ -54,6 +54,18 @@ TEST_F(StartupTest, AMissingProgramFolderFallsBackToTheCurrentDrive) {
     EXPECT_EQ(MenuIndex.pageCount, 15);
 }
 
+TEST_F(StartupTest, AMissingFormFileIsLeftUnloadedQuietly) {
+    copyDataFiles();
+    std::filesystem::remove(folder / "WS5.S85");
+    std::filesystem::remove(folder / "1040.S85");
+    ASSERT_EQ(startUp(), ExitOk);
+    bindingPhase();
+    EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, 0);
+    EXPECT_EQ(FormCatalogue[KindWS5].screensLoaded, 0);
+    EXPECT_EQ(FormCatalogue[KindA].screensLoaded, exists("A.S85") ? 1 : 0);
+    EXPECT_FALSE(MessageShown);
+}
+
 TEST_F(StartupTest, NoMenuFileEndsWithMessage25) {
     ASSERT_EQ(startUp(), ExitFailed);
     EXPECT_EQ(startUpFailure(), MsgNoScreenFile);
