@@ -66,6 +66,14 @@ void temporaryPath(char* out, size_t capacity, const char* path) {
     std::strcat(out, ".$$$");
 }
 
+int LastFileMessage = -1;
+
+int fail(int message) {
+    LastFileMessage = message;
+    showMessage(message);
+    return 0;
+}
+
 void showSaving() {
     clearWindow(23, 0, 23, 50);
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
@@ -221,10 +229,7 @@ int writeReturn(const char* path) {
     char temporary[ReturnPathCapacity + 8];
     temporaryPath(temporary, sizeof temporary, path);
     const FileHandle h = dosCreate(temporary);
-    if (h == NoFile) {
-        showMessage(10);
-        return 0;
-    }
+    if (h == NoFile) return fail(MsgDriveNotReady);
     // The walk loads every copy in turn; what each kind showed is put back afterwards.
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
@@ -262,12 +267,12 @@ int writeReturn(const char* path) {
         makeCurrent(k, resident[k]);
     }
     selectForm(shownKind);
-    if (failed) {
-        showMessage(11);
-        return 0;
-    }
+    if (failed) return fail(MsgCannotWrite);
+    LastFileMessage = -1;
     return 1;
 }
+
+int lastFileMessage() { return LastFileMessage; }
 
 int readReturnRecords(int handle) {
     resetInstanceTable();
@@ -359,16 +364,11 @@ int loadReturn() {
     char path[ReturnPathCapacity];
     returnPath(path, ReturnName, ".R85");
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
-    if (h == NoFile) {
-        showMessage(10);
-        return 0;
-    }
+    if (h == NoFile) return fail(MsgDriveNotReady);
     const int ok = readReturnRecords(h);
     dosClose(h);
-    if (!ok) {
-        showMessage(28);
-        return 0;
-    }
+    if (!ok) return fail(MsgLoadError);
+    LastFileMessage = -1;
     recalcAll();
     return 1;
 }

@@ -32,6 +32,9 @@ size_t storedValueSize(const FieldDef& field);
 // Writes the return in memory under `path`; 1, or 0 after showing message 10 or 11. The
 // saved file at `path` is replaced only once the whole new one is on the disk.
 int writeReturn(const char* path);
+// The message the last failed writeReturn or loadReturn showed (10, 11 or 28); -1 after
+// a success.
+int lastFileMessage();
 // Reads the return named by the current return name into the blank return in memory and
 // recalculates it; 1, or 0 after message 10 or 28.
 int loadReturn();

@@ -58,7 +58,7 @@ int listReturns() {
             if (readEntry(found.name, ReturnListing[count])) ++count;
         } while (count < MaxListedReturns && dosFindNext(&found));
     }
-    if (count == 0) showMessage(13);
-    if (count == MaxListedReturns) showMessage(26);
+    if (count == 0) showMessage(MsgNoReturns);
+    if (count == MaxListedReturns) showMessage(MsgMaxReturns);
     return count;
 }

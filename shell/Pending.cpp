@@ -27,9 +27,4 @@ int editForm(int) {
     return 0;
 }
 
-int loadReturnMenu() {
-    notAvailable("Loading returns is not available in this version - press a key");
-    return 0;
-}
-
 void printMenu() { notAvailable("Printing is not available in this version - press a key"); }

@@ -4,16 +4,12 @@
 #include <iterator>
 #include <vector>
 
-#include "entry/input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "model/Copies.h"
-#include "model/ModelFixture.h"
-#include "platform/FileFaults.h"
-#include "screens/Settings.h"
+#include "FilesFixture.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
 using namespace std::string_literals;
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
@@ -29,27 +25,10 @@ std::string firstDifference(const Bytes& a, const Bytes& b) {
     return text;
 }
 
-class ReturnFileTest : public ModelTest {
+class ReturnFileTest : public FilesTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        resetSettings();
-        fileFaultReset();
-        std::strcpy(DateText.text, "12-22-85");
-        std::strcpy(TimeText.text, " 9:05");
-    }
-    void TearDown() override {
-        fileFaultReset();
-        ModelTest::TearDown();
-    }
-
-    Bytes fileBytes(const char* name) const {
-        std::ifstream in(folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     void writeFile(const char* name, const Bytes& bytes) const {
-        std::ofstream out(folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        FilesTest::writeFile(name, std::string(bytes.begin(), bytes.end()));
     }
     // Loads the file's records into a blank return, as the loader does before recalculating.
     int read(const char* name) {

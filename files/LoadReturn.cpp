@@ -1,0 +1,140 @@
+// Loading a saved return chosen from the listing of the returns location, and the list
+// page on which returns are marked (also used to choose returns for printing).
+#include "files/LoadReturn.h"
+
+#include <cstring>
+
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "files/ReturnFile.h"
+#include "model/BlankReturn.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Messages.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int HeaderPage = 1;
+constexpr int LoadTitlePage = 7;
+constexpr int ListPage = 13;
+constexpr int RowsShown = 13;
+constexpr int FieldsPerRow = 5;
+
+Value RowValues[RowsShown][FieldsPerRow];
+Value Continued;
+
+// A message of the last load, shown again once the list page is drawn (drawing the key bar
+// clears the message line).
+int PendingMessage = -1;
+
+void setText(Value& v, const char* text) {
+    v = Value{};
+    std::strncpy(v.text, text, sizeof v.text - 1);
+}
+
+void listKeys() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[1] = LabelEnter;
+    KeyBar[2] = LabelNewDir;
+    KeyBar[9] = LabelReturn;
+    ExitKeys[0] = KeyEsc;
+    ExitKeys[1] = KeyPgUp;
+    ExitKeys[2] = KeyPgDn;
+    ExitKeys[3] = '+';
+    WrapKey = '+';
+    editorPaging = false;
+}
+
+void bindRows(int count, int first, const char* marks) {
+    const int base = MenuIndex.firstField[ListPage];
+    for (int row = 0; row < RowsShown; ++row) {
+        const int entry = first + row;
+        Value* v = RowValues[row];
+        const bool used = entry < count;
+        v[0] = Value{};
+        v[0].text[0] = used ? marks[entry] : ' ';
+        setText(v[1], used ? ReturnListing[entry].name : "");
+        setText(v[2], used ? ReturnListing[entry].date : "");
+        setText(v[3], used ? ReturnListing[entry].time : "");
+        setText(v[4], used ? ReturnListing[entry].description : "");
+        for (int i = 0; i < FieldsPerRow; ++i) {
+            const int n = base + row * FieldsPerRow + i;
+            if (n >= MenuFieldCapacity) return;
+            MenuFields[n].data = &v[i];
+            if (i == 0) MenuFields[n].protectFlag = used ? 'N' : 'Y';
+        }
+    }
+    setText(Continued, first + RowsShown < count ? "Continued on next page..." : "");
+    const int after = base + RowsShown * FieldsPerRow;
+    if (after < MenuFieldCapacity) MenuFields[after].data = &Continued;
+}
+
+void keepMarks(int count, int first, char* marks) {
+    for (int row = 0; row < RowsShown && first + row < count; ++row) marks[first + row] = RowValues[row][0].text[0];
+}
+
+void drawList(int titlePage) {
+    listKeys();
+    drawKeyBar();
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, ListPage, 1);
+    if (PendingMessage >= 0) showMessage(PendingMessage);
+    PendingMessage = -1;
+}
+
+}  // namespace
+
+int chooseReturns(int count, int titlePage, char* marks) {
+    for (int i = 0; i < MaxListedReturns; ++i) marks[i] = '_';
+    int first = 0;
+    bool redraw = true;
+    for (;;) {
+        bindRows(count, first, marks);
+        if (redraw) drawList(titlePage);
+        redraw = true;
+        const int key = fieldInputLoop(ListPage);
+        keepMarks(count, first, marks);
+        if (key == KeyPgDn) {
+            if (first + RowsShown < count) first += RowsShown;
+        } else if (key == KeyPgUp) {
+            if (first > 0) first -= RowsShown;
+        } else if (key == keyF(2) || key == '+') {
+            return 0;
+        } else if (key == keyF(3) || key == KeyEsc || key == keyF(10)) {
+            return key;
+        } else if (key == keyF(1)) {
+            showHelp();
+        } else {
+            redraw = false;
+        }
+    }
+}
+
+int loadReturnMenu() {
+    char marks[MaxListedReturns];
+    for (;;) {
+        const int count = listReturns();
+        if (count == 0) return 0;
+        const int key = chooseReturns(count, LoadTitlePage, marks);
+        if (key == KeyEsc || key == keyF(10)) return 0;
+        if (key == keyF(3)) continue;
+        int chosen = -1;
+        for (int i = 0; i < count && chosen < 0; ++i)
+            if (marks[i] == 'Y' || marks[i] == 'y') chosen = i;
+        if (chosen < 0) continue;
+        const ReturnEntry& entry = ReturnListing[chosen];
+        std::memset(ReturnName, ' ', 8);
+        std::memcpy(ReturnName, entry.name, std::strlen(entry.name));
+        std::memset(ReturnDescription, ' ', 25);
+        std::memcpy(ReturnDescription, entry.description, std::strlen(entry.description));
+        showMessage(MsgLoading);
+        if (loadReturn()) return 1;
+        blankReturn();
+        PendingMessage = lastFileMessage();
+    }
+}

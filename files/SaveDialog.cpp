@@ -1,0 +1,103 @@
+// The Save dialog of the form editor: the return's name and description, the overwrite
+// question and the write. The caller restores its own key bar and screen afterwards.
+#include "files/SaveDialog.h"
+
+#include <cstring>
+
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "entry/input/Question.h"
+#include "files/ReturnFile.h"
+#include "model/BlankReturn.h"
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Messages.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int HeaderPage = 1;
+constexpr int SavePage = 8;
+
+Value NameValue;
+Value DescriptionValue;
+
+void toValue(Value& v, const char* text, int width) {
+    v = Value{};
+    std::memset(v.text, ' ', width);
+    const size_t n = std::strlen(text);
+    std::memcpy(v.text, text, n < static_cast<size_t>(width) ? n : width);
+}
+
+void fromValue(char* text, const Value& v, int width) {
+    int i = 0;
+    for (; i < width && v.text[i]; ++i) text[i] = v.text[i];
+    for (; i < width; ++i) text[i] = ' ';
+    text[width] = 0;
+}
+
+void saveKeys() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[1] = LabelEnter;
+    KeyBar[9] = LabelReturn;
+    ExitKeys[0] = KeyEsc;
+    ExitKeys[1] = '+';
+    WrapKey = '+';
+    editorPaging = false;
+}
+
+void bindAndDraw(int pendingMessage) {
+    toValue(NameValue, ReturnName, 8);
+    toValue(DescriptionValue, ReturnDescription, 25);
+    const int first = MenuIndex.firstField[SavePage];
+    if (first + 1 < MenuFieldCapacity) {
+        MenuFields[first].data = &NameValue;
+        MenuFields[first + 1].data = &DescriptionValue;
+    }
+    saveKeys();
+    drawKeyBar();
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, SavePage, 1);
+    // Drawing the key bar clears the message line, so a message of the last attempt is
+    // shown again over the fresh page.
+    if (pendingMessage >= 0) showMessage(pendingMessage);
+}
+
+}  // namespace
+
+int saveDialog() {
+    int pending = -1;
+    for (;;) {
+        bindAndDraw(pending);
+        pending = -1;
+        const int key = fieldInputLoop(SavePage);
+        fromValue(ReturnName, NameValue, 8);
+        fromValue(ReturnDescription, DescriptionValue, 25);
+        if (key == keyF(1)) {
+            showHelp();
+            continue;
+        }
+        if (key == KeyEsc || key == keyF(10)) return 0;
+        if (key != keyF(2) && key != '+') {
+            beep();
+            continue;
+        }
+        // The name becomes a file name in the returns folder and must be nothing more.
+        char path[ReturnPathCapacity];
+        if (!validReturnName(ReturnName) || !returnPath(path, ReturnName, ".R85")) {
+            pending = MsgInvalidValue;
+            continue;
+        }
+        const FileHandle existing = dosOpen(path, OpenMode::Read);
+        if (existing != NoFile) {
+            dosClose(existing);
+            if (!askYesNo("OK to write over existing file (Y/N)? ==>")) continue;
+        }
+        if (writeReturn(path)) return 1;
+        pending = lastFileMessage();
+    }
+}
