@@ -132,6 +132,26 @@ TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
     EXPECT_FLOAT_EQ(get(KindLIST, 1), 3000);
 }
 
+TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
+    business('1', 100);
+    const int second = business('1', 5000);
+    const int depreciation = add(Kind4562, second, 31);
+    const int acrs = add(KindWS7, depreciation, 4);
+    recalcAll();
+    open(second);
+    set(KindC, 10, 7000);  // typed on the Schedule C, then the worksheet is edited
+    set(Kind1040, 30, 20000);
+    open(acrs);
+    recalcChain(acrs);
+    EXPECT_EQ(CurrentKind, KindWS7);
+    EXPECT_EQ(FormCatalogue[KindWS7].residentCopy, acrs);
+    EXPECT_EQ(FormCatalogue[Kind4562].residentCopy, depreciation);
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
+    EXPECT_FLOAT_EQ(copyResult(KindC, C_54, 2), 7000);
+    EXPECT_FLOAT_EQ(get(Kind1040, 40), 7100);
+    EXPECT_FLOAT_EQ(get(Kind1040, 33), 20000);
+}
+
 TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
     business('1', 10000);
     business('2', 20000);
