@@ -440,7 +440,8 @@ const std::vector<RefRule> RefRules = {
     {KindWS1, 0, "EE"},   {KindWS7, 5, "e"},    {Kind1040, 2, "P4"},    {Kind1040, 5, "P4"},
     {Kind1040, 68, "P4"}, {KindWS2, 2, "mm"},   {KindWS3, 1, "mm"},     {KindWS3, 2, "dd"},
     {KindWS3, 4, "mm"},   {KindWS3, 5, "dd"},   {KindWS4, 1, "mm"},     {KindWS4, 2, "dd"},
-    {KindWS4, 4, "mm"},   {KindWS4, 5, "dd"},
+    {KindWS4, 4, "mm"},   {KindWS4, 5, "dd"},   {KindWS5, 1, "mm"},     {KindWS7, 1, "mm"},
+    {KindWS12, 1, "mm"},  {KindWS13, 1, "mm"},  {KindWS10, 3, "P4"},    {KindWS11, 1, "P4"},
 };
 
 // A line reference that exactly one field of a form carries, with the types it may have.
@@ -821,6 +822,26 @@ TEST_F(DataFiles, SupportedLinesNameTheirSupportingForms) {
             if (r.prot != 'N') p.add(f, r, i, "a supported line must be enterable to press Supp on it");
             if (r.support == KindLIST && r.type != '$' && r.type != 'N')
                 p.add(f, r, i, "the list total goes only into an amount");
+        }
+    // The "*" and "O" markers are drawn three columns left of the field: that cell must be
+    // on the screen and free of captions and of other fields.
+    for (const FormData& f : Forms)
+        for (size_t n = 0; n < f.fields.size(); ++n) {
+            const FieldRec& r = f.fields[n];
+            int i = static_cast<int>(n);
+            if (r.support == 0 && !inList(OverridableFields, f.kind, i)) continue;
+            if (r.col < 4) {
+                p.add(f, r, i, "no room for its marker three columns left");
+                continue;
+            }
+            char marker = markerAt(f, r);
+            if (marker != ' ' && marker != 'C')
+                p.add(f, r, i, std::string("its marker would overwrite the caption character '") + marker + "'");
+            for (size_t m = 0; m < f.fields.size(); ++m) {
+                const FieldRec& o = f.fields[m];
+                if (o.page == r.page && o.row == r.row && o.col <= r.col - 3 && r.col - 3 < o.col + o.width)
+                    p.add(f, r, i, "its marker would overwrite field " + std::to_string(m));
+            }
         }
     EXPECT_NO_PROBLEMS(p);
 }
