@@ -40,6 +40,14 @@ TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
     EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, medical);
 }
 
+TEST_F(Driver, ListOnAForm1040Line) {
+    const int other = list(0, 53, {120, 80});
+    set(Kind1040, 53, 5);
+    recalcChain(other);
+    EXPECT_FLOAT_EQ(get(Kind1040, 53), 200);
+    EXPECT_FLOAT_EQ(get(Kind1040, 54), 200);
+}
+
 TEST_F(Driver, GuardedLineKeepsTheListTotal) {
     w2('1', 20000, 0);
     set(KindWS1, 6, 900);  // state tax withheld: what A:7 would take
