@@ -81,9 +81,11 @@ void drawInto(Grid& grid, const LabelRec& label, std::vector<std::string>& error
               const std::string& file) {
     int col = label.col;
     const std::string& t = label.text;
+    bool reported = false;
     auto put = [&](char ch) {
         if (col < 1 || col > 80) {
-            errors.push_back(file + ":" + std::to_string(label.line) + ": label runs past column 80");
+            if (!reported) errors.push_back(file + ":" + std::to_string(label.line) + ": label runs past column 80");
+            reported = true;
         } else {
             grid[label.row][col] = ch;
         }
