@@ -9,6 +9,7 @@
 #include "entry/input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
+#include "model/TableCheck.h"
 #include "model/WorkFile.h"
 #include "model/WorkRecord.h"
 #include "platform/Platform.h"
@@ -108,55 +109,6 @@ struct Reader {
         return done;
     }
 };
-
-// What a loaded table must be for the rest of the program to walk it safely: the chains of
-// copies, the lists of children, the depths and every index inside the table.
-bool tableIsSound(int last) {
-    auto inTable = [last](int i) { return i >= 1 && i <= last; };
-    const FormInstance& root = InstanceTable.rec[0];
-    if (root.kind != Kind1040 || root.copy != 1) return false;
-    for (int i = 0; i <= last; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
-        if (i > 0 && (r.kind <= 0 || r.kind >= FormKinds)) return false;
-        if (r.firstChild != -1 && !inTable(r.firstChild)) return false;
-        if (r.prevSibling != -1 && !inTable(r.prevSibling)) return false;
-        if (r.nextSibling != -1 && !inTable(r.nextSibling)) return false;
-        if (i > 0 && !inTable(r.nextCopy)) return false;
-        if (r.parentField < 0 || r.parentField >= MaxFormFields || r.lineField < 0 ||
-            r.lineField >= MaxFormFields)
-            return false;
-    }
-    for (int k = 1; k < FormKinds; ++k) {
-        const FormDef& def = FormCatalogue[k];
-        if (def.copyCount == 0) continue;
-        int i = def.firstCopy;
-        for (int number = 1; number <= def.copyCount; ++number) {
-            const FormInstance& r = InstanceTable.rec[i];
-            if (r.kind != k || r.copy != number) return false;
-            if (number == def.copyCount) {
-                if (r.nextCopy != i || i != def.lastCopy) return false;
-            } else {
-                i = r.nextCopy;
-            }
-        }
-    }
-    bool seen[MaxInstances] = {};
-    int reached = 0;
-    for (int p = 0; p <= last; ++p) {
-        int prev = -1;
-        for (int c = InstanceTable.rec[p].firstChild; c != -1; c = InstanceTable.rec[c].nextSibling) {
-            const FormInstance& r = InstanceTable.rec[c];
-            if (seen[c] || r.prevSibling != prev) return false;
-            seen[c] = true;
-            ++reached;
-            const FormInstance& parent = InstanceTable.rec[p];
-            if (r.parentKind != parent.kind || r.parentCopy != parent.copy) return false;
-            if (findCopy(r.parentKind, r.parentCopy) != p || r.depth != parent.depth + 1) return false;
-            prev = c;
-        }
-    }
-    return reached == last;
-}
 
 }  // namespace
 
@@ -354,7 +306,7 @@ int readReturnRecords(int handle) {
     }
     if (in.error || copies == 0) return 0;
     InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
-    if (highestLink > InstanceTable.lastInstance || !tableIsSound(InstanceTable.lastInstance)) return 0;
+    if (highestLink > InstanceTable.lastInstance || !instanceTableSound()) return 0;
     // A copy lost on its way to the work file would come back with another's values.
     if (workFileFailures() != failuresBefore) return 0;
     return 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Copies.h"
+#include "model/TableCheck.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[2]);
 
     compactInstances();
+    EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(findCopy(KindC, 2), c[2] - 1);
     EXPECT_EQ(findCopy(KindLIST, 1), list - 1);
     EXPECT_EQ(InstanceTable.rec[list - 1].parentCopy, 2);
@@ -100,6 +102,7 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     EXPECT_EQ(FormCatalogue[KindLIST].copyCount, 0) << "the list went with its Schedule C";
     deleteInstance(c[0]);
     compactInstances();
+    EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(InstanceTable.lastInstance, 0);
     EXPECT_EQ(FormCatalogue[KindC].firstCopy, 0);
     EXPECT_EQ(FormCatalogue[KindC].lastCopy, 0);
@@ -122,6 +125,7 @@ TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
     for (int i : {c, f, w1, w2}) EXPECT_EQ(InstanceTable.rec[i].kind, -1) << i;
     EXPECT_EQ(InstanceTable.rec[b].kind, KindB);
     compactInstances();
+    EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(InstanceTable.lastInstance, 1);
     EXPECT_EQ(InstanceTable.rec[0].firstChild, 1);
     EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
@@ -189,6 +193,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     copyResult(KindWS7, WS7_7, 30) = 9.0f;
     copyOwner(Kind2106, 2) = '1';
     std::memcpy(ReturnName, "SMITH   ", 8);
+    ReturnVariables[KindE][3].number = 4.0f;  // a form whose screens never loaded
+    std::memcpy(ReturnVariables[KindE][4].text, "OLD", 4);
 
     blankReturn();
     for (int kind = 0; kind < FormKinds; ++kind) {
@@ -219,6 +225,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     EXPECT_EQ(var(KindC, 6).text[0], '1');
     EXPECT_EQ(var(KindC, 7).text[0], '1');
     EXPECT_EQ(var(KindB, 1).number, 0.0f);
+    EXPECT_EQ(ReturnVariables[KindE][3].number, 0.0f);
+    EXPECT_EQ(ReturnVariables[KindE][4].text[0], 0);
     EXPECT_EQ(copyResult(KindC, C_24, 1), 0.0f);
     EXPECT_EQ(copyResult(KindWS7, WS7_7, 30), 0.0f);
     EXPECT_EQ(copyOwner(Kind2106, 2), ' ');

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Copies.h"
+#include "model/TableCheck.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -58,8 +59,10 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     const int b = addInstance(KindB, 0, 34);           // 5
     ASSERT_EQ(InstanceTable.lastInstance, 5);
 
+    ASSERT_TRUE(instanceTableSound());
     deleteInstance(c1);
     compactInstances();
+    EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(InstanceTable.lastInstance, 4);
     // Old 2..5 are now 1..4.
     const int nc2 = c2 - 1, nlist = list - 1, nc3 = c3 - 1, nb = b - 1;
