@@ -52,7 +52,9 @@ stop_program
 start_program "$PROGRAM" "$DATA"
 wait_for "MAIN MENU" 60
 pid="$(program_pid)"
+[ -n "$pid" ] || fail "no program process found"
 kill -TERM "$pid"
-wait_exit 30 >/dev/null
+status="$(wait_exit 30)"
+[ "$status" = 143 ] || fail "SIGTERM should end the program by that signal, status was $status"
 wait_gone "MAIN MENU" 10
 echo "PASS"

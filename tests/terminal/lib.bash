@@ -10,6 +10,7 @@
 Q85_SOCKET="q85-test-$$"
 Q85_SESSION="q85"
 Q85_DIR=""
+Q85_STATUS=""
 Q85_LAST_SCREEN=""
 
 q85_tmux() { tmux -L "$Q85_SOCKET" -f /dev/null "$@"; }
@@ -17,7 +18,9 @@ q85_tmux() { tmux -L "$Q85_SOCKET" -f /dev/null "$@"; }
 stop_program() {
     q85_tmux kill-server >/dev/null 2>&1 || true
     if [ -n "$Q85_DIR" ] && [ -d "$Q85_DIR" ]; then rm -rf "$Q85_DIR"; fi
+    if [ -n "$Q85_STATUS" ]; then rm -f "$Q85_STATUS"; fi
     Q85_DIR=""
+    Q85_STATUS=""
 }
 trap stop_program EXIT
 trap 'exit 130' INT TERM HUP
@@ -37,12 +40,15 @@ start_program() {
     [ -x "$program" ] || fail "no program at $program"
     command -v tmux >/dev/null || fail "tmux is not installed"
     Q85_DIR="$(mktemp -d "${TMPDIR:-/tmp}/q85-run-XXXXXX")"
+    # The exit status goes to a file of its own: tmux is not always quick to see a pane end.
+    Q85_STATUS="$(mktemp "${TMPDIR:-/tmp}/q85-status-XXXXXX")"
+    rm -f "$Q85_STATUS"
     cp "$data"/*.S85 "$data"/*.P85 "$Q85_DIR"/ 2>/dev/null || true
     local assignments="TERM=xterm-256color LANG=C.UTF-8 LC_ALL= LC_CTYPE=C.UTF-8"
     local word
     for word in "$@"; do assignments+=" $(printf '%q' "$word")"; done
     q85_tmux new-session -d -s "$Q85_SESSION" -x 80 -y 25 \
-        "cd $(printf '%q' "$Q85_DIR") && exec env $assignments $(printf '%q' "$program")" ||
+        "cd $(printf '%q' "$Q85_DIR") && env $assignments $(printf '%q' "$program"); echo \$? > $(printf '%q' "$Q85_STATUS.tmp") && mv $(printf '%q' "$Q85_STATUS.tmp") $(printf '%q' "$Q85_STATUS")" ||
         fail "tmux could not start the program"
     q85_tmux set-option -t "$Q85_SESSION" remain-on-exit on >/dev/null
     q85_tmux set-option -t "$Q85_SESSION" status off >/dev/null
@@ -105,17 +111,17 @@ wait_gone() {
     fail "\"$text\" was still on the screen after ${limit}s"
 }
 
-# wait_exit [SECONDS=60]: until the program has ended; prints its exit status.
+# wait_exit [SECONDS=60]: until the program has ended; prints its exit status (128 + N
+# when signal N ended it).
 wait_exit() {
-    local limit="${1:-60}" tries dead
-    tries=$(awk "BEGIN { print int($limit * 5) }")
+    local limit="${1:-60}" tries
+    tries=$(awk "BEGIN { print int($limit * 10) }")
     for ((i = 0; i <= tries; i++)); do
-        dead="$(q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_dead} #{pane_dead_status}' 2>/dev/null)"
-        if [[ "$dead" == 1* ]]; then
-            echo "${dead#1 }"
+        if [ -s "$Q85_STATUS" ]; then
+            cat "$Q85_STATUS"
             return 0
         fi
-        sleep 0.2
+        sleep 0.1
     done
     screen_dump >&2
     fail "the program did not end within ${limit}s"
@@ -124,5 +130,9 @@ wait_exit() {
 # resize_terminal COLUMNS ROWS
 resize_terminal() { q85_tmux resize-window -t "$Q85_SESSION" -x "$1" -y "$2"; }
 
-# program_pid: the process id of the program in the pane.
-program_pid() { q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_pid}'; }
+# program_pid: the process id of the program (a child of the pane's shell).
+program_pid() {
+    local shell_pid
+    shell_pid="$(q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_pid}')"
+    pgrep -P "$shell_pid" | head -1
+}
