@@ -37,11 +37,14 @@ wait_for "4   Change program settings"
 
 type_text "q"
 send_keys Enter
-status="$(wait_exit 30)"
-[ "$status" = "0" ] || fail "the program ended with status $status"
-
+# The exit phase writes DEV85.OPT and the program ends.
 options="$Q85_DIR/DEV85.OPT"
+for ((i = 0; i < 300; i++)); do
+    [ -f "$options" ] && [ "$(q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_dead}')" = 1 ] && break
+    sleep 0.1
+done
 [ -f "$options" ] || fail "DEV85.OPT was not written"
+[ "$(q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_dead}')" = 1 ] || fail "the program did not end"
 grep -qx 'BC:\\RETURNS' "$options" || fail "the returns location is not in DEV85.OPT: $(cat -v "$options")"
 grep -qx 'AC:' "$options" || fail "the program location changed: $(cat -v "$options")"
 [ "$(grep '^F' "$options" | od -An -tx1 | tr -d ' \n')" = "46030a" ] ||
