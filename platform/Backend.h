@@ -33,3 +33,4 @@ void terminalFlush();
 BiosKey terminalRead();
 bool terminalPeek(BiosKey* key);
 void terminalBeep();
+void terminalInvalidate();  // the next flush draws every cell (something else wrote to the terminal)

@@ -215,6 +215,7 @@ int dosClose(FileHandle h) {
         case Kind::Disk: ok = close(f->fd) == 0; break;
         case Kind::Pipe: {
             int status = pclose(f->pipe);
+            if (currentBackend() == BackendKind::Terminal) terminalInvalidate();  // it may have written there
             ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
             break;
         }

@@ -79,7 +79,10 @@ void dosSetCurrentDrive(char drive);
 // The host path a DOS path maps to ("" when it climbs out of its drive or is not valid).
 std::string dosHostPath(const char* path);
 
-// ---- Printer device: opening "PRN" (any case, optional ':') gives the printer target. ----
+// ---- Printer device: opening "PRN" or "LPT1" (any case, optional ':') gives the printer
+// target named by Q85_PRINTER: unset, the file PRN.TXT in the start folder; "|command", a pipe
+// into the command (a write after it ended fails); otherwise a host file. Each print run
+// writes the target afresh. ----
 // A target named by a file that ends in ".pdf" is collected and handed to this renderer at close.
 using PdfRenderer = int (*)(const std::string& bytes, const std::string& hostPath);
 void setPdfRenderer(PdfRenderer renderer);

@@ -246,7 +246,8 @@ void onResize(int) { ResizePending = 1; }
 
 void onTerminate(int sig) {
     terminalStop();
-    if (TerminationHook) TerminationHook();
+    bool crashed = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGABRT || sig == SIGILL;
+    if (TerminationHook && !crashed) TerminationHook();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -256,6 +257,10 @@ void installSignals() {
     sa.sa_handler = onTerminate;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    // A crash gives the terminal back too before it takes its usual course.
+    struct sigaction crash = sa;
+    crash.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) sigaction(sig, &crash, nullptr);
     // Our own resize handler, without restart, so that a waiting read returns and the new size
     // is taken at once; ncurses leaves a handler that is already there in place.
     struct sigaction winch{};
@@ -320,6 +325,8 @@ void terminalStop() {
 }
 
 void terminalFlush() { draw(); }
+
+void terminalInvalidate() { ShownValid = false; }
 
 BiosKey terminalRead() {
     for (;;) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -100,6 +101,8 @@ public:
 
 private:
     [[noreturn]] static void runChild(int report) {
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
         if (!useTerminalBackend()) _exit(2);
         for (const char* p = "HELLO"; *p; ++p) videoPut(0, static_cast<int>(p - "HELLO"), *p, 0x1F);
         videoPut(1, 0, 0xC4, 7);
@@ -189,8 +192,8 @@ TEST(TerminalBackend, TooSmallTerminalShowsWhyAndTakesNoKeysUntilLargeAgain) {
     program.waitExit();
 }
 
-TEST(TerminalBackend, SignalsGiveTheTerminalBack) {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+TEST(TerminalBackend, SignalsAndCrashesGiveTheTerminalBack) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT}) {
         PtyProgram program;
         ASSERT_TRUE(program.started());
         ASSERT_TRUE(program.waitScreen("HELLO"));
