@@ -68,6 +68,14 @@ TEST_F(MenuTest, AWorkFileThatCannotBeMadeIsReportedAndNothingOpens) {
     }
 }
 
+TEST_F(MenuTest, LoadingWithNoSavedReturnsComesBackToTheMenu) {
+    keys("2\r");
+    runMenuUntilKeysEnd();
+    EXPECT_TRUE(screenHas("MAIN MENU"));
+    EXPECT_FALSE(workFileOpen());
+    EXPECT_EQ(InstanceTable.lastInstance, 0);
+}
+
 TEST_F(MenuTest, TheMessageClearsAtTheNextKey) {
     keys("\r");
     key(BiosRight);
