@@ -6,6 +6,7 @@
 
 #include "files/ReturnFile.h"
 #include "model/Copies.h"
+#include "model/TableCheck.h"
 #include "FilesFixture.h"
 
 namespace {
@@ -326,6 +327,40 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
     // Once the disk is well again the change is saved.
     ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
     EXPECT_NE(fileBytes("SMITH.R85"), saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded damage to a sound file: bytes changed, cut off or doubled. Whatever the loader is
+// handed, it either refuses the file or leaves a table the program can walk.
+TEST_F(DamagedFileTest, MutatedFilesAreRefusedOrLoadSoundly) {
+    smallReturn();
+    for (int i = 0; i < 3; ++i) addInstance(KindLIST, 1, 8);
+    ASSERT_EQ(writeReturn("C:SEED.R85"), 1);
+    const Bytes seed = fileBytes("SEED.R85");
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1103515245u + 12345u, state >> 8; };
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes b = seed;
+        const int edits = 1 + next() % 4;
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = next() % b.size();
+            switch (next() % 4) {
+                case 0: b[at] = static_cast<unsigned char>(next()); break;
+                case 1: b[at] ^= static_cast<unsigned char>(1u << (next() % 8)); break;
+                case 2: b.resize(at + 1); break;
+                default: b.insert(b.begin() + at, b.begin() + at, b.begin() + std::min(b.size(), at + 20));
+            }
+        }
+        writeFile("MUT.R85", b);
+        const int ok = read("MUT.R85");
+        if (!ok) ++refused;
+        else ASSERT_TRUE(instanceTableSound()) << "round " << round;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
