@@ -120,8 +120,10 @@ int pairedField(int kind, int parentKind, int field) {
 int addInstance(int kind, int parent, int field) {
     if (kind < 0 || kind >= FormKinds || parent < 0 || parent > InstanceTable.lastInstance) return 0;
     FormDef& def = FormCatalogue[kind];
-    // Copy numbers index the per-copy results, so a kind never goes past its own limit.
-    if (def.copyCount >= def.maxCopies || def.copyCount >= MaxCopyNumber) {
+    // A kind stops at its number of copies. Form 4562 copies, which every supported line
+    // gets without that test, stop at the highest copy number the per-copy results hold.
+    const int limit = kind == Kind4562 ? MaxCopyNumber : def.maxCopies;
+    if (def.copyCount >= limit || def.copyCount >= MaxCopyNumber) {
         showMessage(16);
         return 0;
     }

@@ -59,9 +59,17 @@ TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     EXPECT_EQ(InstanceTable.lastInstance, 5);
     EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
 
-    // Lists are bounded by the numbers their per-copy totals are kept under.
+    // Lists stop at 50; Forms 4562, allowed past their 18 on lines of their own, stop at the
+    // 50 copy numbers their per-copy results hold.
     for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(KindLIST, 0, 41), 0) << i;
     EXPECT_EQ(addInstance(KindLIST, 0, 41), 0);
+    for (int i = 0; i < 44; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
+    EXPECT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
+    blankReturn();
+    startNewReturnTable();
+    for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
+    EXPECT_EQ(addInstance(Kind4562, 0, 20), 0);
+    EXPECT_EQ(FormCatalogue[Kind4562].copyCount, 50);
 }
 
 TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
