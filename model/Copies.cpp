@@ -235,7 +235,9 @@ void nameCopy(int kind, int instance) {
         }
         case KindLIST: {
             const FieldDef& f = FormFields[kind][1];
-            formatAmount(f.data ? f.data->number : 0.0f, name, 20, 2);
+            char text[NumberTextRoom(20)];
+            formatAmount(f.data ? f.data->number : 0.0f, text, 20, 2);
+            std::memcpy(name, text, 20);
             name[20] = 0;
             break;
         }
