@@ -62,3 +62,7 @@ int listReturns() {
     if (count == MaxListedReturns) showMessage(MsgMaxReturns);
     return count;
 }
+
+void resetReturnListing() {
+    for (ReturnEntry& e : ReturnListing) e = ReturnEntry{};
+}

@@ -16,3 +16,5 @@ extern ReturnEntry ReturnListing[MaxListedReturns];
 // Fills the listing from the disk; shows message 13 when nothing is listed and message 26
 // when 50 are. Returns the number of entries.
 int listReturns();
+// Every entry empty.
+void resetReturnListing();

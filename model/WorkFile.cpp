@@ -80,6 +80,13 @@ void deleteWorkFile() {
 
 long workFileFailures() { return Failures; }
 
+void resetWorkFile() {
+    closeWorkFile();
+    std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
+    Failures = 0;
+    UnfetchedCount = 0;
+}
+
 bool workFileOpen() { return Handle != NoFile; }
 
 const char* workFileName() { return Name; }

@@ -16,3 +16,5 @@ int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)
 // Failed stores and fetches since the program started: a caller that must know whether a
 // whole pass of switches went right compares the count before and after.
 long workFileFailures();
+// Closed, named "TEMP!.S85", no failures counted: the state of a fresh start.
+void resetWorkFile();

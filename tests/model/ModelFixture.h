@@ -51,6 +51,7 @@ protected:
         std::filesystem::create_directories(folder);
         dosSetDriveFolder('C', folder.string());
         dosSetCurrentDrive('C');
+        resetWorkFile();
         setWorkFileName("C:\\TEMP!.S85");
 
         resetCatalogue();
