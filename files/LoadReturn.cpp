@@ -62,14 +62,14 @@ void bindRows(int count, int first, const char* marks) {
         setText(v[4], used ? ReturnListing[entry].description : "");
         for (int i = 0; i < FieldsPerRow; ++i) {
             const int n = base + row * FieldsPerRow + i;
-            if (n >= MenuFieldCapacity) return;
+            if (n > MenuIndex.lastField[ListPage] || n >= MenuFieldCapacity) return;
             MenuFields[n].data = &v[i];
             if (i == 0) MenuFields[n].protectFlag = used ? 'N' : 'Y';
         }
     }
     setText(Continued, first + RowsShown < count ? "Continued on next page..." : "");
     const int after = base + RowsShown * FieldsPerRow;
-    if (after < MenuFieldCapacity) MenuFields[after].data = &Continued;
+    if (after <= MenuIndex.lastField[ListPage] && after < MenuFieldCapacity) MenuFields[after].data = &Continued;
 }
 
 void keepMarks(int count, int first, char* marks) {

@@ -53,7 +53,7 @@ void bindAndDraw(int pendingMessage) {
     toValue(NameValue, ReturnName, 8);
     toValue(DescriptionValue, ReturnDescription, 25);
     const int first = MenuIndex.firstField[SavePage];
-    if (first + 1 < MenuFieldCapacity) {
+    if (first + 1 <= MenuIndex.lastField[SavePage] && first + 1 < MenuFieldCapacity) {
         MenuFields[first].data = &NameValue;
         MenuFields[first + 1].data = &DescriptionValue;
     }
