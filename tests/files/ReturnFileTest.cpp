@@ -364,3 +364,47 @@ TEST_F(DamagedFileTest, MutatedFilesAreRefusedOrLoadSoundly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every read of a load, and every store into the work file it makes, failing in turn: the
+// load is refused with message 28 and the file on disk is untouched.
+TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
+    smallReturn();
+    for (int i = 0; i < 2; ++i) addInstance(KindC, 0, 40);
+    ASSERT_EQ(writeReturn("C:LOAD.R85"), 1);
+    const Bytes saved = fileBytes("LOAD.R85");
+    std::memcpy(ReturnName, "LOAD    ", 8);
+
+    fileFaultReset();
+    ASSERT_EQ(read("LOAD.R85"), 1);
+    const long reads = fileFaultCalls(FileOp::Read);
+    const long writes = fileFaultCalls(FileOp::Write);
+    const long seeks = fileFaultCalls(FileOp::Seek);
+    ASSERT_GT(writes, 0) << "the first two Schedule C copies go to the work file";
+
+    struct Fault {
+        FileOp op;
+        long count;
+    };
+    std::vector<Fault> all;
+    for (long n = 1; n <= reads; ++n) all.push_back({FileOp::Read, n});
+    for (long n = 1; n <= writes; ++n) all.push_back({FileOp::Write, n});
+    for (long n = 1; n <= seeks; ++n) all.push_back({FileOp::Seek, n});
+    for (const Fault& f : all) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.op) << " #" << f.count);
+        blankReturn();
+        std::memcpy(ReturnName, "LOAD    ", 8);
+        fileFaultReset();
+        fileFaultFailNth(f.op, f.count);
+        EXPECT_EQ(loadReturn(), 0);
+        EXPECT_TRUE(messageIs("Error loading tax return")) << headlessRow(23);
+        fileFaultReset();
+        EXPECT_EQ(fileBytes("LOAD.R85"), saved);
+    }
+    fileFaultFailNth(FileOp::Open, 1);
+    EXPECT_EQ(loadReturn(), 0);
+    EXPECT_TRUE(messageIs("Disk drive not available"));
+}
+
+}  // namespace
