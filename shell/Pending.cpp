@@ -22,9 +22,3 @@ void notAvailable(const char* what) {
 
 }  // namespace
 
-int editForm(int) {
-    notAvailable("The form editor is not available in this version - press a key");
-    return 0;
-}
-
-void printMenu() { notAvailable("Printing is not available in this version - press a key"); }

@@ -1,0 +1,290 @@
+// One form copy printed through its layout file: the layout lines, their markers ("#" field,
+// "+" statement reference, "!" keyword, the at sign for a new page) and the heading keywords.
+#include "print/PrintEngine.h"
+
+#include <cstring>
+
+#include "entry/input/KeyMap.h"
+#include "model/InstanceTable.h"
+#include "print/PrinterDevice.h"
+#include "print/Statements.h"
+#include "screens/Binding.h"
+#include "screens/LineReader.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr char NewPageMarker = '@';
+constexpr char FormFeed = '\x0c';
+constexpr int FailedKeywordWidth = 8;
+
+// The at sign: a form feed at once and, with the page-pause setting "Y", a wait for a key.
+void newPage() {
+    sendToPrinter(&FormFeed, 1);
+    if (Settings.printOptions[2] != 'Y') return;
+    const uint8_t saved = CurrentAttribute;
+    setAttribute(static_cast<uint8_t>(Settings.messageColour));
+    writeText(7, 18, "READY TO GO TO A NEW PAGE.........");
+    writeText(9, 18, "STRIKE ANY KEY WHEN READY TO PRINT");
+    beep();
+    readKey();
+    setAttribute(saved);
+    clearWindow(7, 18, 9, 52);
+}
+
+// The field index of a marker: `count` characters from `from`, leading blanks then digits.
+bool readIndex(const char* line, int from, int count, int* index) {
+    if (from + count > PrintColumns) return false;
+    int i = from;
+    const int end = from + count;
+    while (i < end && line[i] == ' ') ++i;
+    if (i == end) return false;
+    int value = 0;
+    for (; i < end; ++i) {
+        if (line[i] < '0' || line[i] > '9') return false;
+        value = value * 10 + (line[i] - '0');
+    }
+    *index = value;
+    return true;
+}
+
+bool fieldInForm(int field) {
+    return CurrentFields && CurrentIndex && field >= 0 && field <= CurrentIndex->lastFieldIndex;
+}
+
+// Appends at most `most` characters of the text.
+void append(char* out, const char* text, size_t most) {
+    const size_t at = std::strlen(out);
+    const size_t n = strnlen(text, most);
+    std::memcpy(out + at, text, n);
+    out[at + n] = 0;
+}
+
+// A 1040 text without its trailing blanks, appended to out.
+void appendTrimmed(char* out, const char* text) {
+    size_t n = strnlen(text, 40);
+    while (n > 0 && text[n - 1] == ' ') --n;
+    append(out, text, n);
+}
+
+void trimEnd(char* text) {
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = 0;
+}
+
+const char* text1040(int n) {
+    const Value* v = FormFields[Kind1040][n].data;
+    return v ? v->text : "";
+}
+char char1040(int n) { return text1040(n)[0]; }
+
+bool allBlank(const char* text) {
+    for (; *text; ++text)
+        if (*text != ' ') return false;
+    return true;
+}
+
+char fieldChar(int kind, int n) {
+    const Value* v = FormFields[kind][n].data;
+    return v ? v->text[0] : 0;
+}
+
+// Puts an "x" in a column of the line (dropped past the last column).
+void tick(char* line, int col) {
+    if (col >= 0 && col < PrintColumns) line[col] = 'x';
+}
+
+void boxes(char* line, char value, const int* cols) {
+    for (int i = 0; i < 3; ++i)
+        if (value == '1' + i) tick(line, cols[i]);
+}
+
+// The heading and check-box keywords. 1 with the text in out, 0 for an unrecognised keyword or
+// a condition that does not hold.
+int headingKeyword(const char* key, char* line, char* out) {
+    out[0] = 0;
+    if (std::strcmp(key, "NAME") == 0) {
+        appendTrimmed(out, text1040(0));
+        if (!allBlank(text1040(1))) {
+            append(out, " & ", 3);
+            appendTrimmed(out, text1040(1));
+        }
+        append(out, " ", 1);
+        append(out, text1040(2), 60);
+        trimEnd(out);
+        return 1;
+    }
+    if (std::strcmp(key, "CITY") == 0) {
+        appendTrimmed(out, text1040(6));
+        append(out, ", ", 2);
+        append(out, text1040(7), 30);
+        append(out, "   ", 3);
+        append(out, text1040(8), 30);
+        return 1;
+    }
+    if (std::strcmp(key, "SSN") == 0) return append(out, text1040(3), 40), 1;
+    if (std::strcmp(key, "SS2") == 0) return append(out, text1040(4), 40), 1;
+    if (key[0] == 'Z' && key[1] >= '0' && key[1] <= '6' && key[2] == 0) {
+        std::strcpy(out, "   ");
+        const int z = key[1] - '0';
+        if (z <= 4) {
+            if (char1040(13) != '1' + z) return 0;
+            tick(line, 21);
+            return 1;
+        }
+        const int first = z == 5 ? 17 : 20;
+        const int cols[3] = {6, 25, 48};
+        for (int i = 0; i < 3; ++i)
+            if (char1040(first + i) == 'Y') tick(line, cols[i]);
+        return 1;
+    }
+    if (key[0] == 'C' && key[1] >= '1' && key[1] <= '4' && key[2] == 0) {
+        if (key[1] == '1' || key[1] == '2') {
+            const char owner = fieldInForm(0) && CurrentFields[0].data ? CurrentFields[0].data->text[0] : 0;
+            if (owner != '1' && owner != '2') return 0;
+            if (key[1] == '2') return append(out, text1040(owner == '1' ? 3 : 4), 40), 1;
+            appendTrimmed(out, text1040(owner == '1' ? 0 : 1));
+            append(out, " ", 1);
+            append(out, text1040(2), 60);
+            trimEnd(out);
+            return 1;
+        }
+        std::strcpy(out, "   ");
+        static const int c3[3] = {10, 29, 63};
+        static const int c4[3] = {29, 45, 63};
+        if (key[1] == '3') boxes(line, fieldChar(KindC, 6), c3);
+        else boxes(line, fieldChar(KindC, 7), c4);
+        return 1;
+    }
+    if (key[0] == 'R' && key[1] >= '1' && key[1] <= '9' && key[2] == 0) {
+        if (fieldChar(KindR, key[1] - '1') != 'Y') return 0;
+        std::strcpy(out, "[x]");
+        return 1;
+    }
+    return 0;
+}
+
+// The "!" marker at column c; returns the column behind what it wrote, or -1 when the "!" is
+// printed unchanged (no blank follows it).
+int keywordMarker(char* line, int c, int index) {
+    int end = c + 1;
+    while (end < PrintColumns && line[end] != ' ') ++end;
+    if (end >= PrintColumns) return -1;
+    char key[PrintColumns + 1];
+    const int keyLength = end - c - 1;
+    std::memcpy(key, line + c + 1, static_cast<size_t>(keyLength));
+    key[keyLength] = 0;
+
+    char text[PrintTextRoom];
+    const int known = headingKeyword(key, line, text) || statementKeyword(key, index, text);
+    if (!known) {
+        std::memset(text, ' ', FailedKeywordWidth);
+        text[FailedKeywordWidth] = 0;
+    }
+    // The text covers the whole marker, "!" included, so no letter of the keyword is left.
+    int len = static_cast<int>(std::strlen(text));
+    while (len < keyLength + 1) text[len++] = ' ';
+    writeOverLine(line, c, text, len);
+    return c + len;
+}
+
+// The "+" marker at column c for field f.
+int referenceMarker(char* line, int c, int f, int index) {
+    char text[PrintTextRoom];
+    if (statementReference(f, index, text)) {
+        const int len = static_cast<int>(std::strlen(text));
+        writeOverLine(line, c, text, len);
+        return c + len;
+    }
+    int i = c;
+    while (i < PrintColumns && line[i] != ' ') line[i++] = '.';
+    if (i < PrintColumns) line[i++] = '.';
+    return i;
+}
+
+}  // namespace
+
+void writeOverLine(char* line, int col, const char* text, int len) {
+    for (int i = 0; i < len && col + i < PrintColumns; ++i)
+        if (col + i >= 0) line[col + i] = text[i];
+}
+
+void sendPrintLine(const char* columns) {
+    char out[PrintColumns + 2];
+    std::memcpy(out, columns, PrintColumns);
+    out[PrintColumns] = '\r';
+    out[PrintColumns + 1] = '\n';
+    sendToPrinter(out, sizeof out);
+}
+
+void printLine(const char* layoutLine, int index, int marked) {
+    char line[PrintColumns + 1];
+    std::memset(line, ' ', PrintColumns);
+    line[PrintColumns] = 0;
+    std::memcpy(line, layoutLine, strnlen(layoutLine, PrintColumns));
+
+    int c = 0;
+    while (c < PrintColumns) {
+        const char ch = line[c];
+        int f = 0;
+        int next = -1;
+        if (ch == NewPageMarker) {
+            newPage();
+            return;
+        }
+        if (ch == '#' && readIndex(line, c + 1, 3, &f) && fieldInForm(f) && CurrentFields[f].data) {
+            char text[PrintTextRoom];
+            const int len = formatField(f, text);
+            writeOverLine(line, c, "    ", 4);  // the index digits never print
+            writeOverLine(line, c, text, len);
+            next = c + (len > 4 ? len : 4);
+        } else if (ch == '+' && readIndex(line, c + 1, 2, &f) && fieldInForm(f)) {
+            next = referenceMarker(line, c, f, index);
+        } else if (ch == '!') {
+            next = keywordMarker(line, c, index);
+        }
+        c = next > c ? next : c + 1;
+    }
+
+    const bool underline = marked && Settings.printOptions[0] == 'N';
+    if (!underline) {
+        sendPrintLine(line);
+        return;
+    }
+    char out[PrintColumns * 2 + 3];
+    std::memcpy(out, line, PrintColumns);
+    out[PrintColumns] = '\r';
+    std::memset(out + PrintColumns + 1, '_', PrintColumns - 1);
+    out[PrintColumns * 2] = '\r';
+    out[PrintColumns * 2 + 1] = '\n';
+    sendToPrinter(out, PrintColumns * 2 + 2);
+}
+
+int printCopy(int index) {
+    if (index < 0 || index > InstanceTable.lastInstance) return 0;
+    const int kind = InstanceTable.rec[index].kind;
+    if (kind < 0 || kind >= FormKinds) return 0;
+    ensureFormScreens(kind);
+    makeCurrent(kind, index);
+
+    char path[ScreenNameCapacity];
+    if (!buildPath(path, sizeof path, Settings.programDir.combined, formFileCode(kind), ".P85")) return 0;
+    const FileHandle layout = dosOpen(path, OpenMode::Read);
+    if (layout == NoFile) return 0;
+
+    LineReader reader;
+    openLineReader(reader, layout);
+    char line[PrintColumns + 1];
+    int marked = 0;
+    int key = 0;
+    while (readTextLine(reader, line, sizeof line)) {
+        printLine(line, index, marked);
+        if (Settings.printOptions[1] == 'N') marked = !marked;
+        key = pollKey();
+        if (key == KeyEsc || printerFailed()) break;
+    }
+    dosClose(layout);
+    return key;
+}

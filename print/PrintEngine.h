@@ -1,0 +1,24 @@
+// The print engine: one form copy printed through its layout file, the markers and keywords
+// of a layout line, and the printed text of a field.
+#pragma once
+
+#include <cstddef>
+
+constexpr int PrintColumns = 80;
+constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs with its terminator
+
+// Prints copy `index` of the instance table through its kind's layout file. Returns the last
+// key polled (Esc: the user stopped printing); 0 when the kind has no layout file.
+int printCopy(int index);
+// Fills the markers of one layout line of copy `index` and sends it (underlined when marked).
+void printLine(const char* layoutLine, int index, int marked);
+// The printed text of field `field` of the selected form kind; returns its length.
+int formatField(int field, char* out);
+// The 12-column text of an amount: commas, parentheses for a negative value, blanks for 0.
+int formatPrintAmount(float value, char* out);
+
+// Writes `len` characters of `text` over the 80-column line from column `col`; what would
+// fall past the last column is dropped.
+void writeOverLine(char* line, int col, const char* text, int len);
+// Sends an 80-column line and the line end.
+void sendPrintLine(const char* columns);

@@ -1,0 +1,158 @@
+// Main menu choice 3: the returns to print marked in the listing, the print options page, the
+// printer made ready, and each marked return loaded and printed in turn.
+#include "print/PrintMenu.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "files/LoadReturn.h"
+#include "files/ReturnFile.h"
+#include "model/BlankReturn.h"
+#include "model/WorkFile.h"
+#include "print/PrintOrder.h"
+#include "print/PrinterDevice.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Messages.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int PrintTitlePage = 3;
+constexpr int OptionsPage = 4;
+constexpr int PrinterPage = 14;
+
+Value Selection;
+Value OptionValues[3];
+
+void optionKeys() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[1] = LabelEnter;
+    KeyBar[9] = LabelReturn;
+    ExitKeys[0] = keyF(2);
+    ExitKeys[1] = KeyEsc;
+    ExitKeys[2] = keyF(1);
+    ExitKeys[3] = keyF(10);
+    ExitKeys[4] = '+';
+    WrapKey = '+';
+    editorPaging = false;
+}
+
+void bindOptions() {
+    const int base = MenuIndex.firstField[OptionsPage];
+    Selection = Value{};
+    if (base >= 0 && base < MenuFieldCapacity) MenuFields[base].data = &Selection;
+    for (int i = 0; i < 3; ++i) {
+        OptionValues[i] = Value{};
+        OptionValues[i].text[0] = Settings.printOptions[i];
+        if (base + 1 + i < MenuFieldCapacity) MenuFields[base + 1 + i].data = &OptionValues[i];
+    }
+}
+
+void keepOptions() {
+    for (int i = 0; i < 3; ++i) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(OptionValues[i].text[0])));
+        if (c != 0) Settings.printOptions[i] = c;
+    }
+}
+
+// A failure message stays in sight until a key is pressed: the main menu redraws over it.
+void holdMessage(int message) {
+    showMessage(message);
+    readKey();
+}
+
+bool anyMarked(const char* marks, int count) {
+    for (int i = 0; i < count; ++i)
+        if (marks[i] == 'Y' || marks[i] == 'y') return true;
+    return false;
+}
+
+// Loads and prints one marked return; returns Esc when the run is to end.
+int printEntry(const ReturnEntry& entry, int selection) {
+    blankReturn();
+    showMessage(MsgLoading);
+    std::memset(ReturnName, ' ', 8);
+    std::memcpy(ReturnName, entry.name, strnlen(entry.name, 8));
+    std::memset(ReturnDescription, ' ', 25);
+    std::memcpy(ReturnDescription, entry.description, strnlen(entry.description, 25));
+    createWorkFile();
+    int key = 0;
+    if (loadReturn()) {
+        showMessage(MsgPrinting);
+        key = printReturn(selection);
+    }
+    closeWorkFile();
+    return key;
+}
+
+}  // namespace
+
+void askPrintOptions(int* selection) {
+    for (;;) {
+        optionKeys();
+        bindOptions();
+        drawKeyBar();
+        setAttribute(7);
+        drawPage(MenuFields, MenuLabels, &MenuIndex, OptionsPage, 1);
+        const int key = fieldInputLoop(OptionsPage);
+        keepOptions();
+        if (key == keyF(2) || key == '+' || key == keyF(10)) {
+            *selection = Selection.integer;
+            return;
+        }
+        if (key == KeyEsc) {
+            *selection = 0;
+            return;
+        }
+        if (key == keyF(1)) showHelp();
+    }
+}
+
+int readyPrinter() {
+    clearKeyBar();
+    drawKeyBar();
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, PrinterPage, 1);
+    readKey();
+    if (!openPrinterDevice()) {
+        showMessage(MsgPrinterNotReady);
+        return 0;
+    }
+    return 1;
+}
+
+void printMenu() {
+    char marks[MaxListedReturns];
+    int count = 0;
+    for (;;) {
+        count = listReturns();
+        if (count == 0) {
+            readKey();
+            return;
+        }
+        const int key = chooseReturns(count, PrintTitlePage, marks);
+        if (key == KeyEsc || key == keyF(10)) return;
+        if (key != keyF(3)) break;
+    }
+    if (!anyMarked(marks, count)) return;
+    int selection = 0;
+    askPrintOptions(&selection);
+    if (selection == 0) return;
+    if (!readyPrinter()) {
+        readKey();
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (marks[i] != 'Y' && marks[i] != 'y') continue;
+        if (printEntry(ReturnListing[i], selection) == KeyEsc || printerFailed()) break;
+    }
+    const bool failed = printerFailed();
+    const bool closed = closePrinterDevice() == 1;
+    if (failed || !closed) holdMessage(MsgPrinterNotReady);
+}

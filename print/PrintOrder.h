@@ -1,0 +1,18 @@
+// Which copies of the loaded return a print run prints, and in what order: the support tree
+// from the Form 1040 down, filtered by the print selection and the statement marks.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MaxPrintSelection = 17;
+
+// order[0] := 0 (the Form 1040), then every other copy, each followed by its supporting
+// copies; returns the number of entries.
+int buildPrintOrder(int16_t* order);
+// The selection code of a form kind (2 to 16), or 0 for the kinds without a code of their own.
+int selectionCodeOf(int kind);
+// Whether copy `index` prints under the selection code, its statement mark or its parent's.
+bool copySelected(int index, int selection);
+// Prints the loaded return's selected copies in print order; returns Esc when the user
+// stopped, and stops as well when the printer has failed.
+int printReturn(int selection);

@@ -1,0 +1,172 @@
+// Supporting statements: the statement number of a supported line, the "+" reference that
+// marks the supporting copies for printing, the statement keywords and the itemized list.
+#include "print/Statements.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/InstanceTable.h"
+#include "print/PrintEngine.h"
+#include "print/PrinterDevice.h"
+#include "screens/Catalogue.h"
+#include "screens/NumberText.h"
+
+namespace {
+
+constexpr int ListFirstPair = 2;
+constexpr int ListSkippedPair = 32;
+constexpr int ListStars = 75;
+
+const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
+
+// The copy `index`'s parent kind, copy and the parent field's line reference; 0 for the
+// Form 1040 copy, which has no parent.
+int parentLine(int index, int* kind, int* copy, const char** lineRef) {
+    const FormInstance& r = InstanceTable.rec[index];
+    if (index == 0 || r.parentKind < 0 || r.parentKind >= FormKinds) return 0;
+    *kind = r.parentKind;
+    *copy = r.parentCopy;
+    const int field = r.parentField;
+    *lineRef = field >= 0 && field < MaxFormFields ? refText(FormFields[r.parentKind][field].lineRef) : "";
+    return 1;
+}
+
+void twoColumns(char* out, int n) {
+    char text[NumberTextRoom(2)];
+    formatInteger(static_cast<int16_t>(n), text, 2);
+    std::strcat(out, text);
+}
+
+}  // namespace
+
+void statementNumber(char* out, int kind, int copy, const char* lineRef) {
+    const int sequence = kind >= 0 && kind < FormKinds ? FormCatalogue[kind].sequenceNumber : 0;
+    std::snprintf(out, 72, "%03d-%02d-%.60s", sequence % 1000, copy % 100, refText(lineRef));
+}
+
+int statementReference(int field, int index, char* out) {
+    out[0] = 0;
+    if (!CurrentFields || field < 0 || field >= MaxFormFields) return 0;
+    const int link = CurrentFields[field].supportLink;
+    if (link <= 0 || link > InstanceTable.lastInstance) return 0;
+    const FormInstance& r = InstanceTable.rec[index];
+    char number[PrintTextRoom / 2];
+    statementNumber(number, r.kind, r.copy, CurrentFields[field].lineRef);
+    std::snprintf(out, PrintTextRoom, "(See Statement %s)", number);
+    markSupportingCopies(index, link);
+    return 1;
+}
+
+void markSupportingCopies(int index, int link) {
+    const FormInstance& printed = InstanceTable.rec[index];
+    const int kind = InstanceTable.rec[link].kind;
+    if (kind < 0 || kind >= FormKinds) return;
+    int c = FormCatalogue[kind].firstCopy;
+    for (int n = 0; n < FormCatalogue[kind].copyCount && c >= 0 && c <= InstanceTable.lastInstance; ++n) {
+        FormInstance& r = InstanceTable.rec[c];
+        if (r.parentKind == printed.kind && r.parentCopy == printed.copy) r.printMark = 1;
+        c = r.nextCopy;
+    }
+}
+
+void itemPosition(int index, int* position, int* count) {
+    *position = 0;
+    *count = 0;
+    const FormInstance& me = InstanceTable.rec[index];
+    if (index == 0) return;
+    const int parent = findCopy(me.parentKind, me.parentCopy);
+    int guard = 0;
+    for (int c = InstanceTable.rec[parent].firstChild; c >= 0 && c <= InstanceTable.lastInstance && guard < MaxInstances;
+         c = InstanceTable.rec[c].nextSibling, ++guard) {
+        const FormInstance& r = InstanceTable.rec[c];
+        if (r.parentKind == me.parentKind && r.parentCopy == me.parentCopy &&
+            (r.parentField == me.parentField || r.lineField == me.parentField)) {
+            ++*count;
+            if (c == index) *position = *count;
+        }
+    }
+}
+
+void printItemizedList(char* out) {
+    int items = 0;
+    const int last = CurrentIndex ? CurrentIndex->lastFieldIndex : 0;
+    for (int d = ListFirstPair; d < last; d += 2) {
+        if (d == ListSkippedPair) continue;
+        char description[PrintTextRoom];
+        const int dlen = formatField(d, description);
+        bool blank = true;
+        for (int i = 0; i < dlen; ++i)
+            if (description[i] != ' ') blank = false;
+        if (blank) continue;
+        ++items;
+        char line[PrintColumns + 1];
+        std::memset(line, ' ', PrintColumns);
+        char number[NumberTextRoom(2)];
+        formatInteger(static_cast<int16_t>(items), number, 2);
+        writeOverLine(line, 0, number, 2);
+        writeOverLine(line, 2, ".", 1);
+        writeOverLine(line, 6, description, dlen);
+        writeOverLine(line, 55, number, 2);
+        writeOverLine(line, 57, ".", 1);
+        char amount[PrintTextRoom];
+        writeOverLine(line, 60, amount, formatField(d + 1, amount));
+        sendPrintLine(line);
+    }
+    if (items > 0) {
+        char line[PrintColumns + 1];
+        std::memset(line, ' ', PrintColumns);
+        sendPrintLine(line);
+        writeOverLine(line, 50, "TOTAL", 5);
+        char total[PrintTextRoom];
+        writeOverLine(line, 60, total, formatField(1, total));
+        sendPrintLine(line);
+        sendToPrinter("\r\n", 2);
+    }
+    std::memset(out, '*', ListStars);
+    out[ListStars] = 0;
+}
+
+int statementKeyword(const char* key, int index, char* out) {
+    out[0] = 0;
+    const bool list = std::strcmp(key, "LIST") == 0;
+    if (list) {
+        printItemizedList(out);
+        return 1;
+    }
+    const bool known = std::strcmp(key, "STMT") == 0 || std::strcmp(key, "ITEM") == 0 ||
+                       std::strcmp(key, "SUPP") == 0 || std::strcmp(key, "L") == 0 ||
+                       std::strcmp(key, "WSE5") == 0 || std::strcmp(key, "C0") == 0 ||
+                       std::strcmp(key, "S0") == 0;
+    if (!known) return 0;
+    const FormInstance& r = InstanceTable.rec[index];
+    if (std::strcmp(key, "C0") == 0) {
+        std::strcpy(out, "(");
+        twoColumns(out, r.copy);
+        std::strcat(out, ")");
+        return 1;
+    }
+    int kind = 0, copy = 0;
+    const char* lineRef = "";
+    if (!parentLine(index, &kind, &copy, &lineRef)) return 0;
+    if (std::strcmp(key, "STMT") == 0) {
+        std::strcpy(out, "STATEMENT ");
+        statementNumber(out + std::strlen(out), kind, copy, lineRef);
+    } else if (std::strcmp(key, "ITEM") == 0) {
+        int position = 0, count = 0;
+        itemPosition(index, &position, &count);
+        twoColumns(out, position);
+        std::strcat(out, " of ");
+        twoColumns(out, count);
+    } else if (std::strcmp(key, "SUPP") == 0) {
+        std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);
+    } else if (std::strcmp(key, "L") == 0) {
+        std::snprintf(out, PrintTextRoom, "%.60s", lineRef);
+    } else if (std::strcmp(key, "WSE5") == 0) {
+        std::snprintf(out, PrintTextRoom, "%03d-%02d-3a", FormCatalogue[kind].sequenceNumber % 1000, copy % 100);
+    } else {
+        char number[NumberTextRoom(1)];
+        formatInteger(static_cast<int16_t>(copy), number, 1);
+        std::snprintf(out, PrintTextRoom, "(%s)", number);
+    }
+    return 1;
+}

@@ -1,0 +1,18 @@
+// Supporting statements: statement numbers, the "(See Statement ...)" references that draw
+// supporting copies into a print run, the statement keywords and the itemized list.
+#pragma once
+
+// "SSS-CC-LR" of a supported line: the kind's sequence number, the copy and the line reference.
+void statementNumber(char* out, int kind, int copy, const char* lineRef);
+// The "+" marker for field `field` of copy `index`: the reference text in `out` (and the
+// supporting copies marked for printing), or 0 when the line has no supporting copy.
+int statementReference(int field, int index, char* out);
+// Sets printMark on every copy of the linked copy's kind that supports a line of copy `index`.
+void markSupportingCopies(int index, int link);
+// Copy `index`'s place among the copies supporting the same line, and their number.
+void itemPosition(int index, int* position, int* count);
+// Sends the lines of the itemized list (its fields selected) and puts the keyword text in out.
+void printItemizedList(char* out);
+// The text of a statement keyword for copy `index`: 1 when it is one (text in out), 0 when the
+// keyword is not a statement keyword or its copy has no parent.
+int statementKeyword(const char* keyword, int index, char* out);
