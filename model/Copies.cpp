@@ -124,7 +124,7 @@ int addInstance(int kind, int parent, int field) {
     // gets without that test, stop at the highest copy number the per-copy results hold.
     const int limit = kind == Kind4562 ? MaxCopyNumber : def.maxCopies;
     if (def.copyCount >= limit || def.copyCount >= MaxCopyNumber) {
-        showMessage(16);
+        showMessage(MsgNoMoreForms);
         return 0;
     }
     const int n = appendInstance();

@@ -122,7 +122,7 @@ void compactInstances() {
 
 int appendInstance() {
     if (InstanceTable.lastInstance >= MaxInstances - 1) {
-        showMessage(16);
+        showMessage(MsgNoMoreForms);
         return -1;
     }
     ++InstanceTable.lastInstance;

@@ -41,7 +41,7 @@ void markFetched(int32_t pos, bool fetched) {
 
 int failed() {
     ++Failures;
-    showMessage(19);
+    showMessage(MsgTempFile);
     return 0;
 }
 
