@@ -1,0 +1,197 @@
+// A return printed copy by copy: the print order of the support tree, the selection codes and
+// the statements that draw supporting copies in, the layout file's lines, the alternation,
+// the page pause, Esc and a printer that fails.
+#include <sstream>
+#include <vector>
+
+#include "PrintFixture.h"
+#include "entry/input/KeyMap.h"
+#include "print/PrintOrder.h"
+
+namespace {
+
+class PrintOrderTest : public PrintTest {
+protected:
+    int w2 = 0, c1 = 0, list = 0, c2 = 0, f4562 = 0, ws7 = 0, se = 0, dependents = 0;
+
+    // 1040 with a W-2 worksheet on 7a; two Schedules C, the first with an itemized list on its
+    // line 10, the second with a Form 4562 and its ACRS worksheet; a Schedule SE; a worksheet
+    // of other dependents that no printed line refers to.
+    void SetUp() override {
+        PrintTest::SetUp();
+        w2 = add(KindWS1, 0, 30);
+        c1 = add(KindC, 0, 40);
+        list = add(KindLIST, c1, 8);
+        c2 = add(KindC, 0, 40);
+        f4562 = add(Kind4562, c2, 9);
+        ws7 = add(KindWS7, f4562, 1);
+        se = add(KindSE, 0, 41);
+        dependents = add(KindWS2, 0, 28);
+        open(0);
+        writeLayout("1040", "FORM 1040\nWAGES +30\n");
+        writeLayout("C", "SCHEDULE C!C0\nLINE 10 + 8\nLINE 31 + 9\n");
+        writeLayout("LIST", "LIST !STMT\n");
+        writeLayout("4562", "FORM 4562 !STMT\nLINE 12 + 1\n");
+        writeLayout("WS7", "ACRS!C0  !STMT\n");
+        writeLayout("WS1", "W-2 !STMT\n");
+        writeLayout("WS2", "DEPENDENTS\n");
+        writeLayout("SE", "SCHEDULE SE\n");
+    }
+
+    // The first word (or the word and the copy number) of every printed form's first line.
+    std::vector<std::string> printedForms(int selection) {
+        EXPECT_EQ(openPrinterDevice(), 1);
+        printReturn(selection);
+        closePrinterDevice();
+        std::vector<std::string> forms;
+        std::istringstream in(printed());
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("FORM", 0) == 0 || line.rfind("SCHEDULE", 0) == 0 || line.rfind("LIST", 0) == 0 ||
+                line.rfind("ACRS", 0) == 0 || line.rfind("W-2", 0) == 0 || line.rfind("DEPENDENTS", 0) == 0) {
+                const size_t end = line.find_last_not_of(" \r");
+                forms.push_back(line.substr(0, end + 1));
+            }
+        }
+        return forms;
+    }
+};
+
+using Forms = std::vector<std::string>;
+
+TEST_F(PrintOrderTest, OrderFollowsTheSupportTree) {
+    int16_t order[MaxInstances + 1];
+    ASSERT_EQ(buildPrintOrder(order), 9);
+    const std::vector<int16_t> expected = {0, static_cast<int16_t>(w2), static_cast<int16_t>(c1),
+                                           static_cast<int16_t>(list), static_cast<int16_t>(c2),
+                                           static_cast<int16_t>(f4562), static_cast<int16_t>(ws7),
+                                           static_cast<int16_t>(se), static_cast<int16_t>(dependents)};
+    EXPECT_EQ(std::vector<int16_t>(order, order + 9), expected);
+}
+
+TEST_F(PrintOrderTest, SelectionCodesAndTheStatementsTheyDrawIn) {
+    struct Case {
+        int selection;
+        Forms forms;
+    };
+    const std::vector<Case> cases = {
+        {1, {"FORM 1040", "W-2 STATEMENT 000-01-7a", "SCHEDULE C( 1)", "LIST STATEMENT 009-01-10",
+             "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12", "SCHEDULE SE",
+             "DEPENDENTS"}},
+        // The 1040's reference on 7a draws the W-2 worksheet in; nothing refers to the dependents.
+        {2, {"FORM 1040", "W-2 STATEMENT 000-01-7a"}},
+        // Schedule C's references draw in the list and the Form 4562, whose worksheet follows it.
+        {5, {"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31",
+             "ACRS( 1) STATEMENT 067-01-12"}},
+        {10, {"SCHEDULE SE"}},
+        {17, {"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31",
+              "ACRS( 1) STATEMENT 067-01-12", "SCHEDULE SE"}},
+        {3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        for (int i = 0; i <= InstanceTable.lastInstance; ++i) InstanceTable.rec[i].printMark = 0;
+        EXPECT_EQ(printedForms(c.selection), c.forms);
+    }
+}
+
+TEST_F(PrintOrderTest, AChainOfStatementsTwoLevelsDeepPrintsWithoutAReferenceAtTheEnd) {
+    // Form 4562's layout names no worksheet: its ACRS worksheet prints because its parent was
+    // drawn in by Schedule C's reference.
+    writeLayout("4562", "FORM 4562 !STMT\n");
+    EXPECT_EQ(printedForms(5), (Forms{"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)",
+                                      "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12"}));
+}
+
+TEST_F(PrintOrderTest, AKindWithoutALayoutFileIsSkipped) {
+    std::filesystem::remove(folder / "C.P85");
+    EXPECT_EQ(printedForms(1), (Forms{"FORM 1040", "W-2 STATEMENT 000-01-7a", "LIST STATEMENT 009-01-10",
+                                      "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12",
+                                      "SCHEDULE SE", "DEPENDENTS"}));
+}
+
+TEST_F(PrintOrderTest, LayoutLinesAsTheFileHoldsThem) {
+    writeLayout("SE", "ONE\r\nT\rWO\n" + std::string(85, 'x') + "\nSTOP\x1aNOT\nSHOWN\n");
+    ASSERT_EQ(openPrinterDevice(), 1);
+    EXPECT_EQ(printCopy(se), 0);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), Line("ONE").str() + Line("TWO").str() + Line(std::string(80, 'x')).str());
+
+    writeLayout("SE", "FIRST\nUNTERMINATED");
+    ASSERT_EQ(openPrinterDevice(), 1);
+    printCopy(se);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), Line("FIRST").str());
+}
+
+TEST_F(PrintOrderTest, AlternateLinesAreUnderlinedAndANewPageLineCounts) {
+    std::memcpy(Settings.printOptions, "NNN", 3);
+    writeLayout("SE", "A\n@\nB\nC\n");
+    const std::string underline = "\r" + std::string(79, '_') + "\r\n";
+    for (int run = 0; run < 2; ++run) {  // every layout starts unmarked
+        ASSERT_EQ(openPrinterDevice(), 1);
+        printCopy(se);
+        closePrinterDevice();
+        EXPECT_EQ(printed(), Line("A").str() + "\f" + Line("B").str() + Line("C").str().substr(0, 80) + underline);
+    }
+    // Alternation on, underline off: nothing is underlined.
+    Settings.printOptions[0] = 'Y';
+    ASSERT_EQ(openPrinterDevice(), 1);
+    printCopy(se);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), Line("A").str() + "\f" + Line("B").str() + Line("C").str());
+}
+
+TEST_F(PrintOrderTest, PagePauseWaitsForAKeyAtEveryNewPage) {
+    Settings.printOptions[2] = 'Y';
+    writeLayout("SE", "@\nB\n");
+    headlessPushText("k");
+    const int beeps = headlessBeeps();
+    ASSERT_EQ(openPrinterDevice(), 1);
+    printCopy(se);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), "\f" + Line("B").str());
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_EQ(headlessBeeps(), beeps + 1);
+    EXPECT_EQ(headlessRow(7).find("READY"), std::string::npos);
+
+    ASSERT_EQ(openPrinterDevice(), 1);
+    EXPECT_THROW(printCopy(se), KeyScriptEnded);  // no key: it is still waiting
+    EXPECT_NE(headlessRow(7).find("READY TO GO TO A NEW PAGE........."), std::string::npos);
+    EXPECT_NE(headlessRow(9).find("STRIKE ANY KEY WHEN READY TO PRINT"), std::string::npos);
+}
+
+TEST_F(PrintOrderTest, EscStopsAtOnceAndOtherKeysAreDiscarded) {
+    writeLayout("1040", "FORM 1040\nWAGES +30\nTHIRD\n");
+    headlessPushText("\x1b");
+    ASSERT_EQ(openPrinterDevice(), 1);
+    EXPECT_EQ(printReturn(1), KeyEsc);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), Line("FORM 1040").str());
+
+    headlessPushText("x");
+    EXPECT_EQ(printedForms(2), (Forms{"FORM 1040", "W-2 STATEMENT 000-01-7a"}));
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+}
+
+TEST_F(PrintOrderTest, AFailedPrinterWriteEndsTheRun) {
+    ASSERT_EQ(openPrinterDevice(), 1);
+    const long before = fileFaultCalls(FileOp::Write);
+    fileFaultFailNth(FileOp::Write, 2);
+    printReturn(1);
+    EXPECT_TRUE(printerFailed());
+    const long writes = fileFaultCalls(FileOp::Write) - before;
+    closePrinterDevice();
+    EXPECT_EQ(writes, 2);  // nothing more was sent after the failed line
+    EXPECT_EQ(printed(), Line("FORM 1040").str());
+
+    fileFaultDiskFull(100);
+    ASSERT_EQ(openPrinterDevice(), 1);
+    EXPECT_FALSE(printerFailed());
+    printReturn(1);
+    EXPECT_TRUE(printerFailed());
+    closePrinterDevice();
+    EXPECT_EQ(printed().size(), 100u);
+}
+
+}  // namespace
