@@ -1,0 +1,152 @@
+// Main menu choice 3 driven by keys on the headless screen: marking saved returns, the print
+// options page, readying the printer, the run over every marked return and its failures.
+#include "PrintFixture.h"
+#include "entry/input/HeaderTexts.h"
+#include "entry/input/LineEditor.h"
+#include "files/ReturnFile.h"
+#include "print/PrintMenu.h"
+#include "screens/ScreenLoader.h"
+
+namespace {
+
+class PrintMenuTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        resetScreens();
+        resetLineEditor();
+        ASSERT_EQ(allocateTextPools(), 1);
+        dosSetDriveFolder('D', Q85_DATA_DIR);
+        ASSERT_EQ(loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:SCREENS.S85", MenuKind), 1);
+        for (int k = 0; k < FormKinds; ++k) FormCatalogue[k].screensLoaded = 1;
+        std::strcpy(DateText.text, "12-22-85");
+        std::strcpy(TimeText.text, " 9:05");
+        writeLayout("1040", "FORM 1040 !NAME\n");
+        writeLayout("C", "SCHEDULE C!C0\n");
+    }
+
+    // Saves a return whose 1040 carries the name, with `schedules` copies of Schedule C.
+    void saveReturn(const char* file, const char* name, int schedules = 0) {
+        blankReturn();
+        startNewReturnTable();
+        setText(Kind1040, 0, name);
+        for (int i = 0; i < schedules; ++i) add(KindC, 0, 40);
+        open(0);
+        ASSERT_EQ(writeReturn((std::string("C:") + file).c_str()), 1);
+        blankReturn();
+        startNewReturnTable();
+    }
+    static void keys(const std::string& text) { headlessPushText(text); }
+    static void key(BiosKey k) { headlessPushKey(k); }
+    // Marks the only return of the listing (filling the mark wraps past the last row, which
+    // confirms it), prints it with the selection and readies the printer.
+    static void markAndPrint(const std::string& selection) {
+        keys("Y");
+        keys(selection);
+        key(biosF(2));
+        keys(" ");
+    }
+    bool printedFileExists() const { return std::filesystem::exists(folder / "PRN.TXT"); }
+};
+
+TEST_F(PrintMenuTest, AMarkedReturnIsLoadedAndPrinted) {
+    saveReturn("SMITH.R85", "JOHN", 2);
+    markAndPrint("1");
+    printMenu();
+    EXPECT_EQ(printed(), Line("FORM 1040 JOHN").str() + Line("SCHEDULE C( 1)").str() + Line("SCHEDULE C( 2)").str());
+    EXPECT_FALSE(printerOpen());
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_NE(headlessRow(23).find("Printing tax return..."), std::string::npos);
+}
+
+TEST_F(PrintMenuTest, EveryMarkedReturnPrintsAndOneThatFailsToLoadIsSkipped) {
+    saveReturn("AAA.R85", "FIRST");
+    saveReturn("BBB.R85", "SECOND");
+    // A header that lists, then a form record of the wrong length.
+    std::ofstream(folder / "BAD.R85", std::ios::binary)
+        << std::string("\x29\0H", 3) + "12-22-85" + " 9:05" + std::string(25, ' ') + std::string("\x05\0F\0\0", 5);
+    keys("YYY");
+    keys("2");
+    key(biosF(2));
+    keys(" ");
+    printMenu();
+    const std::string out = printed();
+    EXPECT_NE(out.find("FORM 1040 FIRST"), std::string::npos) << out;
+    EXPECT_NE(out.find("FORM 1040 SECOND"), std::string::npos) << out;
+    EXPECT_EQ(out.size(), 2 * 82u);
+}
+
+TEST_F(PrintMenuTest, LeavingBeforeThePrinterIsReadyPrintsNothing) {
+    saveReturn("SMITH.R85", "JOHN");
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+    };
+    const std::vector<Case> cases = {
+        {"Esc at the listing", [] { key(BiosEsc); }},
+        {"F10 at the listing", [] { key(biosF(10)); }},
+        {"no return marked", [] { key(biosF(2)); }},
+        {"Esc on the options page", [] { keys("Y1"); key(BiosEsc); }},
+        {"selection 0", [] { keys("Y"); key(biosF(2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script();
+        printMenu();
+        EXPECT_EQ(headlessKeysLeft(), 0u);
+        EXPECT_FALSE(printedFileExists());
+    }
+}
+
+TEST_F(PrintMenuTest, ThePrintSettingsTypedStayInTheSettings) {
+    saveReturn("SMITH.R85", "JOHN");
+    keys("Y2\rYNN");  // the last setting filled wraps past the page's last field: print
+    keys(" ");
+    printMenu();
+    EXPECT_STREQ(Settings.printOptions, "YNN");
+    EXPECT_EQ(printed(), Line("FORM 1040 JOHN").str());
+}
+
+TEST_F(PrintMenuTest, NoSavedReturnShowsMessage13UntilAKey) {
+    keys(" ");
+    printMenu();
+    EXPECT_NE(headlessRow(23).find("No tax returns on diskette"), std::string::npos);
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+}
+
+TEST_F(PrintMenuTest, APrinterThatCannotBeOpenedShowsMessage14) {
+    saveReturn("SMITH.R85", "JOHN");
+    setenv("Q85_PRINTER", folder.c_str(), 1);  // a folder is no printer
+    markAndPrint("1");
+    keys(" ");
+    printMenu();
+    EXPECT_NE(headlessRow(23).find("Printer not ready"), std::string::npos);
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_FALSE(printerOpen());
+}
+
+TEST_F(PrintMenuTest, APrinterCommandThatEndsEarlyEndsTheRunWithMessage14) {
+    saveReturn("SMITH.R85", "JOHN");
+    std::string layout;
+    for (int i = 0; i < 3000; ++i) layout += "FORM 1040 !NAME\n";  // far more than a pipe holds
+    writeLayout("1040", layout);
+    setenv("Q85_PRINTER", "|head -c 10 >/dev/null", 1);
+    markAndPrint("1");
+    // The message waits for a key (a key typed while printing is read and discarded).
+    EXPECT_THROW(printMenu(), KeyScriptEnded);
+    EXPECT_NE(headlessRow(23).find("Printer not ready"), std::string::npos);
+    EXPECT_FALSE(printerOpen());
+}
+
+TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
+    saveReturn("SMITH.R85", "JOHN");
+    markAndPrint("1");
+    fileFaultDiskFull(0);
+    EXPECT_THROW(printMenu(), KeyScriptEnded);
+    fileFaultDiskFull(-1);
+    EXPECT_NE(headlessRow(23).find("Printer not ready"), std::string::npos);
+    EXPECT_FALSE(printerOpen());
+    EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
