@@ -2,4 +2,15 @@
 #pragma once
 
 // Edits the copy at this index of the instance table until the user leaves it.
-int editForm(int instance);
+void editForm(int instance);
+
+// The editor's key bar, exit keys and paging, then the bar and the header page drawn.
+void editorKeyBar();
+
+// The heading of an itemized list copy: the title of the form it supports, " Line " and the
+// supported line's reference, blank-filled to `width` characters (out holds width + 1).
+void supportedLineTitle(int listInstance, char* out, int width);
+
+// A message that a screen run from the editor wants seen once the editor has redrawn its
+// page (drawing the key bar clears the message line).
+void showAfterRedraw(int message);

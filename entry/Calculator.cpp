@@ -1,0 +1,116 @@
+// The calculator: its values bound to page 15 of the menu screens, its key bar, the pending
+// operator and the keyboard flag byte switched to Num Lock while it runs.
+#include "entry/Calculator.h"
+
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "platform/Platform.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int CalculatorPage = 15;
+
+struct CalculatorValues {
+    Value memory;
+    Value result;
+    Value entry;
+    Value op;
+};
+
+void calculatorKeys() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[1] = LabelCLine;
+    KeyBar[2] = LabelCMem;
+    KeyBar[3] = LabelCAll;
+    KeyBar[4] = LabelMemPlus;
+    KeyBar[5] = LabelMemMinus;
+    KeyBar[6] = LabelRMem;
+    KeyBar[8] = LabelSaveR;
+    KeyBar[9] = LabelNoSave;
+    const int16_t exits[] = {KeyEsc, '+', '-', '*', '=', '/', KeyEnter};
+    int slot = 0;
+    for (int16_t k : exits) ExitKeys[slot++] = k;
+    WrapKey = 0;
+    editorPaging = false;
+}
+
+void bindCalculator(CalculatorValues& v) {
+    Value* values[] = {&v.memory, &v.result, &v.entry, &v.op};
+    const int first = MenuIndex.firstField[CalculatorPage];
+    for (int i = 0; i < 4; ++i)
+        if (first + i >= 0 && first + i < MenuFieldCapacity) MenuFields[first + i].data = values[i];
+}
+
+// The pending operator applied to the result and the entry; division by 0 changes nothing.
+void applyPending(CalculatorValues& v) {
+    const double r = v.result.number;
+    const double e = v.entry.number;
+    switch (v.op.text[0]) {
+        case '+': v.result.number = static_cast<float>(r + e); break;
+        case '-': v.result.number = static_cast<float>(r - e); break;
+        case '*': v.result.number = static_cast<float>(r * e); break;
+        case '/':
+            if (e != 0) v.result.number = static_cast<float>(r / e);
+            break;
+        default: break;
+    }
+    v.entry.number = 0.0f;
+}
+
+}  // namespace
+
+int runCalculator(float* cell) {
+    CalculatorValues v;
+    v.op.text[0] = ' ';
+    const uint8_t flagsOnEntry = kbdFlags();
+    if (!(flagsOnEntry & KbdNumLock)) kbdSetFlags(static_cast<uint8_t>(flagsOnEntry | KbdNumLock));
+
+    bool setUp = true;
+    for (;;) {
+        if (setUp) {
+            bindCalculator(v);
+            calculatorKeys();
+            drawKeyBar();
+        }
+        setAttribute(7);
+        drawPage(MenuFields, MenuLabels, &MenuIndex, CalculatorPage, setUp ? 1 : 0);
+        setUp = false;
+        if (v.op.text[0] == ' ') {
+            v.result.number = 0.0f;
+            v.op.text[0] = '+';
+        }
+        const int key = fieldInputLoop(CalculatorPage);
+        switch (key) {
+            case keyF(1): showHelp(); setUp = true; break;
+            case keyF(2): v.entry.number = *cell; break;
+            case keyF(3): v.memory.number = 0.0f; break;
+            case keyF(4): v.result.number = v.entry.number = v.memory.number = 0.0f; break;
+            case keyF(5): v.memory.number = static_cast<float>(double(*cell) + v.memory.number); break;
+            case keyF(6): v.memory.number = static_cast<float>(double(v.memory.number) - *cell); break;
+            case keyF(7): v.entry.number = v.memory.number; break;
+            case keyF(9): kbdSetFlags(flagsOnEntry); return 1;
+            case keyF(10):
+            case KeyEsc: kbdSetFlags(flagsOnEntry); return 0;
+            case '+':
+            case '-':
+            case '*':
+            case '/':
+                applyPending(v);
+                *cell = v.result.number;
+                v.op.text[0] = static_cast<char>(key);
+                break;
+            case '=':
+            case KeyEnter:
+                applyPending(v);
+                *cell = v.result.number;
+                v.op.text[0] = ' ';
+                break;
+            default: break;
+        }
+    }
+}

@@ -1,0 +1,336 @@
+// The form editor loop: entry and set-up by form kind, each pass's page change, redraw, edit
+// and validation, the keys of the editor, override of calculated lines and leaving.
+#include "entry/FormEditor.h"
+
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+#include "calc/Forms.h"
+#include "calc/Recalc.h"
+#include "entry/Calculator.h"
+#include "entry/FormsList.h"
+#include "entry/SupportingDetail.h"
+#include "entry/Validation.h"
+#include "entry/input/KeyMap.h"
+#include "entry/input/LineEditor.h"
+#include "entry/input/Movement.h"
+#include "entry/input/Question.h"
+#include "files/SaveDialog.h"
+#include "model/Copies.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/KeyBar.h"
+#include "screens/Messages.h"
+#include "screens/NumberText.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int HeaderPage = 1;
+constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
+
+int PendingMessage = -1;
+
+struct Editor {
+    int instance = 0;
+    int kind = 0;
+    int copy = 0;
+    int page = 1;
+    int field = 0;
+    bool redraw = true;
+    bool withLabels = true;
+    int saved = 0;
+};
+
+uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
+
+char filingStatus() {
+    const FieldDef& f = FormFields[Kind1040][13];
+    return f.data ? f.data->text[0] : ' ';
+}
+
+bool holds(const Editor& e) {
+    if (e.instance < 0 || e.instance > InstanceTable.lastInstance) return false;
+    const FormInstance& r = InstanceTable.rec[e.instance];
+    return r.kind == e.kind && r.copy == e.copy;
+}
+
+// Field 0 of Schedules C and SE and of Form 2106 says whose form it is; only a joint return
+// has a spouse to give it to.
+void ownerField(int kind) {
+    FieldDef& f = FormFields[kind][0];
+    if (filingStatus() == '2') {
+        f.protectFlag = 'N';
+        return;
+    }
+    if (f.data) f.data->text[0] = '1';
+    f.protectFlag = 'Y';
+}
+
+void scheduleRBoxes() {
+    const char status = filingStatus();
+    for (int n = 0; n <= 8; ++n) {
+        bool open;
+        if (status == '2')
+            open = n >= 2 && n <= 6;
+        else if (status == '3')
+            open = n >= 7;
+        else
+            open = n <= 1;
+        FormFields[KindR][n].protectFlag = open ? 'N' : 'Y';
+    }
+}
+
+void setUpByKind(const Editor& e) {
+    switch (e.kind) {
+        case KindC:
+        case KindSE:
+        case Kind2106: ownerField(e.kind); break;
+        case KindR: scheduleRBoxes(); break;
+        case KindLIST: {
+            FieldDef& heading = FormFields[KindLIST][0];
+            if (heading.data) supportedLineTitle(e.instance, heading.data->text, heading.width);
+            break;
+        }
+        case Kind2441: apply2441Answer(form2441AnswerField(), 0); break;
+        default: break;
+    }
+}
+
+void drawStatus(int page, int pageCount) {
+    char number[NumberTextRoom(2)];
+    setAttribute(bright(Settings.statusColour));
+    writeText(23, 67, "PAGE ");
+    formatInteger(static_cast<int16_t>(page), number, 2);
+    writeText(23, 72, number);
+    writeText(23, 74, " of ");
+    formatInteger(static_cast<int16_t>(pageCount), number, 2);
+    writeText(23, 78, number);
+}
+
+void redrawPage(Editor& e) {
+    e.redraw = false;
+    recalcChain(e.instance);
+    selectForm(e.kind);
+    drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, e.withLabels ? 1 : 0);
+    const char* title = FormCatalogue[e.kind].title;
+    const int length = static_cast<int>(std::strlen(title));
+    setAttribute(bright(Settings.labelColour));
+    writeText(0, (80 - length) / 2, title);
+    drawStatus(e.page, CurrentIndex->pageCount);
+    drawTotalsLine();
+    if (PendingMessage >= 0) {
+        showMessage(PendingMessage);
+        PendingMessage = -1;
+    }
+}
+
+// The itemized list shows its total beside the heading as amounts are typed.
+void showListTotal(const Editor& e) {
+    computeItemizedList(e.copy);
+    const FieldDef& total = FormFields[KindLIST][1];
+    if (!total.data) return;
+    char text[NumberTextRoom(99)];
+    const int width = total.width < 0 ? 0 : (total.width > 99 ? 99 : total.width);
+    formatAmount(total.data->number, text, width, 2);
+    setAttribute(static_cast<uint8_t>(Settings.fieldColour));
+    writeText(total.position / 100 - 1, total.position % 100 - 1, text);
+}
+
+// F9: only a line whose marker cell shows "C" (calculated) or "O" (overridden) switches.
+void toggleOverride(const Editor& e) {
+    FieldDef& f = FormFields[e.kind][e.field];
+    const int row = f.position / 100 - 1;
+    const int col = f.position % 100 - 1 - 3;
+    if (col < 0) return;
+    setCursor(row, col);
+    const char marker = readCharAtCursor();
+    if (marker != 'C' && marker != 'O') return;
+    if (f.overridden == 'N') {
+        f.overridden = 'Y';
+        setAttribute(bright(Settings.labelColour));
+        writeCharAt(row, col, 'O');
+        PendingMessage = MsgOverriding;
+    } else {
+        f.overridden = 'N';
+        setAttribute(static_cast<uint8_t>(Settings.labelColour));
+        writeCharAt(row, col, 'C');
+        PendingMessage = MsgCalculated;
+    }
+}
+
+void fullRedraw(Editor& e) {
+    e.redraw = true;
+    e.withLabels = true;
+}
+
+void clearBody() {
+    setAttribute(7);
+    clearWindow(2, 0, 21, 79);
+}
+
+// Acts on a movement key; false when the key is not one.
+bool move(Editor& e, int key) {
+    const FieldDef* fields = FormFields[e.kind];
+    const ScreenIndex& index = FormIndex[e.kind];
+    switch (key) {
+        case KeyEnter: e.field = nextLine(fields, index, e.field, e.page); return true;
+        case KeyTab:
+        case KeyDown: e.field = nextField(fields, index, e.field, e.page); return true;
+        case KeyUp:
+        case KeyShiftTab: e.field = prevField(fields, index, e.field, e.page); return true;
+        case KeyHome: e.field = firstEnterableField(fields, index, e.page); return true;
+        case KeyEnd: e.field = lastEnterableField(fields, index, e.page); return true;
+        case KeyPgDn: e.field = nextPage(fields, index, e.page); return true;
+        case KeyPgUp: e.field = prevPage(fields, index, e.page); return true;
+        default: return false;
+    }
+}
+
+// F10 and Esc; true when the editor is to close.
+bool leave(Editor& e) {
+    recalcChain(e.instance);
+    nameCopy(e.kind, e.instance);
+    if (e.instance != 0 || e.saved) return true;
+    if (askYesNo(QuitPrompt)) return true;
+    fullRedraw(e);
+    editorKeyBar();
+    return false;
+}
+
+}  // namespace
+
+void showAfterRedraw(int message) { PendingMessage = message; }
+
+void editorKeyBar() {
+    clearKeyBar();
+    KeyBar[0] = LabelHelp;
+    KeyBar[1] = LabelSave;
+    KeyBar[3] = LabelRecalc;
+    KeyBar[4] = LabelCalc;
+    KeyBar[5] = LabelSupp;
+    KeyBar[7] = LabelStatus;
+    KeyBar[8] = LabelOvride;
+    KeyBar[9] = LabelReturn;
+    ExitKeys[0] = KeyEsc;
+    editorPaging = true;
+    drawKeyBar();
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
+}
+
+void supportedLineTitle(int listInstance, char* out, int width) {
+    if (width < 0) width = 0;
+    if (width > 99) width = 99;
+    std::memset(out, ' ', static_cast<size_t>(width));
+    out[width] = 0;
+    if (listInstance < 0 || listInstance > InstanceTable.lastInstance) return;
+    const FormInstance& r = InstanceTable.rec[listInstance];
+    if (r.parentKind < 0 || r.parentKind >= FormKinds) return;
+    const int selected = CurrentKind;
+    selectForm(r.parentKind);
+    const char* ref = r.parentField >= 0 && r.parentField < MaxFormFields ? CurrentFields[r.parentField].lineRef : nullptr;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s Line %s", FormCatalogue[r.parentKind].title, ref ? ref : "");
+    selectForm(selected);
+    const size_t n = std::strlen(text);
+    std::memcpy(out, text, n < static_cast<size_t>(width) ? n : static_cast<size_t>(width));
+}
+
+void editForm(int instance) {
+    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances) return;
+    Editor e;
+    e.instance = instance;
+    e.kind = InstanceTable.rec[instance].kind;
+    if (e.kind < 0 || e.kind >= FormKinds) return;
+    if (!ensureFormScreens(e.kind)) return;
+    e.copy = InstanceTable.rec[instance].copy;
+    makeCurrent(e.kind, instance);
+    setAttribute(7);
+    clearScreen();
+    editorKeyBar();
+    setUpByKind(e);
+    // The first field is chosen once the set-up has closed what this return does not use.
+    e.field = firstEnterableField(FormFields[e.kind], FormIndex[e.kind], 1);
+
+    for (;;) {
+        selectForm(e.kind);
+        const ScreenIndex& index = FormIndex[e.kind];
+        if (!fieldOnPage(index, e.field, e.page)) {
+            fullRedraw(e);
+            e.page = pageOf(index, e.field);
+            clearBody();
+        }
+        if (e.redraw) redrawPage(e);
+
+        const int k = editField(FormFields[e.kind], e.field);
+        if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) continue;
+        if (e.kind == KindLIST) showListTotal(e);
+
+        const int key = std::abs(k);
+        if (move(e, key)) continue;
+        switch (key) {
+            case keyF(1):
+                showHelp();
+                fullRedraw(e);
+                clearBody();
+                break;
+            case keyF(2):
+                recalcChain(e.instance);
+                e.saved = saveDialog();
+                editorKeyBar();
+                fullRedraw(e);
+                selectForm(e.kind);
+                break;
+            case keyF(4):
+                e.redraw = true;
+                e.withLabels = false;
+                break;
+            case keyF(5): {
+                fullRedraw(e);
+                float cell = 0.0f;
+                const int transfer = runCalculator(&cell);
+                FieldDef& f = FormFields[e.kind][e.field];
+                if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data) f.data->number = cell;
+                editorKeyBar();
+                break;
+            }
+            case keyF(6):
+                recalcChain(e.instance);
+                nameCopy(e.kind, e.instance);
+                if (showSupport(e.instance, e.field) == 1) {
+                    // The copy may have gone while the nested screens ran (a deletion from
+                    // the forms list there); its editor must not go on writing into others.
+                    if (!holds(e)) return;
+                    ensureFormScreens(e.kind);
+                    recalcChain(e.instance);
+                    editorKeyBar();
+                    fullRedraw(e);
+                }
+                break;
+            case keyF(8):
+                makeCurrent(e.kind, e.instance);
+                nameCopy(e.kind, e.instance);
+                showFormsList();
+                if (!holds(e)) return;
+                ensureFormScreens(e.kind);
+                editorKeyBar();
+                fullRedraw(e);
+                break;
+            case keyF(9):
+                toggleOverride(e);
+                e.redraw = true;
+                e.withLabels = false;
+                break;
+            case keyF(10):
+            case KeyEsc:
+                if (leave(e)) return;
+                break;
+            default: beep(); break;
+        }
+    }
+}

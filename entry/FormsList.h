@@ -1,0 +1,10 @@
+// The Status key of the form editor: every copy of the return as an indented tree, from
+// which copies are opened with R and deleted, with all that supports them, with D.
+#pragma once
+
+// Runs the forms list until the user returns; may edit other copies and delete copies.
+void showFormsList();
+
+// Page 12 of the menu screens also serves the supporting-copies page: the title fields of
+// its rows back at their usual column.
+void restoreListColumns();

@@ -1,0 +1,102 @@
+// Supp: the refusals, going straight to a line's single or linked copy, creating the first
+// copy, and the supporting-copies page with its Ins key for a further copy.
+#include "entry/SupportingDetail.h"
+
+#include "entry/FormEditor.h"
+#include "entry/ListRows.h"
+#include "entry/input/InputEngine.h"
+#include "entry/input/KeyMap.h"
+#include "model/Copies.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "screens/Messages.h"
+
+namespace {
+
+constexpr int SupportTitlePage = 5;
+
+bool jointReturn() {
+    const FieldDef& f = FormFields[Kind1040][13];
+    return f.data && f.data->text[0] == '2';
+}
+
+// Binds the rows to the copies and returns how many are shown.
+int bindCopies(const int16_t* list, int count, int kind, int parentKind, int field) {
+    const FieldDef& line = FormFields[parentKind][field];
+    int shown = 0;
+    for (int row = 0; row < ListRowsShown; ++row) {
+        ListRow r;
+        if (row < count) {
+            const FormInstance& c = InstanceTable.rec[list[row + 1]];
+            r.used = true;
+            r.title = FormCatalogue[kind].title;
+            if (row == 0) {
+                r.code = formFileCode(parentKind);
+                r.line = line.lineRef ? line.lineRef : "";
+            }
+            r.name = c.name;
+            ++shown;
+        }
+        bindListRow(row, r);
+    }
+    return shown;
+}
+
+}  // namespace
+
+int chooseSupportingCopy(int kind, int parent, int field) {
+    int16_t list[MaxInstances + 1];
+    const int count = findSupportingCopies(list, parent, kind, field);
+    const int parentKind = InstanceTable.rec[parent].kind;
+    restoreListTitleColumns();
+    for (;;) {
+        const int shown = bindCopies(list, count, kind, parentKind, field);
+        const bool another = FormCatalogue[kind].copyCount < FormCatalogue[kind].maxCopies;
+        const int extra[] = {another ? KeyIns : 0, 0};
+        listKeyBar(extra);
+        bindListNote(SupportTitlePage, another ? "Use INS key for a new copy" : "");
+        drawListScreen(SupportTitlePage);
+        const int key = fieldInputLoop(ListBodyPage);
+        if (key == KeyIns && another) return addInstance(kind, parent, field);
+        if (key == KeyEsc || key == keyF(10)) return -1;
+        if (key == keyF(2) || key == '+') {
+            for (int row = 0; row < shown; ++row)
+                if (listMark(row) == 'Y') return list[row + 1];
+        } else if (key == keyF(1)) {
+            showHelp();
+        }
+    }
+}
+
+int showSupport(int instance, int field) {
+    if (instance < 0 || instance > InstanceTable.lastInstance || field < 0 || field >= MaxFormFields) return 0;
+    const int parentKind = InstanceTable.rec[instance].kind;
+    if (parentKind < 0 || parentKind >= FormKinds) return 0;
+    const FieldDef& f = FormFields[parentKind][field];
+    const int kind = f.supportKind;
+    if (kind <= 0 || kind >= FormKinds) {
+        showMessage(MsgNoSupport);
+        return 0;
+    }
+    if (kind == KindW && !jointReturn()) {
+        showMessage(MsgNotJoint);
+        return 0;
+    }
+    int target;
+    if (f.supportLink > 0) {
+        const bool single = FormCatalogue[kind].maxCopies <= 1 || kind == KindLIST || kind == Kind4562;
+        if (single) {
+            target = f.supportLink;
+        } else {
+            target = chooseSupportingCopy(kind, instance, field);
+            // The page was shown, so the editor redraws; a refused new copy is told after that.
+            if (target == 0) showAfterRedraw(MsgNoMoreForms);
+        }
+    } else {
+        target = addInstance(kind, instance, field);
+        if (target == 0) return 0;  // message 16 stays on the unchanged page
+    }
+    if (target > 0) editForm(target);
+    return 1;
+}

@@ -1,0 +1,14 @@
+// The checks applied to a form field when the cursor leaves it: the rules tied to its line
+// reference, the filing-status rule that opens and closes the spouse and dependant fields,
+// the line warnings of the Form 1040, the Schedule R boxes and the worksheet codes.
+#pragma once
+
+// 1 when the value of field `field` of form kind `kind` is acceptable; 0 after showing why not.
+// Some rules also open or close other fields of the form or set related answers.
+int validateField(int kind, int field);
+
+// Form 2441: opens the answer and the text that follow its line "2a" when that line is 'Y',
+// otherwise closes them (and blanks them when `blank` is 1).
+void apply2441Answer(int field, int blank);
+// The field of Form 2441 whose line reference is "2a", or -1 when the form has none.
+int form2441AnswerField();

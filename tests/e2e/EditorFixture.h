@@ -1,0 +1,60 @@
+// The program from start-up to the main menu over the delivered data files, with helpers to
+// walk the form editor by keys and look at the screen and the return afterwards.
+#pragma once
+
+#include <string>
+
+#include "../shell/ShellFixture.h"
+#include "entry/input/KeyMap.h"
+#include "screens/Messages.h"
+#include "shell/Startup.h"
+
+class EditorTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        copyDataFiles();
+        ASSERT_EQ(startUp(), ExitOk);
+        bindingPhase();
+        keys("1\r");
+    }
+    // Runs the main menu (choice 1 is queued first) with the keys queued so far and these,
+    // until the script ends.
+    static void runNewReturn(const std::string& typed = "") {
+        keys(typed);
+        EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    }
+    // A new script starting again with choice 1.
+    static void again() {
+        headlessClearKeys();
+        keys("1\r");
+    }
+    static void fkey(int n) { key(biosF(n)); }
+    static void down(int times = 1) {
+        for (int i = 0; i < times; ++i) key(BiosDown);
+    }
+    static std::string cells(int r, int col, int n) { return row(r).substr(col, n); }
+    static Value& value(int kind, int n) { return *FormFields[kind][n].data; }
+    // The field's text as the screen shows it.
+    static std::string shown(int kind, int n) {
+        const FieldDef& f = FormFields[kind][n];
+        return cells(f.position / 100 - 1, f.position % 100 - 1, f.width);
+    }
+    static std::string message() { return row(23).substr(3, 40); }
+};
+
+#include "entry/input/Movement.h"
+
+// Tabs from field `from` to field `to` of the kind, as the editor moves on the tables now.
+inline void tabTo(int kind, int from, int to) {
+    int n = from;
+    for (int guard = 0; n != to && guard < MaxFormFields * 2; ++guard) {
+        n = nextField(FormFields[kind], FormIndex[kind], n, pageOf(FormIndex[kind], n));
+        headlessPushKey(BiosTab);
+    }
+}
+// PgDn from page 1 to `page`, then Tabs to the field; the editor must be on page 1's first field.
+inline void goTo(int kind, int page, int field) {
+    for (int p = 1; p < page; ++p) headlessPushKey(BiosPgDn);
+    tabTo(kind, firstEnterableField(FormFields[kind], FormIndex[kind], page), field);
+}
