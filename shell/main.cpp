@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "platform/Platform.h"
+#include "print/PdfRenderer.h"
 #include "screens/Messages.h"
 #include "shell/Startup.h"
 
 int main() {
     if (!useTerminalBackend()) return ExitFailed;
+    registerPdfRenderer();
     int status = ExitFailed;
     try {
         status = runPhases();

@@ -1,0 +1,14 @@
+// The printout as a PDF: the printer byte stream laid out on US Letter pages in Courier at ten
+// characters and six lines to the inch, one page per form feed, overstruck underlines drawn.
+#pragma once
+
+#include <string>
+
+constexpr int PdfLinesPerPage = 66;  // 11 inches at six lines to the inch
+constexpr int PdfColumns = 80;
+
+// Writes the PDF of the printer bytes to the host file; 1 when it was written, 0 otherwise
+// (also when the program was built without the PDF library).
+int renderPrintout(const std::string& bytes, const std::string& hostPath);
+// Makes the platform's PDF printer target use renderPrintout.
+void registerPdfRenderer();
