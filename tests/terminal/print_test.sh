@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Printing in a real terminal: a return typed into the editor and saved, then main menu
+# choice 3 prints it to the default printer file, PRN.TXT, whose first lines are checked.
+set -u
+source "$(dirname "$0")/lib.bash"
+
+start_program "$1" "$2"
+wait_for "MAIN MENU" 30
+
+type_text "1"
+send_keys Enter
+wait_for "Your first name"
+type_text "JOHN"
+send_keys Tab
+type_text "SMITH"
+send_keys Tab
+send_keys F2
+wait_for "SAVE TAX RETURN"
+type_text "SMITH"
+send_keys Tab
+type_text "PRINT TEST"
+send_keys F2
+wait_gone "SAVE TAX RETURN"
+[ -f "$Q85_DIR/SMITH.R85" ] || fail "the return was not saved"
+send_keys F10
+wait_for "MAIN MENU"
+
+type_text "3"
+send_keys Enter
+wait_for "PRINT SAVED TAX RETURNS"
+wait_for "PRINT TEST"
+type_text "Y"  # the only return: filling its mark confirms the list
+wait_for "PRINT OPTIONS"
+type_text "1"
+send_keys F2
+wait_for "PREPARE THE PRINTER"
+send_keys Space
+wait_for "MAIN MENU"
+
+out="$Q85_DIR/PRN.TXT"
+[ -s "$out" ] || fail "nothing was printed to PRN.TXT"
+line() { sed -n "${1}p" "$out" | tr -d '\r'; }
+[ "$(line 1)" = "Form 1040          U.S. Individual Income Tax Return    1985   OMB No. 1545-0074" ] ||
+    fail "first line: $(line 1)"
+[[ "$(line 4)" == "  JOHN"* ]] || fail "names line: $(line 4)"
+grep -q '^Filing Status       \[x\] 1  Single' "$out" || fail "the filing status box is not ticked"
+# Every line is 80 columns and ends with a carriage return and a line feed.
+awk '{ if (length($0) != 81 || substr($0, 81) != "\r") { print "line " NR ": " length($0); exit 1 } }' \
+    <(tr '\f' '\n' < "$out" | grep -v '^$') || fail "a printed line is not 80 columns with CR LF"
+
+type_text "q"
+send_keys Enter
+[ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
+echo "print: ok"
