@@ -6,7 +6,13 @@ RUNDIR  ?= run
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils
 
-.PHONY: run test build deps clean
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME  ?= 60
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+
+.PHONY: run test build deps clean fuzz fuzz-deps
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -27,8 +33,37 @@ run: build
 	@cp data/*.P85 $(RUNDIR)/ 2>/dev/null || true
 	cd $(RUNDIR) && ../$(BUILD)/quillon85
 
+# Every test, then the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_SANITIZE=ON -DQ85_BENCH=OFF >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+fuzz-deps:
+	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+# Each reader of outside bytes under libFuzzer for FUZZ_TIME seconds, starting from its seed
+# corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
+fuzz: deps fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_FUZZ=ON \
+	  -DQ85_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
+	@set -e; targets=$$(ls tests/fuzz/corpus); \
+	for t in $$targets; do cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_$$t; done; \
+	mkdir -p $(FUZZ_BUILD)/crashes; \
+	for t in $$targets; do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_TIME) s"; \
+	  (cd $(FUZZ_BUILD) && ./fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 \
+	    -print_final_stats=1 -artifact_prefix=crashes/$$t- corpus/$$t ../tests/fuzz/corpus/$$t \
+	    > fuzz_$$t.log 2>&1) || { tail -40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
+	  grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" $(FUZZ_BUILD)/fuzz_$$t.log; \
+	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,99 @@
+// What every fuzz target shares: the private folder on drive C, writing inputs into it, the
+// delivered forms, and the byte picture of a field used to compare states.
+#include "fuzz/FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "screens/Binding.h"
+#include "screens/Catalogue.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+
+namespace {
+
+std::string Folder;
+
+void removeFolder() {
+    std::error_code ignored;
+    if (!Folder.empty()) std::filesystem::remove_all(Folder, ignored);
+}
+
+}  // namespace
+
+void fuzzSetUp() {
+    if (!Folder.empty()) return;
+    char pattern[] = "/tmp/q85-fuzz-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) fuzzFault("no temporary folder");
+    Folder = made;
+    std::atexit(removeFolder);
+    useHeadlessBackend();
+    dosResetDrives();
+    dosSetDriveFolder('C', Folder);
+    dosSetCurrentDrive('C');
+}
+
+const std::string& fuzzFolder() { return Folder; }
+
+void fuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
+    std::ofstream out(Folder + "/" + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) fuzzFault("the input could not be written to the temporary folder");
+}
+
+std::string fuzzReadFile(const char* name) {
+    std::ifstream in(Folder + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void fuzzLoadDeliveredForms() {
+    resetCatalogue();
+    resetVariables();
+    resetScreens();
+    resetSettings();
+    if (!allocateTextPools()) fuzzFault("text pools");
+    dosSetDriveFolder('D', Q85_DATA_DIR);
+    std::strcpy(Settings.programDir.combined, "D:");
+    if (!loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:SCREENS.S85", MenuKind))
+        fuzzFault("delivered menu screens");
+    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    bindFields(1);
+    bindFields(2);
+    Settings = SettingsData{};
+    std::strcpy(Settings.programDir.combined, "D:");
+    std::strcpy(Settings.returnDir.combined, "C:");
+    std::strcpy(Settings.workDir.combined, "C:");
+}
+
+void fuzzFault(const char* what) {
+    const int error = errno;
+    std::fprintf(stderr, "fuzz target fault: %s (last host error: %s)\n", what, std::strerror(error));
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string fieldState(const FieldDef& f) {
+    std::string s;
+    s += f.overridden;
+    s.append(reinterpret_cast<const char*>(&f.supportLink), sizeof f.supportLink);
+    if (!f.data) return s;
+    switch (f.type) {
+        case 'A': s.append(f.data->text, static_cast<size_t>(f.width > 0 ? f.width : 0)); break;
+        case 'B':
+        case 'Y': s += f.data->text[0]; break;
+        case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
+        default: s.append(reinterpret_cast<const char*>(&f.data->number), 4);
+    }
+    return s;
+}
