@@ -320,7 +320,12 @@ int loadReturn() {
     const int ok = readReturnRecords(h);
     dosClose(h);
     if (!ok) return fail(MsgLoadError);
-    LastFileMessage = -1;
+    // The last copy of each kind is in memory alone until it is first stored: a switch of
+    // copies that fails while the loaded return is recalculated can lose its values, so the
+    // load counts as failed and the user tries again from the saved file.
+    const long failuresBefore = workFileFailures();
     recalcAll();
+    if (workFileFailures() != failuresBefore) return fail(MsgLoadError);
+    LastFileMessage = -1;
     return 1;
 }

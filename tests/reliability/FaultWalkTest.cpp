@@ -1,0 +1,187 @@
+// Walks a file fault over every call of a save, a load and a switch of copies: each call of each kind fails in turn, then the disk fills at steps through the
+// bytes written. After each: no crash, the right message, nothing saved lost or changed.
+#include <cstdio>
+#include <cstring>
+
+#include "files/ReturnFile.h"
+#include "model/WorkRecord.h"
+#include "reliability/ReliabilityFixture.h"
+
+namespace {
+
+class FaultWalkTest : public ReliabilityTest {
+protected:
+    long tried = 0;
+
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // The fault plans of a walk: the n-th call of every kind, then a full disk every `step`
+    // bytes up to what the clean run wrote.
+    template <class Run>
+    void walk(const std::vector<long>& calls, long bytesWritten, long step, Run&& run) {
+        for (size_t k = 0; k < std::size(AllFileOps); ++k)
+            for (long n = 1; n <= calls[k]; ++n) {
+                SCOPED_TRACE(testing::Message() << "failing " << fileOpName(AllFileOps[k]) << " #" << n);
+                run([&] { fileFaultFailNth(AllFileOps[k], n); });
+                ++tried;
+                if (HasFatalFailure()) return;
+            }
+        for (long room = 0; room <= bytesWritten; room += step) {
+            SCOPED_TRACE(testing::Message() << "disk full after " << room << " bytes");
+            run([&] { fileFaultDiskFull(room); });
+            ++tried;
+            if (HasFatalFailure()) return;
+        }
+    }
+    static long sizeOf(const std::string& s) { return static_cast<long>(s.size()); }
+};
+
+TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
+    sampleReturn();
+    std::strcpy(ReturnDescription, "JONES 1985               ");
+    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    const std::string saved = fileBytes("JONES.R85");
+    // Changes since the last save, on the Form 1040 and on a resident Schedule copy.
+    var(Kind1040, 21).number = 4242.0f;
+    const int copy = FormCatalogue[KindC].copyCount ? FormCatalogue[KindC].lastCopy : FormCatalogue[KindLIST].lastCopy;
+    ASSERT_GT(copy, 0);
+    const int kind = InstanceTable.rec[copy].kind;
+    selectForm(kind);
+    makeCurrent(kind, copy);
+    fill(kind, 40);
+    selectForm(Kind1040);
+    const ReturnPicture before = pictureOfReturn();
+
+    const std::vector<long> calls = callsOf([] { ASSERT_EQ(writeReturn("C:NEW.R85"), 1); });
+    const std::string fresh = fileBytes("NEW.R85");
+    ASSERT_NE(fresh, saved);
+    const std::vector<std::string> names = folderNames();
+    ASSERT_EQ(before, pictureOfReturn());
+
+    walk(calls, sizeOf(fresh) + 4096, 61, [&](auto arm) {
+        arm();
+        const int ok = writeReturn("C:JONES.R85");
+        const int message = lastFileMessage();
+        const std::string row = headlessRow(23);
+        fileFaultReset();
+        if (ok) {
+            EXPECT_EQ(fileBytes("JONES.R85"), fresh) << "a save that succeeded wrote another file";
+            writeFile("JONES.R85", saved);
+        } else {
+            EXPECT_TRUE(message == MsgDriveNotReady || message == MsgCannotWrite) << message;
+            EXPECT_NE(row.find(MessageTable[message]), std::string::npos) << row;
+            EXPECT_EQ(fileBytes("JONES.R85"), saved) << "a failed save changed the saved return";
+        }
+        EXPECT_EQ(folderNames(), names) << "a file was left behind or lost";
+        EXPECT_EQ(pictureOfReturn(), before) << "the save changed the return in memory";
+    });
+    std::printf("[ walk     ] save: %ld faults injected\n", tried);
+}
+
+TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {
+    sampleReturn();
+    std::strcpy(ReturnDescription, "JONES 1985               ");
+    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    const std::string saved = fileBytes("JONES.R85");
+
+    auto load = [&](auto arm) {
+        blankReturn();
+        resetCopyResults();
+        EXPECT_EQ(createWorkFile(), 1);
+        std::strcpy(ReturnName, "JONES   ");
+        fileFaultReset();  // the counters count the load alone
+        arm();
+        const int ok = loadReturn();
+        disarmFaults();
+        return ok;
+    };
+    ASSERT_EQ(load([] {}), 1);
+    const ReturnPicture loaded = pictureOfReturn();
+    const std::vector<long> calls = callsOf([&] { load([] {}); });
+
+    walk(calls, 4096, 512, [&](auto arm) {
+        const int ok = load(arm);
+        if (ok) {
+            const ReturnPicture now = pictureOfReturn();
+            EXPECT_TRUE(now == loaded) << "a load that succeeded gave another return: " << differences(now, loaded);
+        } else {
+            const int message = lastFileMessage();
+            EXPECT_TRUE(message == MsgDriveNotReady || message == MsgLoadError) << message;
+            EXPECT_NE(headlessRow(23).find(MessageTable[message]), std::string::npos) << headlessRow(23);
+        }
+        EXPECT_EQ(fileBytes("JONES.R85"), saved);
+    });
+    // Once the disk is well again the return loads as it was saved.
+    ASSERT_EQ(load([] {}), 1);
+    EXPECT_EQ(pictureOfReturn(), loaded);
+    std::printf("[ walk     ] load: %ld faults injected\n", tried);
+}
+
+TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
+    sampleReturn(12);
+    int kind = -1;
+    for (int k = 1; k < FormKinds && kind < 0; ++k)
+        if (FormCatalogue[k].copyCount >= 2) kind = k;
+    ASSERT_GE(kind, 0);
+    const int a = FormCatalogue[kind].firstCopy;
+    const int b = InstanceTable.rec[a].nextCopy;
+    ASSERT_NE(a, b);
+    selectForm(kind);
+    makeCurrent(kind, b);
+    makeCurrent(kind, a);
+    const ReturnPicture start = pictureOfReturn();
+    closeWorkFile();
+    const std::string work = fileBytes("TEMP!.S85");
+    const InstanceTableData table = InstanceTable;
+    FormDef catalogue[FormKinds];
+    std::memcpy(catalogue, FormCatalogue, sizeof catalogue);
+    std::string edited;
+
+    // Back to copy a resident with an edit, the work file as it was.
+    auto restore = [&] {
+        closeWorkFile();
+        ASSERT_EQ(createWorkFile(), 1);
+        writeFile("TEMP!.S85", work);
+        InstanceTable = table;
+        std::memcpy(FormCatalogue, catalogue, sizeof catalogue);
+        selectForm(kind);
+        ASSERT_EQ(fetchCopy(a), 1);
+        fill(kind, 60);
+        edited = kindPicture(kind);
+    };
+    auto switchOver = [&](auto arm) {
+        restore();
+        const long failures = workFileFailures();
+        clearWindow(23, 0, 23, 79);
+        fileFaultReset();
+        arm();
+        selectForm(kind);
+        makeCurrent(kind, b);
+        disarmFaults();
+        return workFileFailures() != failures;
+    };
+    const std::vector<long> calls = callsOf([&] { switchOver([] {}); });
+    ASSERT_EQ(start.copies[b], kindPicture(kind));
+
+    walk(calls, static_cast<long>(workRecordSize(kind)), 7, [&](auto arm) {
+        const bool failed = switchOver(arm);
+        if (failed)
+            EXPECT_TRUE(messageShows(MessageTable[MsgTempFile])) << headlessRow(23);
+        else
+            EXPECT_EQ(kindPicture(kind), start.copies[b]);
+        const ReturnPicture after = pictureOfReturn();
+        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+            if (i == a) {
+                EXPECT_TRUE(after.copies[i] == edited || after.copies[i] == start.copies[i] || failed)
+                    << "copy " << i << " holds neither its own values nor its last stored ones";
+                if (!failed) EXPECT_EQ(after.copies[i], edited);
+            } else {
+                EXPECT_EQ(after.copies[i], start.copies[i]) << "copy " << i << " was spoiled";
+            }
+        }
+    });
+    std::printf("[ walk     ] switch of copies: %ld faults injected\n", tried);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The ground the reliability tests stand on: the headless backend, drive C on a fresh folder,
+// the delivered forms read and bound as at start-up, a sample return of many copies, and
+// pictures of the return in memory and of files on disk to compare states by.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calc/Recalc.h"
+#include "entry/input/HeaderTexts.h"
+#include "entry/input/LineEditor.h"
+#include "model/BlankReturn.h"
+#include "model/Copies.h"
+#include "model/CopyResults.h"
+#include "model/InstanceTable.h"
+#include "model/TableCheck.h"
+#include "model/WorkFile.h"
+#include "platform/FileFaults.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "screens/Binding.h"
+#include "screens/Catalogue.h"
+#include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+constexpr FileOp AllFileOps[] = {FileOp::Create, FileOp::Open,  FileOp::Read,   FileOp::Write, FileOp::Seek,
+                                 FileOp::Flush,  FileOp::Close, FileOp::Rename, FileOp::Delete};
+
+inline const char* fileOpName(FileOp op) {
+    static const char* names[] = {"create", "open", "read", "write", "seek", "flush", "close", "rename", "delete"};
+    return names[static_cast<int>(op)];
+}
+
+// Nothing armed any more; the call counters keep counting.
+inline void disarmFaults() {
+    for (FileOp op : AllFileOps) fileFaultFailNth(op, 0);
+    fileFaultDiskFull(-1);
+}
+
+// The bytes of a field's flag, link and value as the program keeps them.
+inline std::string fieldPicture(const FieldDef& f) {
+    std::string s(1, f.overridden);
+    s.append(reinterpret_cast<const char*>(&f.supportLink), 2);
+    if (!f.data) return s;
+    switch (f.type) {
+        case 'A': s.append(f.data->text, static_cast<size_t>(std::clamp<int>(f.width, 0, 99))); break;
+        case 'B':
+        case 'Y': s += f.data->text[0]; break;
+        case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
+        default: s.append(reinterpret_cast<const char*>(&f.data->number), 4);
+    }
+    return s;
+}
+
+inline std::string kindPicture(int kind) {
+    std::string s;
+    for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) s += fieldPicture(FormFields[kind][n]);
+    return s;
+}
+
+// The instance table without what only the run keeps (work positions, print marks).
+inline std::string tablePicture() {
+    std::string s(reinterpret_cast<const char*>(&InstanceTable.lastInstance), 2);
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        FormInstance r = InstanceTable.rec[i];
+        r.workPos = 0;
+        r.printMark = 0;
+        s.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return s;
+}
+
+// The whole return in memory: the table, each copy's fields, the resident copies. Walking the
+// copies goes through the work file, so take it only while no fault is armed.
+struct ReturnPicture {
+    std::string table;
+    std::vector<std::string> copies;
+    std::vector<int> resident;
+    bool operator==(const ReturnPicture&) const = default;
+};
+
+// Where two pictures differ, for a failure message.
+inline std::string differences(const ReturnPicture& a, const ReturnPicture& b) {
+    std::string out;
+    if (a.table != b.table) out += "table; ";
+    if (a.resident != b.resident) out += "resident copies; ";
+    for (size_t i = 0; i < a.copies.size() && i < b.copies.size(); ++i)
+        if (a.copies[i] != b.copies[i]) {
+            const int kind = InstanceTable.rec[i].kind;
+            out += "copy " + std::to_string(i) + " (" + formFileCode(kind) + ") fields";
+            size_t at = 0;
+            for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
+                const size_t len = fieldPicture(FormFields[kind][n]).size();
+                if (a.copies[i].compare(at, len, b.copies[i], at, len) != 0) out += " " + std::to_string(n);
+                at += len;
+            }
+            out += "; ";
+        }
+    return out;
+}
+
+inline ReturnPicture pictureOfReturn() {
+    ReturnPicture p;
+    p.table = tablePicture();
+    for (int k = 0; k < FormKinds; ++k) p.resident.push_back(FormCatalogue[k].residentCopy);
+    const int shown = CurrentKind;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        const int kind = InstanceTable.rec[i].kind;
+        selectForm(kind);
+        makeCurrent(kind, i);
+        p.copies.push_back(kindPicture(kind));
+    }
+    for (int k = 0; k < FormKinds; ++k) {
+        if (FormCatalogue[k].maxCopies <= 1 || p.resident[k] == 0) continue;
+        selectForm(k);
+        makeCurrent(k, p.resident[k]);
+    }
+    selectForm(shown);
+    return p;
+}
+
+class ReliabilityTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        useHeadlessBackend();
+        char pattern[] = "/tmp/q85-reliability-XXXXXX";
+        folder = mkdtemp(pattern);
+        fileFaultReset();
+        dosResetDrives();
+        dosSetDriveFolder('C', folder.string());
+        dosSetDriveFolder('D', Q85_DATA_DIR);
+        dosSetCurrentDrive('C');
+        resetCatalogue();
+        resetVariables();
+        resetScreens();
+        resetSettings();
+        resetVideo();
+        resetInstanceTable();
+        resetCopyResults();
+        resetLineEditor();
+        resetHeaderTexts();
+        closeWorkFile();
+        ASSERT_EQ(allocateTextPools(), 1);
+        ASSERT_EQ(loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:SCREENS.S85", MenuKind), 1);
+        std::strcpy(Settings.programDir.combined, "D:");
+        for (int kind = 0; kind < FormKinds; ++kind) ASSERT_EQ(ensureFormScreens(kind), 1) << kind;
+        bindFields(1);
+        bindFields(2);
+        std::strcpy(Settings.returnDir.combined, "C:");
+        std::strcpy(Settings.workDir.combined, "C:");
+        setWorkFileName("C:TEMP!.S85");
+        std::strcpy(DateText.text, "12-22-85");
+        std::strcpy(TimeText.text, " 9:05");
+    }
+    void TearDown() override {
+        fileFaultReset();
+        closeWorkFile();
+        dosResetDrives();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string fileBytes(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static bool messageShows(const char* text) { return headlessRow(23).find(text) != std::string::npos; }
+
+    static void fill(int kind, int salt) {
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            FieldDef& f = FormFields[kind][n];
+            if (!f.data || (n + salt) % 3 != 0) continue;
+            switch (f.type) {
+                case 'A': {
+                    const std::string t = "TEXT " + std::to_string(n * 10 + salt);
+                    std::memset(f.data->text, ' ', static_cast<size_t>(f.width));
+                    std::memcpy(f.data->text, t.data(), std::min<size_t>(t.size(), static_cast<size_t>(f.width)));
+                    f.data->text[f.width] = 0;
+                    break;
+                }
+                case 'B': f.data->text[0] = '1'; break;
+                case 'Y': f.data->text[0] = n % 2 ? 'Y' : 'N'; break;
+                case 'I': f.data->integer = static_cast<int16_t>(n + salt); break;
+                default: f.data->number = 125.5f * static_cast<float>(n + salt);
+            }
+        }
+    }
+
+    // A new return with the Form 1040 filled in and copies on its supported lines (two of
+    // each kind that allows several), each with a supporting copy of its own where it can.
+    void sampleReturn(int lines = 6) {
+        blankReturn();
+        resetCopyResults();
+        startNewReturnTable();
+        setReturnDefaults();
+        ASSERT_EQ(createWorkFile(), 1);
+        selectForm(Kind1040);
+        makeCurrent(Kind1040, 0);
+        fill(Kind1040, 1);
+        int added = 0;
+        for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex && added < lines; ++n) {
+            const int kind = FormFields[Kind1040][n].supportKind;
+            if (kind <= 0 || kind >= FormKinds || FormCatalogue[kind].copyCount >= FormCatalogue[kind].maxCopies)
+                continue;
+            ++added;
+            for (int r = 0; r < (FormCatalogue[kind].maxCopies > 1 ? 2 : 1); ++r) {
+                selectForm(Kind1040);
+                const int i = addInstance(kind, 0, n);
+                if (i <= 0) continue;  // a single-copy kind that an earlier line took
+                selectForm(kind);
+                makeCurrent(kind, i);
+                fill(kind, 2 + r + added);
+                for (int m = 0; m <= FormIndex[kind].lastFieldIndex; ++m) {
+                    const int below = FormFields[kind][m].supportKind;
+                    if (below <= 0 || below >= FormKinds) continue;
+                    const int j = addInstance(below, i, m);
+                    if (j <= 0) continue;
+                    selectForm(below);
+                    makeCurrent(below, j);
+                    fill(below, 7 + r);
+                    selectForm(kind);
+                    makeCurrent(kind, i);
+                    break;
+                }
+            }
+        }
+        recalcAll();
+        ASSERT_TRUE(instanceTableSound());
+        selectForm(Kind1040);
+    }
+
+    // The number of calls of each kind one run of the operation makes.
+    template <class Operation>
+    std::vector<long> callsOf(Operation&& operation) {
+        fileFaultReset();
+        operation();
+        std::vector<long> calls;
+        for (FileOp op : AllFileOps) calls.push_back(fileFaultCalls(op));
+        fileFaultReset();
+        return calls;
+    }
+};
