@@ -38,13 +38,31 @@ uint16_t* colourOf(char key) {
     }
 }
 
-void writeLine(FileHandle file, char key, const char* value) {
+// The name the options are written under before they replace "DEV85.OPT".
+constexpr const char* OptionsTemporaryName = "DEV85.$$$";
+
+bool writeLine(FileHandle file, char key, const char* value) {
     char line[MaxLine + 2];
     line[0] = key;
     copyText(line + 1, sizeof line - 2, value);
     const size_t n = std::strlen(line);
     line[n] = '\n';
-    dosWrite(file, line, n + 1);
+    return dosWrite(file, line, n + 1) == static_cast<long>(n + 1);
+}
+
+// The eleven lines; false when any write failed.
+bool writeLines(FileHandle file) {
+    bool ok = writeLine(file, 'A', Settings.programDir.combined);
+    ok = writeLine(file, 'B', Settings.returnDir.combined) && ok;
+    ok = writeLine(file, 'C', Settings.workDir.combined) && ok;
+    ok = writeLine(file, 'D', Settings.printOptions) && ok;
+    ok = writeLine(file, 'E', Settings.settingE) && ok;
+    for (char key = 'F'; key <= 'K'; ++key) {
+        const uint16_t colour = *colourOf(key);
+        const char bytes[3] = {static_cast<char>(colour & 0xFF), static_cast<char>(colour >> 8), 0};
+        ok = writeLine(file, key, bytes) && ok;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -77,24 +95,22 @@ void readOptions(FileHandle file) {
 }
 
 void writeOptions(FileHandle file) {
-    writeLine(file, 'A', Settings.programDir.combined);
-    writeLine(file, 'B', Settings.returnDir.combined);
-    writeLine(file, 'C', Settings.workDir.combined);
-    writeLine(file, 'D', Settings.printOptions);
-    writeLine(file, 'E', Settings.settingE);
-    for (char key = 'F'; key <= 'K'; ++key) {
-        const uint16_t colour = *colourOf(key);
-        const char bytes[3] = {static_cast<char>(colour & 0xFF), static_cast<char>(colour >> 8), 0};
-        writeLine(file, key, bytes);
-    }
+    writeLines(file);
     dosClose(file);
 }
 
 void shutdown() {
     setAttribute(7);
     clearScreen();
-    const FileHandle file = dosCreate(OptionsFileName);
-    if (file != NoFile) writeOptions(file);
+    // The settings go to a file of their own first and replace the last ones only when they
+    // are all on the disk: a full or failing disk keeps the previous settings whole.
+    const FileHandle file = dosCreate(OptionsTemporaryName);
+    if (file != NoFile) {
+        bool ok = writeLines(file);
+        ok = dosFlush(file) && ok;
+        ok = dosClose(file) && ok;
+        if (!ok || !dosRename(OptionsTemporaryName, OptionsFileName)) dosDelete(OptionsTemporaryName);
+    }
     closeWorkFile();
     deleteWorkFile();
 }

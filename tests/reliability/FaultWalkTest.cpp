@@ -1,4 +1,5 @@
-// Walks a file fault over every call of a save, a load and a switch of copies: each call of each kind fails in turn, then the disk fills at steps through the
+// Walks a file fault over every call of a save, a load, a switch of copies and the settings
+// write: each call of each kind fails in turn, then the disk fills at steps through the
 // bytes written. After each: no crash, the right message, nothing saved lost or changed.
 #include <cstdio>
 #include <cstring>
@@ -6,6 +7,7 @@
 #include "files/ReturnFile.h"
 #include "model/WorkRecord.h"
 #include "reliability/ReliabilityFixture.h"
+#include "shell/Options.h"
 
 namespace {
 
@@ -182,6 +184,39 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         }
     });
     std::printf("[ walk     ] switch of copies: %ld faults injected\n", tried);
+}
+
+TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
+    std::strcpy(Settings.programDir.combined, "C:\\TAX");
+    std::strcpy(Settings.returnDir.combined, "C:\\RETURNS");
+    ASSERT_EQ(createWorkFile(), 1);
+    shutdown();
+    const std::string old = fileBytes("DEV85.OPT");
+    ASSERT_FALSE(exists("TEMP!.S85"));
+    std::strcpy(Settings.returnDir.combined, "B:");
+    Settings.fieldColour = 0x1e;
+
+    auto exitPhase = [&](auto arm) {
+        writeFile("DEV85.OPT", old);
+        EXPECT_EQ(createWorkFile(), 1);
+        fileFaultReset();
+        arm();
+        shutdown();
+        disarmFaults();
+    };
+    const std::vector<long> calls = callsOf([&] { exitPhase([] {}); });
+    const std::string fresh = fileBytes("DEV85.OPT");
+    ASSERT_NE(fresh, old);
+
+    walk(calls, sizeOf(fresh), 1, [&](auto arm) {
+        exitPhase(arm);
+        const std::string now = fileBytes("DEV85.OPT");
+        EXPECT_TRUE(now == old || now == fresh) << "the settings file was left half written: " << now.size();
+        std::vector<std::string> names = folderNames();
+        std::erase(names, "TEMP!.S85");  // a failed delete may leave the work file; no message
+        EXPECT_EQ(names, std::vector<std::string>{"DEV85.OPT"});
+    });
+    std::printf("[ walk     ] settings write: %ld faults injected\n", tried);
 }
 
 }  // namespace
