@@ -4,21 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "model/BlankReturn.h"
+#include "model/Copies.h"
+#include "model/CopyResults.h"
+#include "model/InstanceTable.h"
+#include "model/WorkFile.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "print/PrintEngine.h"
+#include "print/PrinterDevice.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "screens/Video.h"
 
 namespace {
 
@@ -510,6 +522,192 @@ TEST_F(LayoutFilesTest, NoLayoutForAnUnknownForm) {
             EXPECT_TRUE(known.count(name)) << name << " belongs to no form";
         }
     }
+}
+
+// ---- Every layout printed through the engine, on a return holding a copy of every kind ----
+
+class DeliveredLayoutsPrint : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        loadForms();
+        useHeadlessBackend();
+        resetVideo();
+        resetCatalogue();
+        resetScreens();
+        resetVariables();
+        resetSettings();
+        resetCopyResults();
+        resetInstanceTable();
+        resetPrinterDevice();
+        folder = std::filesystem::temp_directory_path() /
+                 ("q85layouts-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        dosResetDrives();
+        dosSetDriveFolder('C', folder.string());
+        dosSetDriveFolder('D', Q85_DATA_DIR);
+        dosSetCurrentDrive('C');
+        std::strcpy(Settings.programDir.combined, "D:");
+        setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
+        ASSERT_EQ(allocateTextPools(), 1);
+        for (int k = 0; k < FormKinds; ++k) ASSERT_EQ(ensureFormScreens(k), 1) << formFileCode(k);
+        bindFields(1);
+        bindFields(2);
+        blankReturn();
+        setReturnDefaults();
+        startNewReturnTable();
+        setWorkFileName("C:\\TEMP!.S85");
+        ASSERT_EQ(createWorkFile(), 1);
+    }
+    void TearDown() override {
+        resetPrinterDevice();
+        closeWorkFile();
+        unsetenv("Q85_PRINTER");
+        dosResetDrives();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void open(int instance) {
+        const int kind = InstanceTable.rec[instance].kind;
+        selectForm(kind);
+        makeCurrent(kind, instance);
+    }
+
+    // Every field of the resident copy of `kind` gets a value of its type: amounts that need
+    // commas, texts that fill the width, "Y" answers, owner and method codes "1".
+    static void fillCopy(int kind, int instance) {
+        open(instance);
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            FieldDef& f = FormFields[kind][n];
+            Value* v = f.data;
+            if (!v) continue;
+            switch (f.type) {
+            case 'A': {
+                const std::string t = "TEXT " + std::to_string(n) + std::string(f.width, 'X');
+                std::memcpy(v->text, t.data(), f.width);
+                v->text[f.width] = 0;
+                break;
+            }
+            case 'Y': v->text[0] = 'Y'; v->text[1] = 0; break;
+            case 'B': v->text[0] = '1'; v->text[1] = 0; break;
+            case 'I': v->integer = static_cast<int16_t>(n % 12 + 1); break;
+            default: v->number = (n % 2 ? -1.0f : 1.0f) * (123456.78f + n); break;
+            }
+        }
+    }
+
+    // A copy of every kind, each hung on the first line of an existing copy that it can support.
+    static void buildEveryKind() {
+        fillCopy(Kind1040, 0);
+        std::set<int> present = {Kind1040};
+        for (int round = 0; round < FormKinds && present.size() < FormKinds; ++round) {
+            for (int k = 1; k < FormKinds; ++k) {
+                if (present.count(k)) continue;
+                for (int p = 0; p <= InstanceTable.lastInstance && !present.count(k); ++p) {
+                    const int pk = InstanceTable.rec[p].kind;
+                    for (int n = 0; n < static_cast<int>(Forms[pk].fields.size()); ++n) {
+                        if (Forms[pk].fields[n].support != k) continue;
+                        open(p);
+                        const int i = addInstance(k, p, n);
+                        ASSERT_GT(i, 0);
+                        fillCopy(k, i);
+                        present.insert(k);
+                        break;
+                    }
+                }
+            }
+        }
+        ASSERT_EQ(present.size(), static_cast<size_t>(FormKinds)) << "some kind supports no line";
+    }
+
+    std::string printEveryCopy() {
+        int16_t order[MaxInstances + 1] = {};
+        const int below = listDescendants(order, 0);
+        order[0] = 0;
+        EXPECT_EQ(openPrinterDevice(), 1);
+        for (int i = 0; i <= below; ++i) printCopy(order[i]);
+        closePrinterDevice();
+        bool found = false;
+        return readFile(folder / "PRN.TXT", &found);
+    }
+};
+
+TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
+    buildEveryKind();
+    const std::string out = printEveryCopy();
+
+    // Each layout ends its pages with a form feed, so each printed copy adds its pages.
+    int pages = 0;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        bool found = false;
+        const std::string layout = readFile(
+            std::filesystem::path(Q85_DATA_DIR) / (Forms[InstanceTable.rec[i].kind].code + ".P85"), &found);
+        for (size_t at = layout.find("@\n"); at != std::string::npos; at = layout.find("@\n", at + 1)) ++pages;
+    }
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), pages);
+
+    // Every line is 80 columns and a line end (the itemized list ends with an empty line); no
+    // marker is left in the text.
+    std::vector<std::string> problems;
+    std::string text;
+    size_t at = 0;
+    int lineNo = 0;
+    while (at < out.size()) {
+        if (out[at] == '\f') {
+            ++at;
+            continue;
+        }
+        const size_t end = out.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "output ends without a line end";
+        const std::string line = out.substr(at, end - at);
+        ++lineNo;
+        if (!line.empty() && line.size() != 80) problems.push_back("line " + std::to_string(lineNo) + " is not 80 columns: " + line);
+        if (line.find_first_of("#+!@") != std::string::npos)
+            problems.push_back("line " + std::to_string(lineNo) + " keeps a marker: " + line);
+        text += line + "\n";
+        at = end + 2;
+    }
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+
+    // Every statement printed was referred to under its number. (A line tied to two fields
+    // refers from both, while its copies carry the number of the field they hang on.)
+    std::set<std::string> references, statements;
+    const std::regex reference(R"(\(See Statement (\d\d\d-\d\d-[0-9A-Za-z]+)\))");
+    const std::regex heading(R"(STATEMENT (\d\d\d-\d\d-[0-9A-Za-z]+))");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), reference); m != std::sregex_iterator(); ++m)
+        references.insert((*m)[1]);
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), heading); m != std::sregex_iterator(); ++m)
+        statements.insert((*m)[1]);
+    EXPECT_GE(statements.size(), static_cast<size_t>(FormKinds - 1)) << "each copy but the 1040's is a statement";
+    // Lines from field 100 on cannot carry a reference (its index has two columns).
+    std::set<std::string> unreferenced;
+    for (size_t n = 100; n < Forms[Kind1040].fields.size(); ++n)
+        if (Forms[Kind1040].fields[n].support) unreferenced.insert("000-01-" + Forms[Kind1040].fields[n].ref);
+    for (const std::string& s : statements)
+        EXPECT_TRUE(references.count(s) || unreferenced.count(s)) << "STATEMENT " << s << " has no reference";
+
+    EXPECT_NE(text.find("STATEMENT 000-01-7a"), std::string::npos) << "the W-2 worksheet on line 7";
+    EXPECT_NE(text.find("(See Statement 000-01-7a)"), std::string::npos);
+    EXPECT_NE(text.find("123,456.78 "), std::string::npos);
+    EXPECT_NE(text.find("(123,457.78)"), std::string::npos);
+    EXPECT_NE(text.find(std::string(75, '*')), std::string::npos) << "the itemized list's closing row";
+
+    if (const char* keep = std::getenv("Q85_KEEP_PRINTOUT")) std::ofstream(keep, std::ios::binary) << out;
+}
+
+TEST_F(DeliveredLayoutsPrint, BlankReturnPrintsEveryLayoutWithDotLeaders) {
+    buildEveryKind();
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        open(i);
+        resetFields(CurrentFields, CurrentIndex, 0);
+    }
+    const std::string out = printEveryCopy();
+    EXPECT_EQ(out.find("(See Statement"), std::string::npos) << "blanking cleared every supporting link";
+    EXPECT_EQ(out.find_first_of("#+!@"), std::string::npos);
+    EXPECT_NE(out.find("Itemized Deductions"), std::string::npos);
 }
 
 }  // namespace
