@@ -47,7 +47,13 @@ void bindCalculator(CalculatorValues& v) {
 }
 
 // The pending operator applied to the result and the entry; division by 0 changes nothing.
+// Without one (at the start and after "=") a new calculation starts from 0 with "+"; until
+// then the page goes on showing the finished result.
 void applyPending(CalculatorValues& v) {
+    if (v.op.text[0] == ' ') {
+        v.result.number = 0.0f;
+        v.op.text[0] = '+';
+    }
     const double r = v.result.number;
     const double e = v.entry.number;
     switch (v.op.text[0]) {
@@ -80,10 +86,6 @@ int runCalculator(float* cell) {
         setAttribute(7);
         drawPage(MenuFields, MenuLabels, &MenuIndex, CalculatorPage, setUp ? 1 : 0);
         setUp = false;
-        if (v.op.text[0] == ' ') {
-            v.result.number = 0.0f;
-            v.op.text[0] = '+';
-        }
         const int key = fieldInputLoop(CalculatorPage);
         switch (key) {
             case keyF(1): showHelp(); setUp = true; break;

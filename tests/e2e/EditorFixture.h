@@ -2,6 +2,7 @@
 // walk the form editor by keys and look at the screen and the return afterwards.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "../shell/ShellFixture.h"

@@ -1,0 +1,158 @@
+// Supp from the Form 1040: the worksheet, schedule or form behind a line created on the first
+// press and opened on later ones, copies linked to both fields of a paired line, the
+// supporting-copies page with Ins for a further copy, and the refusals.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "model/InstanceTable.h"
+
+namespace {
+
+constexpr int Wages7a = 30, Wages7b = 31, Interest8 = 34, Dividends9a = 35, Business12 = 40;
+
+// From the editor's first field of page 1 to a 1040 field on page 2.
+void toPage2Field(int field) { goTo(Kind1040, 2, field); }
+
+TEST_F(EditorTest, SuppOnAWageLineMakesAW2WorksheetLinkedToBothWageFields) {
+    toPage2Field(Wages7a);
+    fkey(6);
+    keys("1ACME TOOLS\t20000\t");
+    runNewReturn();
+    ASSERT_EQ(InstanceTable.lastInstance, 1);
+    const FormInstance& ws = InstanceTable.rec[1];
+    EXPECT_EQ(ws.kind, KindWS1);
+    EXPECT_EQ(ws.copy, 1);
+    EXPECT_EQ(ws.parentField, Wages7a);
+    EXPECT_EQ(ws.lineField, Wages7b);
+    EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 1);
+    EXPECT_EQ(FormFields[Kind1040][Wages7b].supportLink, 1);
+    EXPECT_EQ(cells(0, 35, 10), "W-2 INCOME");
+    EXPECT_EQ(cells(23, 67, 13), "PAGE  1 of  1");
+
+    again();
+    toPage2Field(Wages7a);
+    fkey(6);
+    keys("1ACME TOOLS\t20000\t");
+    fkey(10);  // a supporting form's editor leaves without a question
+    runNewReturn();
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+    const FieldDef& f = FormFields[Kind1040][Wages7a];
+    EXPECT_EQ(cells(f.position / 100 - 1, f.position % 100 - 4, 1), "*");
+    EXPECT_EQ(shown(Kind1040, Wages7a), "    20000.00");
+    EXPECT_EQ(std::string(InstanceTable.rec[1].name), "ACME TOOLS          ");
+}
+
+TEST_F(EditorTest, SuppOnLine8MakesOneScheduleBForBothItsFields) {
+    toPage2Field(Interest8);
+    fkey(6);
+    fkey(10);
+    key(BiosTab);  // to line 9a, the partner of line 8
+    fkey(6);
+    runNewReturn();
+    EXPECT_EQ(InstanceTable.lastInstance, 1) << "the second Supp opened the same Schedule B";
+    EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
+    EXPECT_EQ(InstanceTable.rec[1].lineField, Dividends9a);
+    EXPECT_EQ(FormFields[Kind1040][Interest8].supportLink, 1);
+    EXPECT_EQ(FormFields[Kind1040][Dividends9a].supportLink, 1);
+    EXPECT_EQ(cells(0, 35, 10), "SCHEDULE B");
+}
+
+TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
+    toPage2Field(Business12);
+    fkey(6);              // copy 1, created at once
+    keys("\t\tSHOP ONE\t");
+    fkey(10);
+    fkey(6);              // the page lists copy 1
+    key(BiosIns);         // copy 2
+    fkey(10);
+    fkey(6);
+    key(BiosIns);         // copy 3
+    fkey(10);
+    fkey(6);
+    runNewReturn();
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 3);
+    EXPECT_TRUE(screenHas("SUPPORTING DETAIL"));
+    EXPECT_EQ(cells(20, 8, 26), "Use INS key for a new copy");
+    // Three rows: the first names the parent form and the line.
+    EXPECT_EQ(cells(5, 12, 10), "SCHEDULE C");
+    EXPECT_EQ(cells(5, 39, 4), "1040");
+    EXPECT_EQ(cells(5, 45, 2), "12");
+    EXPECT_EQ(cells(5, 52, 8), "SHOP ONE");
+    EXPECT_EQ(cells(6, 12, 10), "SCHEDULE C");
+    EXPECT_EQ(cells(6, 39, 8), std::string(8, ' '));
+    EXPECT_EQ(cells(7, 12, 10), "SCHEDULE C");
+    EXPECT_EQ(cells(8, 12, 10), std::string(10, ' '));
+    EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 1) << "the line keeps its first copy";
+    EXPECT_EQ(row(24).substr(0, 24), " 1 Help  2 Enter 3      ");
+
+    // Y beside the second row opens copy 2.
+    again();
+    toPage2Field(Business12);
+    fkey(6);
+    keys("\t\tSHOP ONE\t");
+    fkey(10);
+    fkey(6);
+    key(BiosIns);
+    keys("\t\tSHOP TWO\t");
+    fkey(10);
+    fkey(6);
+    keys("\tY");  // the last mark filled runs off the page, which submits it
+    runNewReturn();
+    EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
+    EXPECT_EQ(std::string(FormFields[KindC][3].data->text).substr(0, 8), "SHOP TWO");
+}
+
+TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {
+    toPage2Field(Business12);
+    fkey(6);
+    fkey(10);
+    for (int i = 0; i < 4; ++i) {
+        fkey(6);
+        key(BiosIns);
+        fkey(10);
+    }
+    fkey(6);
+    key(BiosIns);  // no exit key now: the line editor takes it
+    fkey(10);
+    runNewReturn();
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
+    EXPECT_EQ(InstanceTable.lastInstance, 5);
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040") << "F10 left the page without a sixth copy";
+
+    again();
+    toPage2Field(Business12);
+    fkey(6);
+    fkey(10);
+    for (int i = 0; i < 4; ++i) {
+        fkey(6);
+        key(BiosIns);
+        fkey(10);
+    }
+    fkey(6);
+    runNewReturn();
+    EXPECT_EQ(cells(20, 8, 26), std::string(26, ' ')) << "no offer of a new copy";
+}
+
+TEST_F(EditorTest, SuppRefusals) {
+    struct Case {
+        const char* name;
+        int page, field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a line without detail", 1, 0, "No supporting detail for this line"},
+        {"Schedule W on a single return", 4, 69, "Invalid -- not filing joint return"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        again();
+        goTo(Kind1040, c.page, c.field);
+        fkey(6);
+        runNewReturn();
+        EXPECT_EQ(message().substr(0, std::strlen(c.message)), c.message);
+        EXPECT_EQ(InstanceTable.lastInstance, 0);
+        EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+    }
+}
+
+}  // namespace
