@@ -32,7 +32,7 @@ void removeFolder() {
 
 void fuzzSetUp() {
     if (!Folder.empty()) return;
-    char pattern[] = "/tmp/q85-fuzz-XXXXXX";
+    char pattern[] = "/tmp/quillon85-fuzz-XXXXXX";
     const char* made = mkdtemp(pattern);
     if (!made) fuzzFault("no temporary folder");
     Folder = made;
@@ -46,6 +46,9 @@ void fuzzSetUp() {
 const std::string& fuzzFolder() { return Folder; }
 
 void fuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
+    // A long run outlives careless cleaners of the temporary folder: the folder comes back.
+    std::error_code ignored;
+    std::filesystem::create_directories(Folder, ignored);
     std::ofstream out(Folder + "/" + name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();
