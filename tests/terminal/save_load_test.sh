@@ -18,7 +18,9 @@ type_text "20000"
 send_keys F4
 wait_for "TAX ="
 saved_totals="$(totals_line)"
-[[ "$saved_totals" == *[1-9]* ]] || fail "no tax on wages of 20000: $saved_totals"
+# A single filer with wages of 20000 owes 2858 under the 1985 rate schedule, nothing withheld.
+[[ "$saved_totals" =~ TAX\ =\ +2858\ +BALANCE\ DUE\ =\ +2858 ]] ||
+    fail "wrong tax on wages of 20000: $saved_totals"
 
 send_keys F2
 wait_for "SAVE TAX RETURN"
