@@ -19,6 +19,7 @@
 #include "files/SaveDialog.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
+#include "model/WorkFile.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
@@ -34,6 +35,9 @@ constexpr int HeaderPage = 1;
 constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 
 int PendingMessage = -1;
+// Work-file failures already told; a switch of copies that failed since is told after the
+// redraw that ran it, which would otherwise wipe its message.
+long ToldFailures = 0;
 
 struct Editor {
     int instance = 0;
@@ -266,6 +270,10 @@ void editForm(int instance) {
             clearBody();
         }
         if (e.redraw) redrawPage(e);
+        if (workFileFailures() != ToldFailures) {
+            ToldFailures = workFileFailures();
+            showMessage(MsgTempFile);
+        }
 
         const int k = editField(FormFields[e.kind], e.field);
         if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) continue;

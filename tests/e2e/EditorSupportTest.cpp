@@ -156,3 +156,24 @@ TEST_F(EditorTest, SuppRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening a second Schedule C stores the first in the work file; when that write fails the
+// user is told and goes on in the new copy.
+TEST_F(EditorTest, AFailedSwitchOfCopiesIsToldAndTheEditorGoesOn) {
+    goTo(Kind1040, 2, 40);
+    fkey(6);
+    fkey(10);
+    fkey(6);
+    key(BiosIns);
+    fileFaultFailNth(FileOp::Write, 1);
+    runNewReturn();
+    fileFaultReset();
+    EXPECT_EQ(message().substr(0, 28), "Error with temp storage file");
+    EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, 2);
+}
+
+}  // namespace
