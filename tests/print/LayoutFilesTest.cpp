@@ -287,8 +287,17 @@ void checkLine(const std::string& line, int lineNo, int kind, Usage& use, Proble
                 p.add(lineNo, "the reference of field " + std::to_string(f) + " needs " + std::to_string(length) +
                                   " columns from column " + std::to_string(c) + ", past column 80");
             mustBeBlank(line, c + 3, c + length, lineNo, "the reference of field " + std::to_string(f), p);
-            int next = c;
-            while (next < size && line[next] != ' ') ++next;  // the dot leader when unsupported
+            // Without a supporting copy every character up to the next blank becomes a dot.
+            int next = c + 3;
+            while (next < size && line[next] != ' ') {
+                if (line[next] != '.') {
+                    p.add(lineNo, "the dot leader of field " + std::to_string(f) + " turns \"" +
+                                      line.substr(next, 1) + "\" at column " + std::to_string(next) + " into a dot");
+                    break;
+                }
+                ++next;
+            }
+            while (next < size && line[next] != ' ') ++next;
             c = std::max(next, c + length);
             continue;
         }
@@ -445,6 +454,8 @@ const BadLayout BadLayouts[] = {
     {"index not a number", KindW, "  # x1\n@\n", "not followed by a field index in 3 columns"},
     {"reference on an unsupported line", KindW, "  +11..........\n@\n", "a line that cannot be supported"},
     {"reference with a blank before its digit", KindB, "  + 0.......... #  0\n@\n", "leading zero"},
+    {"dot leader running into an amount", KindB, "1  Interest +00.........................#  0\n@\n",
+     "the dot leader of field 0 turns \"#\" at column 40 into a dot"},
     {"reference running over an amount", KindB, "1  Interest +00.... #  0\n@\n", "the reference of field 0 overwrites \"#\""},
     {"amount past column 80", KindW, std::string(74, ' ') + "# 11\n@\n", "past column 80"},
     {"text written over by a field", Kind1040, "#  6 Address\n@\n", "field 6 overwrites \"A\""},
