@@ -1,6 +1,5 @@
-// The printout as a PDF through libharu: the byte stream is replayed like a line printer (CR
-// back to column 0, LF to the next line, FF to a new sheet, a full sheet moves on by itself),
-// then every sheet becomes a Letter page with Courier 12 (10 cpi) and 12-point lines (6 lpi).
+// The printout as a PDF through libharu: the bytes replayed like a line printer (CR, LF, FF,
+// a full sheet moves on), each sheet a Letter page of Courier 12 on 12-point lines.
 #include "print/PdfRenderer.h"
 
 #include <vector>

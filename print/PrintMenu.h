@@ -1,4 +1,5 @@
-// Printing saved returns: choosing them from the listing, the print options and the run.
+// Printing saved returns: choosing them from the listing, the print options page, readying
+// the printer and the run over every marked return.
 #pragma once
 
 // Main menu choice 3; returns when printing is done or cancelled.

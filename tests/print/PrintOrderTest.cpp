@@ -1,6 +1,5 @@
-// A return printed copy by copy: the print order of the support tree, the selection codes and
-// the statements that draw supporting copies in, the layout file's lines, the alternation,
-// the page pause, Esc and a printer that fails.
+// A return printed copy by copy: print order, selection codes and the statements they draw in,
+// the layout file's lines, alternation, page pause, Esc and a printer that fails.
 #include <sstream>
 #include <vector>
 
