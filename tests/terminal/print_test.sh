@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Printing in a real terminal: a return typed into the editor and saved, then main menu
-# choice 3 prints it to the default printer file, PRN.TXT, whose first lines are checked.
+# Printing in a real terminal: a return typed into the editor and saved, printed by main menu
+# choice 3 to the default printer file, PRN.TXT, and then to a PDF named by Q85_PRINTER.
 set -u
 source "$(dirname "$0")/lib.bash"
 
@@ -48,6 +48,37 @@ grep -q '^Filing Status       \[x\] 1  Single' "$out" || fail "the filing status
 awk '{ if (length($0) != 81 || substr($0, 81) != "\r") { print "line " NR ": " length($0); exit 1 } }' \
     <(tr '\f' '\n' < "$out" | grep -v '^$') || fail "a printed line is not 80 columns with CR LF"
 
+type_text "q"
+send_keys Enter
+[ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
+
+# The same return printed to a PDF: the printer target names a file ending in .pdf.
+saved="$(mktemp "${TMPDIR:-/tmp}/q85-saved-XXXXXX")"
+cp "$Q85_DIR/SMITH.R85" "$saved"
+stop_program
+start_program "$1" "$2" Q85_PRINTER=RETURN.PDF
+cp "$saved" "$Q85_DIR/SMITH.R85"
+rm -f "$saved"
+wait_for "MAIN MENU" 30
+type_text "3"
+send_keys Enter
+wait_for "PRINT TEST"
+type_text "Y"
+wait_for "PRINT OPTIONS"
+type_text "2"
+send_keys F2
+wait_for "PREPARE THE PRINTER"
+send_keys Space
+wait_for "MAIN MENU"
+pdf="$Q85_DIR/RETURN.PDF"
+[ -s "$pdf" ] || fail "no PDF was written"
+[ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "RETURN.PDF is not a PDF"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$pdf" - | grep -q "U.S. Individual Income Tax Return" ||
+        fail "the PDF does not hold the Form 1040"
+else
+    echo "pdftotext is not installed: the PDF's text is not checked"
+fi
 type_text "q"
 send_keys Enter
 [ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
