@@ -54,17 +54,18 @@ bool fieldInForm(int field) {
     return CurrentFields && CurrentIndex && field >= 0 && field <= CurrentIndex->lastFieldIndex;
 }
 
-// Appends at most `most` characters of the text.
+// Appends at most `most` characters of the text, never past the room of a keyword text.
 void append(char* out, const char* text, size_t most) {
     const size_t at = std::strlen(out);
-    const size_t n = strnlen(text, most);
+    size_t n = strnlen(text, most);
+    if (at + n > PrintTextRoom - 1) n = PrintTextRoom - 1 - at;
     std::memcpy(out + at, text, n);
     out[at + n] = 0;
 }
 
 // A 1040 text without its trailing blanks, appended to out.
 void appendTrimmed(char* out, const char* text) {
-    size_t n = strnlen(text, 40);
+    size_t n = strnlen(text, PrintColumns);
     while (n > 0 && text[n - 1] == ' ') --n;
     append(out, text, n);
 }

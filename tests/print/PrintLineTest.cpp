@@ -76,6 +76,15 @@ TEST_F(PrintLineTest, MarkersAndKeywordsOfTheForm1040) {
     }
 }
 
+TEST_F(PrintLineTest, NamesOfTheWidestTextsAreCutAtTheLastColumn) {
+    for (int n = 0; n <= 2; ++n) {
+        defineField(Kind1040, n, 'A', 99);
+        setText(Kind1040, n, std::string(99, static_cast<char>('A' + n)).c_str());
+    }
+    EXPECT_EQ(printOf("  !NAME"), Line("  " + std::string(78, 'A')));
+    EXPECT_EQ(printOf(std::string(75, '.') + "!C1", findCopy(Kind1040, 1)), Line(std::string(75, '.') + "     "));
+}
+
 TEST_F(PrintLineTest, AMarkedLineIsUnderlinedOnlyWithTheUnderlineSettingN) {
     setAmount(Kind1040, 30, 7.0f);
     const std::string line = Line("x").at(1, "       7.00 ");
