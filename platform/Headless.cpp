@@ -12,6 +12,7 @@ namespace {
 std::deque<BiosKey> Keys;
 DateTime Clock;
 int Beeps = 0;
+void (*KeyHook)() = nullptr;
 
 }  // namespace
 
@@ -19,12 +20,16 @@ void headlessReset() {
     Keys.clear();
     Clock = DateTime{};
     Beeps = 0;
+    KeyHook = nullptr;
 }
 
 bool headlessNextKey(BiosKey* key, bool consume) {
     if (Keys.empty()) return false;
     *key = Keys.front();
-    if (consume) Keys.pop_front();
+    if (consume) {
+        Keys.pop_front();
+        if (KeyHook) KeyHook();
+    }
     return true;
 }
 
@@ -38,6 +43,7 @@ void headlessPushText(const std::string& text) {
 }
 
 size_t headlessKeysLeft() { return Keys.size(); }
+void headlessSetKeyHook(void (*hook)()) { KeyHook = hook; }
 void headlessClearKeys() { Keys.clear(); }
 void headlessSetClock(const DateTime& when) { Clock = when; }
 int headlessBeeps() { return Beeps; }

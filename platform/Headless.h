@@ -18,6 +18,9 @@ struct KeyScriptEnded : std::runtime_error {
 void headlessPushKey(BiosKey key);
 void headlessPushText(const std::string& text);  // printable characters, '\r' Enter, '\t' Tab, '\x1b' Esc
 size_t headlessKeysLeft();
+// Called each time the program takes a key from the script, before the key is handed over: a
+// test checks the program's state between keys. nullptr (also after a reset) calls nothing.
+void headlessSetKeyHook(void (*hook)());
 void headlessClearKeys();
 void headlessSetClock(const DateTime& when);
 int headlessBeeps();                 // beeps since the backend was set up
