@@ -56,7 +56,11 @@ inline std::string fieldPicture(const FieldDef& f) {
         case 'B':
         case 'Y': s += f.data->text[0]; break;
         case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
-        default: s.append(reinterpret_cast<const char*>(&f.data->number), 4);
+        default: {
+            // -0 shows and saves as a blank amount, as 0 does.
+            const float number = f.data->number == 0.0f ? 0.0f : f.data->number;
+            s.append(reinterpret_cast<const char*>(&number), 4);
+        }
     }
     return s;
 }

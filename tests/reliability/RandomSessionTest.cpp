@@ -1,0 +1,176 @@
+// Long random sessions of the whole program on the headless backend: seeded key streams
+// weighted towards the keys that matter drive it from the main menu. Between any two keys
+// the instance table is sound; at the end the return saved and loaded again is the same.
+// A failure names its seed; Q85_RANDOM_SEED=<n> runs that seed alone, Q85_RANDOM_SEEDS and
+// Q85_RANDOM_KEYS make the runs longer.
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "../shell/ShellFixture.h"
+#include "files/ReturnFile.h"
+#include "model/TableCheck.h"
+#include "reliability/ReliabilityFixture.h"
+#include "shell/Startup.h"
+
+namespace {
+
+struct InvariantBroken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+long KeysTaken = 0;
+long KeysInReturn = 0;  // keys taken with a return open
+int MostCopies = 0;     // the largest table a session built
+
+// A return is open (started or loaded) once the table holds its Form 1040 copy; the menus
+// and the listing work on the blank return.
+bool returnOpen() { return FormCatalogue[Kind1040].copyCount > 0; }
+
+// What must hold whenever the program waits for a key with a return open.
+void checkBetweenKeys() {
+    ++KeysTaken;
+    if (!returnOpen()) return;
+    ++KeysInReturn;
+    if (InstanceTable.lastInstance + 1 > MostCopies) MostCopies = InstanceTable.lastInstance + 1;
+    if (!instanceTableSound()) throw InvariantBroken("the instance table is not sound");
+    if (InstanceTable.lastInstance < 0 || InstanceTable.lastInstance >= MaxInstances)
+        throw InvariantBroken("lastInstance outside the table");
+    for (int k = 0; k < FormKinds; ++k) {
+        const FormDef& d = FormCatalogue[k];
+        if (d.copyCount < 0 || d.copyCount > d.maxCopies) throw InvariantBroken("more copies than the kind allows");
+        if (d.maxCopies > 1 && d.residentCopy != 0 &&
+            (d.residentCopy > InstanceTable.lastInstance || InstanceTable.rec[d.residentCopy].kind != k))
+            throw InvariantBroken("a resident copy that is not a copy of its kind");
+    }
+}
+
+// One key, weighted towards what drives a return: digits and amounts, moving between fields
+// and pages, recalculation, the nested editors with their marks and new copies, override,
+// the calculator, leaving and answering questions.
+BiosKey anyKey(std::mt19937& rng) {
+    const int roll = static_cast<int>(rng() % 1000);
+    auto pick = [&](const char* set) { return biosChar(static_cast<uint8_t>(set[rng() % std::strlen(set)])); };
+    if (roll < 260) return pick("0123456789");
+    if (roll < 290) return pick(".-");
+    if (roll < 390) return BiosTab;
+    if (roll < 460) return BiosEnter;
+    if (roll < 520) return BiosPgDn;
+    if (roll < 540) return BiosPgUp;
+    if (roll < 570) return rng() % 2 ? BiosDown : BiosUp;
+    if (roll < 610) return biosF(4);
+    if (roll < 670) return biosF(6);
+    if (roll < 700) return biosF(8);
+    if (roll < 745) return pick("RDdYN");
+    if (roll < 765) return BiosIns;  // a new supporting copy
+    if (roll < 785) return biosF(9);
+    if (roll < 800) return biosF(5);
+    if (roll < 835) return BiosEsc;
+    if (roll < 865) return biosF(10);
+    if (roll < 880) return biosF(2);
+    if (roll < 888) return biosF(1);
+    if (roll < 903) return BiosBackspace;
+    if (roll < 915) return BiosShiftTab;
+    if (roll < 960) return pick("ABCJOHNSMITHX ");
+    return pick("123+*/=");
+}
+
+long fromEnvironment(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atol(v) : fallback;
+}
+
+// The next key of a stream; a staying stream leaves rarely, so that its return grows deep.
+BiosKey randomKey(std::mt19937& rng, bool staying) {
+    const BiosKey key = anyKey(rng);
+    if (staying && (key == BiosEsc || key == biosF(10)) && rng() % 10 != 0) return BiosTab;
+    return key;
+}
+
+// The differing fields of the Form 1040 copy by type and bytes, for a failure message.
+std::string describe(const ReturnPicture& a, const ReturnPicture& b) {
+    std::string out;
+    if (a.copies.empty() || b.copies.empty()) return out;
+    size_t at = 0;
+    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) {
+        const FieldDef& f = FormFields[Kind1040][n];
+        const size_t len = fieldPicture(f).size();
+        if (a.copies[0].compare(at, len, b.copies[0], at, len) != 0) {
+            out += "\n1040:" + std::to_string(n) + " type " + f.type + " saved";
+            for (size_t i = 0; i < len; ++i) out += " " + std::to_string(static_cast<unsigned char>(a.copies[0][at + i]));
+            out += " loaded";
+            for (size_t i = 0; i < len; ++i) out += " " + std::to_string(static_cast<unsigned char>(b.copies[0][at + i]));
+        }
+        at += len;
+    }
+    return out;
+}
+
+class RandomSessionTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        copyDataFiles();
+        setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
+        ASSERT_EQ(startUp(), ExitOk);
+        bindingPhase();
+        KeysTaken = KeysInReturn = 0;
+        MostCopies = 0;
+        headlessSetKeyHook(checkBetweenKeys);
+    }
+    void TearDown() override {
+        headlessSetKeyHook(nullptr);
+        unsetenv("Q85_PRINTER");
+        ShellTest::TearDown();
+    }
+
+    // Runs one seed; returns the keys the program took.
+    long session(unsigned seed, long keys) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " (replay with Q85_RANDOM_SEED=" << seed << ")");
+        std::mt19937 rng(seed);
+        headlessClearKeys();
+        headlessPushText("1\r");  // into a new return first; later keys may leave and come back
+        const bool staying = seed % 2 == 0;
+        for (long i = 0; i < keys; ++i) headlessPushKey(randomKey(rng, staying));
+        const long before = KeysTaken;
+        try {
+            while (headlessKeysLeft() > 0) mainMenu();  // the menu may be left with Q, Esc or F10
+        } catch (const KeyScriptEnded&) {
+        } catch (const InvariantBroken& broken) {
+            ADD_FAILURE() << broken.what() << " after key " << KeysTaken - before << "\n" << headlessScreen();
+            return KeysTaken - before;
+        }
+        if (workFileOpen() && returnOpen()) saveAndLoadGiveTheSameReturn();
+        closeWorkFile();
+        return KeysTaken - before;
+    }
+
+    void saveAndLoadGiveTheSameReturn() {
+        ASSERT_TRUE(instanceTableSound());
+        std::strcpy(Settings.returnDir.combined, "C:");  // the keys may have visited the settings
+        recalcAll();
+        const ReturnPicture before = pictureOfReturn();
+        ASSERT_EQ(writeReturn("C:RANDOM.R85"), 1) << headlessRow(23);
+        blankReturn();
+        resetCopyResults();
+        ASSERT_EQ(createWorkFile(), 1);
+        std::strcpy(ReturnName, "RANDOM  ");
+        ASSERT_EQ(loadReturn(), 1) << headlessRow(23);
+        const ReturnPicture after = pictureOfReturn();
+        EXPECT_EQ(after.table, before.table) << "the table came back changed";
+        EXPECT_TRUE(after.copies == before.copies) << "copies came back changed: " << differences(after, before)
+                                                   << describe(before, after);
+    }
+};
+
+TEST_F(RandomSessionTest, KeyStreamsKeepTheTableSoundAndTheReturnSurvivesSaving) {
+    const long single = fromEnvironment("Q85_RANDOM_SEED", -1);
+    const long seeds = single >= 0 ? 1 : fromEnvironment("Q85_RANDOM_SEEDS", 40);
+    const long keys = fromEnvironment("Q85_RANDOM_KEYS", 400);
+    long driven = 0;
+    for (long s = 0; s < seeds && !HasFailure(); ++s) driven += session(static_cast<unsigned>(single >= 0 ? single : s + 1), keys);
+    std::printf("[ random   ] %ld seeds, %ld keys taken (%ld with a return open, up to %d copies), invariants held: %s\n",
+                seeds, driven, KeysInReturn, MostCopies, HasFailure() ? "no" : "yes");
+}
+
+}  // namespace
