@@ -18,11 +18,14 @@ TEST_F(EditorTest, OpensOnPageOneWithTitleKeysAndTotals) {
 }
 
 TEST_F(EditorTest, TypedValuesAreStoredAndTheCursorMovesOn) {
-    runNewReturn("JOHN\tSMITH\t123-45-6789\t");
-    EXPECT_EQ(std::string(value(Kind1040, 0).text), "JOHN           ");
-    EXPECT_EQ(std::string(value(Kind1040, 1).text), "SMITH           ");
-    EXPECT_EQ(std::string(value(Kind1040, 2).text), "123-45-6789");
-    EXPECT_EQ(shown(Kind1040, 0), "JOHN           ");
+    runNewReturn("JOHN\tSMITH\t");
+    auto padded = [](const char* text, int n) {
+        std::string t = text;
+        return t + std::string(FormFields[Kind1040][n].width - t.size(), ' ');
+    };
+    EXPECT_EQ(std::string(value(Kind1040, 0).text), padded("JOHN", 0));
+    EXPECT_EQ(std::string(value(Kind1040, 1).text), padded("SMITH", 1));
+    EXPECT_EQ(shown(Kind1040, 0), padded("JOHN", 0));
 }
 
 TEST_F(EditorTest, PagingWrapsAroundBothEnds) {

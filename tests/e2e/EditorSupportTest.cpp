@@ -177,3 +177,29 @@ TEST_F(EditorTest, AFailedSwitchOfCopiesIsToldAndTheEditorGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Line 16 of the Form 1040 is supported by an itemized list: the list's total beside its
+// heading follows each amount as it is typed, and the line takes the total.
+TEST_F(EditorTest, AnItemizedListShowsItsTotalAsAmountsAreTyped) {
+    goTo(Kind1040, 2, 44);
+    fkey(6);
+    keys("ROLLOVER\t250\t");
+    runNewReturn();
+    EXPECT_EQ(cells(0, 33, 13), "ITEMIZED LIST");
+    EXPECT_EQ(cells(2, 1, 18), "FORM 1040 Line 16 ");
+    EXPECT_EQ(shown(KindLIST, 1), "      250.00");
+
+    again();
+    goTo(Kind1040, 2, 44);
+    fkey(6);
+    keys("ROLLOVER\t250\tIRA\t1000\t");
+    fkey(10);
+    runNewReturn();
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+    EXPECT_EQ(shown(Kind1040, 44), "     1250.00");
+    EXPECT_EQ(std::string(InstanceTable.rec[1].name), "             1250.00");
+}
+
+}  // namespace

@@ -24,7 +24,16 @@ void text(int kind, int n, const char* t) { EntryTest::setText(kind, n, t); }
 void one(int kind, int n, char c) { EntryTest::setChar(kind, n, c); }
 void integer(int kind, int n, int v) { EntryTest::value(kind, n).integer = static_cast<int16_t>(v); }
 
+// The first field of the kind with this line reference.
+int fieldWithRef(int kind, const char* ref) {
+    for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n)
+        if (FormFields[kind][n].lineRef && std::strcmp(FormFields[kind][n].lineRef, ref) == 0) return n;
+    return -1;
+}
+
 TEST_F(ValidationTest, RulesByLineAndForm) {
+    const int ssn = fieldWithRef(Kind1040, "P4");
+    ASSERT_GE(ssn, 0);
     const char* invalid = "Invalid value";
     const char* notJoint = "Invalid -- not filing joint return";
     const RuleCase cases[] = {
@@ -37,9 +46,9 @@ TEST_F(ValidationTest, RulesByLineAndForm) {
         {"mm 13", KindWS3, 1, [] { integer(KindWS3, 1, 13); }, '1', 0, invalid},
         {"dd 31", KindWS4, 2, [] { integer(KindWS4, 2, 31); }, '1', 1, ""},
         {"dd 32", KindWS4, 2, [] { integer(KindWS4, 2, 32); }, '1', 0, invalid},
-        {"P4 digits and dashes", Kind1040, 2, [] { text(Kind1040, 2, "123-45-6789"); }, '1', 1, ""},
-        {"P4 blank", Kind1040, 2, [] { text(Kind1040, 2, ""); }, '1', 1, ""},
-        {"P4 letter", Kind1040, 2, [] { text(Kind1040, 2, "12A-45-6789"); }, '1', 0, invalid},
+        {"P4 digits and dashes", Kind1040, ssn, [=] { text(Kind1040, ssn, "123-45-6789"); }, '1', 1, ""},
+        {"P4 blank", Kind1040, ssn, [=] { text(Kind1040, ssn, ""); }, '1', 1, ""},
+        {"P4 letter", Kind1040, ssn, [=] { text(Kind1040, ssn, "12A-45-6789"); }, '1', 0, invalid},
         {"P4 on Schedule C", KindC, 5, [] { text(KindC, 5, "12/3"); }, '1', 0, invalid},
         {"F1 5", Kind1040, 13, [] { one(Kind1040, 13, '5'); }, '5', 1, ""},
         {"F1 6", Kind1040, 13, [] { one(Kind1040, 13, '6'); }, '6', 0, invalid},
