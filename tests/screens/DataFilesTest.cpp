@@ -439,7 +439,7 @@ const std::vector<RefRule> RefRules = {
     {Kind1040, 13, "F1"}, {Kind1040, 36, "9b"}, {Kind1040, 46, "17b"},  {Kind1040, 50, "20b"},
     {Kind1040, 52, "21b"}, {Kind1040, 34, "8"}, {Kind1040, 30, "7a"},   {KindD, 1, "1f"},
     {KindD, 12, "9f"},    {KindC, 0, "EE"},     {KindSE, 0, "EE"},      {Kind2106, 0, "EE"},
-    {KindWS1, 0, "EE"},   {KindWS7, 5, "e"},    {Kind1040, 2, "P4"},    {Kind1040, 5, "P4"},
+    {KindWS1, 0, "EE"},   {KindWS7, 5, "e"},    {Kind1040, 3, "P4"},    {Kind1040, 4, "P4"},
     {Kind1040, 68, "P4"}, {KindWS2, 2, "mm"},   {KindWS3, 1, "mm"},     {KindWS3, 2, "dd"},
     {KindWS3, 4, "mm"},   {KindWS3, 5, "dd"},   {KindWS4, 1, "mm"},     {KindWS4, 2, "dd"},
     {KindWS4, 4, "mm"},   {KindWS4, 5, "dd"},   {KindWS5, 1, "mm"},     {KindWS7, 1, "mm"},

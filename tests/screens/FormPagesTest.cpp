@@ -157,8 +157,8 @@ TEST_F(FormPages, ReviewedPagesMatchTheirSnapshots) {
     };
     const Snapshot snapshots[] = {
         {Kind1040, 1, "1040-page1.txt",
-         {{0, "JOHN Q"}, {1, "TAXPAYER"}, {2, "123-45-6789"}, {3, "MARY R"}, {4, "TAXPAYER"},
-          {5, "987-65-4321"}, {6, "100 MAIN STREET"}, {7, "SPRINGFIELD"}, {8, "IL 62701"},
+         {{0, "JOHN Q"}, {1, "MARY R"}, {2, "TAXPAYER"}, {3, "123-45-6789"}, {4, "987-65-4321"},
+          {5, "100 MAIN STREET"}, {6, "SPRINGFIELD"}, {7, "IL"}, {8, "62701"},
           {9, "ENGINEER"}, {10, "TEACHER"}, {11, "Y"}, {12, "N"}, {13, "2"}, {17, "Y"}, {18, "N"},
           {19, "N"}, {20, "Y"}, {21, "N"}, {22, "N"}, {23, "2"}, {24, "2"}, {25, "ANN, BOB"},
           {28, "1"}, {29, "5"}},
