@@ -203,3 +203,27 @@ TEST_F(EditorTest, AnItemizedListShowsItsTotalAsAmountsAreTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a joint return line 7b is open: Supp there lists the worksheet made from line 7a, since
+// the worksheet is tied to both wage fields.
+TEST_F(EditorTest, SuppOnThePartnerFieldListsTheSameWorksheet) {
+    tabTo(Kind1040, 0, 13);
+    keys("2\t");  // leaving the filing status opens line 7b
+    key(BiosPgDn);
+    fkey(6);
+    keys("2JANE'S EMPLOYER\t");
+    fkey(10);
+    key(BiosTab);  // line 7b
+    fkey(6);
+    runNewReturn();
+    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_TRUE(screenHas("SUPPORTING DETAIL"));
+    EXPECT_EQ(cells(5, 12, 10), "W-2 INCOME");
+    EXPECT_EQ(cells(5, 45, 2), "7b");
+    EXPECT_EQ(cells(5, 52, 15), "JANE'S EMPLOYER");
+    EXPECT_EQ(cells(6, 12, 10), std::string(10, ' '));
+}
+
+}  // namespace
