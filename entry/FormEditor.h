@@ -1,4 +1,5 @@
-// The form editor loop: shows and edits the pages of one form copy of the return.
+// The form editor loop: shows and edits the pages of one form copy of the return, with its
+// key bar, the heading of an itemized list and messages held over a redraw.
 #pragma once
 
 // Edits the copy at this index of the instance table until the user leaves it.

@@ -84,8 +84,6 @@ bool deleteMarked(FormsListState& s) {
 
 }  // namespace
 
-void restoreListColumns() { restoreListTitleColumns(); }
-
 void showFormsList() {
     FormsListState s;
     build(s);

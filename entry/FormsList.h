@@ -4,7 +4,3 @@
 
 // Runs the forms list until the user returns; may edit other copies and delete copies.
 void showFormsList();
-
-// Page 12 of the menu screens also serves the supporting-copies page: the title fields of
-// its rows back at their usual column.
-void restoreListColumns();

@@ -1,6 +1,5 @@
-// The list body shared by the forms list and the supporting-copies page (page 12 of the menu
-// screens): fourteen rows of mark, form title, parent code, line and copy name, the note
-// field of the title page above it, the list key bar and drawing.
+// The list body that the forms list and the supporting-copies page share (menu page 12): its
+// rows of mark, form, parent code, line and name, the title page's note, key bar and drawing.
 #pragma once
 
 constexpr int ListBodyPage = 12;

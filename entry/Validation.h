@@ -1,6 +1,5 @@
-// The checks applied to a form field when the cursor leaves it: the rules tied to its line
-// reference, the filing-status rule that opens and closes the spouse and dependant fields,
-// the line warnings of the Form 1040, the Schedule R boxes and the worksheet codes.
+// The checks applied to a form field when the cursor leaves it: line-reference rules, the
+// filing status and the fields it opens, line warnings, Schedule R boxes and worksheet codes.
 #pragma once
 
 // 1 when the value of field `field` of form kind `kind` is acceptable; 0 after showing why not.

@@ -7,6 +7,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "entry/input/KeyMap.h"
+#include "entry/input/Movement.h"
 #include "screens/Messages.h"
 #include "shell/Startup.h"
 
@@ -44,7 +45,6 @@ protected:
     static std::string message() { return row(23).substr(3, 40); }
 };
 
-#include "entry/input/Movement.h"
 
 // Tabs from field `from` to field `to` of the kind, as the editor moves on the tables now.
 inline void tabTo(int kind, int from, int to) {

@@ -2,6 +2,7 @@
 // message 16 and opens nothing, and a forms list longer than its page pages through.
 #include "EntryFixture.h"
 #include "entry/FormsList.h"
+#include "entry/ListRows.h"
 #include "entry/SupportingDetail.h"
 #include "model/Copies.h"
 
@@ -63,7 +64,7 @@ TEST_F(SupportAndListTest, TheListPagesThroughMoreThanFourteenCopies) {
         EXPECT_THROW(showFormsList(), KeyScriptEnded);
         EXPECT_EQ(headlessRow(5).substr(c.column, std::strlen(c.row0)), c.row0);
         EXPECT_EQ(headlessRow(20).substr(8, 25) == "Continued on next page...", c.continued);
-        restoreListColumns();
+        restoreListTitleColumns();
     }
     // The second page holds entries 14 to 16 and blank rows after them.
     headlessClearKeys();
