@@ -227,3 +227,33 @@ TEST_F(EditorTest, SuppOnThePartnerFieldListsTheSameWorksheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saving writes every copy; the editor of the second of three Schedule C copies still shows
+// and edits that copy afterwards.
+TEST_F(EditorTest, AfterSavingTheEditorStillShowsItsOwnCopy) {
+    goTo(Kind1040, 2, 40);
+    for (const char* name : {"SHOP ONE", "SHOP TWO", "SHOP THREE"}) {
+        fkey(6);
+        if (std::strcmp(name, "SHOP ONE") != 0) key(BiosIns);
+        keys(std::string("\t\t") + name + "\t");
+        fkey(10);
+    }
+    fkey(6);
+    keys("\tY");  // the second row
+    fkey(2);      // opens it
+    fkey(2);      // the Save dialog
+    keys("JONES");
+    fkey(2);
+    key(BiosHome);
+    keys("BAKERY\t");
+    runNewReturn();
+    EXPECT_TRUE(exists("JONES.R85"));
+    EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
+    EXPECT_EQ(FormCatalogue[KindC].residentCopy, findCopy(KindC, 2));
+    EXPECT_EQ(std::string(value(KindC, 3).text).substr(0, 8), "SHOP TWO");
+    EXPECT_EQ(std::string(value(KindC, 1).text).substr(0, 6), "BAKERY");
+}
+
+}  // namespace
