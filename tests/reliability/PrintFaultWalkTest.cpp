@@ -101,9 +101,10 @@ protected:
             EXPECT_FALSE(printerOpen());
             const std::string out = fileBytes("PRN.TXT");
                 const bool skipped = out == whole || out == firstOnly || out == secondOnly || out.empty();
-            if (!skipped && std::find(unreported.begin(), unreported.end(), op) == unreported.end())
+            if (!skipped && std::find(unreported.begin(), unreported.end(), op) == unreported.end()) {
                 EXPECT_TRUE(failureShown()) << "a printout came out cut short without a word: " << out.size()
                                             << " bytes of " << whole.size();
+            }
             std::vector<std::string> now = folderNames();
             std::erase(now, "PRN.TXT");  // a printer that could not be opened leaves none
             std::vector<std::string> expected = names;

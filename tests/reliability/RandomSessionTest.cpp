@@ -110,6 +110,8 @@ class RandomSessionTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The keys may move any location to any drive: every drive is the test's folder.
+        for (char drive = 'A'; drive <= 'Z'; ++drive) dosSetDriveFolder(drive, folder.string());
         copyDataFiles();
         setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
         ASSERT_EQ(startUp(), ExitOk);
@@ -166,7 +168,7 @@ protected:
 TEST_F(RandomSessionTest, KeyStreamsKeepTheTableSoundAndTheReturnSurvivesSaving) {
     const long single = fromEnvironment("Q85_RANDOM_SEED", -1);
     const long seeds = single >= 0 ? 1 : fromEnvironment("Q85_RANDOM_SEEDS", 40);
-    const long keys = fromEnvironment("Q85_RANDOM_KEYS", 400);
+    const long keys = fromEnvironment("Q85_RANDOM_KEYS", 1500);
     long driven = 0;
     for (long s = 0; s < seeds && !HasFailure(); ++s) driven += session(static_cast<unsigned>(single >= 0 ? single : s + 1), keys);
     std::printf("[ random   ] %ld seeds, %ld keys taken (%ld with a return open, up to %d copies), invariants held: %s\n",
