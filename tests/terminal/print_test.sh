@@ -11,7 +11,7 @@ type_text "1"
 send_keys Enter
 wait_for "Your first name"
 type_text "JOHN"
-send_keys Tab
+send_keys Tab Tab  # past the spouse's first name to the last name
 type_text "SMITH"
 send_keys Tab
 send_keys F2
@@ -42,7 +42,7 @@ out="$Q85_DIR/PRN.TXT"
 line() { sed -n "${1}p" "$out" | tr -d '\r'; }
 [ "$(line 1)" = "Form 1040          U.S. Individual Income Tax Return    1985   OMB No. 1545-0074" ] ||
     fail "first line: $(line 1)"
-[[ "$(line 4)" == "  JOHN"* ]] || fail "names line: $(line 4)"
+[[ "$(line 4)" == "  JOHN SMITH "* ]] || fail "names line: $(line 4)"
 grep -q '^Filing Status       \[x\] 1  Single' "$out" || fail "the filing status box is not ticked"
 # Every line is 80 columns and ends with a carriage return and a line feed.
 awk '{ if (length($0) != 81 || substr($0, 81) != "\r") { print "line " NR ": " length($0); exit 1 } }' \
