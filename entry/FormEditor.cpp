@@ -36,8 +36,19 @@ constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 
 int PendingMessage = -1;
 // Work-file failures already told; a switch of copies that failed since is told after the
-// redraw that ran it, which would otherwise wipe its message.
+// redraw that ran it, which would otherwise wipe its message. Failures from before the
+// outermost editor opened had their own messages.
 long ToldFailures = 0;
+int OpenEditors = 0;
+
+struct EditorNesting {
+    EditorNesting() {
+        if (OpenEditors++ == 0) ToldFailures = workFileFailures();
+    }
+    ~EditorNesting() { --OpenEditors; }
+    EditorNesting(const EditorNesting&) = delete;
+    EditorNesting& operator=(const EditorNesting&) = delete;
+};
 
 struct Editor {
     int instance = 0;
@@ -252,6 +263,7 @@ void editForm(int instance) {
     e.kind = InstanceTable.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
     if (!ensureFormScreens(e.kind)) return;
+    const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
     setAttribute(7);

@@ -257,3 +257,18 @@ TEST_F(EditorTest, AfterSavingTheEditorStillShowsItsOwnCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A work-file failure from before the return was opened is not told again by the editor.
+TEST_F(EditorTest, AnEarlierWorkFileFailureIsNotToldAgain) {
+    fileFaultFailNth(FileOp::Write, 1);
+    ASSERT_EQ(createWorkFile(), 1);
+    storeCopy(0);  // fails: counted, and told at the time
+    fileFaultReset();
+    runNewReturn();
+    EXPECT_EQ(row(23).find("Error with temp storage file"), std::string::npos);
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+}
+
+}  // namespace
