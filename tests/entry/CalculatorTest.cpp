@@ -43,6 +43,7 @@ TEST_F(CalculatorTest, Arithmetic) {
         {"NoSave", {{"12+30=", 10}}, 0, 42},
         {"Esc", {{"12+30=\x1b", 0}}, 0, 42},
         {"nothing typed", {{"", 9}}, 1, 0},
+        {"help on the way", {{"12+", 1}, {" 30=", 9}}, 1, 42},  // help takes the blank
     };
     for (const CalcCase& c : cases) {
         SCOPED_TRACE(c.name);
