@@ -2,7 +2,7 @@
 // weighted towards the keys that matter drive it from the main menu. Between any two keys
 // the instance table is sound; at the end the return saved and loaded again is the same.
 // A failure names its seed; Q85_RANDOM_SEED=<n> runs that seed alone, Q85_RANDOM_SEEDS and
-// Q85_RANDOM_KEYS make the runs longer.
+// Q85_RANDOM_KEYS make the runs longer, Q85_RANDOM_SHOW prints where each session ended.
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -21,15 +21,25 @@ struct InvariantBroken : std::runtime_error {
 
 long KeysTaken = 0;
 long KeysInReturn = 0;  // keys taken with a return open
+long KeysToCome = 0;    // keys of the stream not yet queued
+std::mt19937 Stream;
+bool Staying = false;
 int MostCopies = 0;     // the largest table a session built
 
 // A return is open (started or loaded) once the table holds its Form 1040 copy; the menus
 // and the listing work on the blank return.
 bool returnOpen() { return FormCatalogue[Kind1040].copyCount > 0; }
 
-// What must hold whenever the program waits for a key with a return open.
+BiosKey nextKey();
+
+// What must hold whenever the program waits for a key with a return open; then the stream's
+// next key is queued, chosen with a look at the screen the program now shows.
 void checkBetweenKeys() {
     ++KeysTaken;
+    if (KeysToCome > 0) {
+        --KeysToCome;
+        headlessPushKey(nextKey());
+    }
     if (!returnOpen()) return;
     ++KeysInReturn;
     if (InstanceTable.lastInstance + 1 > MostCopies) MostCopies = InstanceTable.lastInstance + 1;
@@ -80,10 +90,20 @@ long fromEnvironment(const char* name, long fallback) {
     return v && *v ? std::atol(v) : fallback;
 }
 
-// The next key of a stream; a staying stream leaves rarely, so that its return grows deep.
-BiosKey randomKey(std::mt19937& rng, bool staying) {
+// The next key of the stream. A refused entry is mostly put right (a field holds the cursor
+// until its entry is valid), and a staying stream rarely leaves a form, so that its return
+// grows deep.
+BiosKey nextKey() {
+    std::mt19937& rng = Stream;
+    if (headlessRow(23).find("Invalid value") != std::string::npos && rng() % 4 != 0) {
+        static const BiosKey mending[] = {BiosBackspace, BiosCtrlEnd, BiosHome,      biosChar('Y'), biosChar('N'),
+                                          biosChar('1'), biosChar('2'), biosChar(' '), biosChar('_'), biosChar('R'),
+                                          biosChar('D'), biosF(2),      BiosEsc};
+        return mending[rng() % std::size(mending)];
+    }
     const BiosKey key = anyKey(rng);
-    if (staying && (key == BiosEsc || key == biosF(10)) && rng() % 10 != 0) return BiosTab;
+    const bool onAForm = headlessRow(24).find("Ovride") != std::string::npos;
+    if (Staying && onAForm && (key == BiosEsc || key == biosF(10)) && rng() % 10 != 0) return BiosTab;
     return key;
 }
 
@@ -129,19 +149,28 @@ protected:
     // Runs one seed; returns the keys the program took.
     long session(unsigned seed, long keys) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << " (replay with Q85_RANDOM_SEED=" << seed << ")");
-        std::mt19937 rng(seed);
+        Stream.seed(seed);
+        Staying = seed % 2 == 0;
         headlessClearKeys();
         headlessPushText("1\r");  // into a new return first; later keys may leave and come back
-        const bool staying = seed % 2 == 0;
-        for (long i = 0; i < keys; ++i) headlessPushKey(randomKey(rng, staying));
+        KeysToCome = keys;
         const long before = KeysTaken;
         try {
-            while (headlessKeysLeft() > 0) mainMenu();  // the menu may be left with Q, Esc or F10
+            // The menu may be left with Q, Esc or F10; the session goes on from it.
+            while (headlessKeysLeft() > 0 || KeysToCome > 0) {
+                if (headlessKeysLeft() == 0) {
+                    --KeysToCome;
+                    headlessPushKey(nextKey());
+                }
+                mainMenu();
+            }
         } catch (const KeyScriptEnded&) {
         } catch (const InvariantBroken& broken) {
+            KeysToCome = 0;
             ADD_FAILURE() << broken.what() << " after key " << KeysTaken - before << "\n" << headlessScreen();
             return KeysTaken - before;
         }
+        if (std::getenv("Q85_RANDOM_SHOW")) std::printf("%s\n", headlessScreen().c_str());  // where it ended
         if (workFileOpen() && returnOpen()) saveAndLoadGiveTheSameReturn();
         closeWorkFile();
         return KeysTaken - before;
