@@ -1,5 +1,6 @@
 // Switching the resident copy of a multi-copy kind: the outgoing copy's record is written
-// to the work file and the incoming one's read back, the cost of every copy change.
+// to the work file and the incoming one's read back, the cost of every copy change, with
+// the copies left as they were and with the outgoing copy edited before each switch.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -31,8 +32,9 @@ void buildScheduleC() {
     FormIndex[Kind1040].lastFieldIndex = 121;
 }
 
-void BM_SwitchResidentCopy(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("q85bench-model-" + std::to_string(getpid()));
+// Copies of a Schedule C, each with amounts of its own, in a fresh work file; the first
+// copy's index is returned, the last copy is resident.
+int setUpCopies(const std::filesystem::path& folder, int copies) {
     std::filesystem::create_directories(folder);
     useHeadlessBackend();
     dosSetDriveFolder('C', folder.string());
@@ -47,7 +49,6 @@ void BM_SwitchResidentCopy(benchmark::State& state) {
     blankReturn();
     startNewReturnTable();
     createWorkFile();
-    const int copies = static_cast<int>(state.range(0));
     int first = 0;
     for (int i = 0; i < copies; ++i) {
         const int n = addInstance(KindC, 0, 40);
@@ -56,8 +57,17 @@ void BM_SwitchResidentCopy(benchmark::State& state) {
         makeCurrent(KindC, n);
         for (int f = 8; f < 56; ++f) var(KindC, f).number = static_cast<float>(i * 100 + f);
     }
+    return first;
+}
+
+void switchRound(benchmark::State& state, bool edit) {
+    const auto folder = std::filesystem::temp_directory_path() / ("q85bench-model-" + std::to_string(getpid()));
+    const int copies = static_cast<int>(state.range(0));
+    const int first = setUpCopies(folder, copies);
     int next = first;
+    float typed = 0;
     for (auto _ : state) {
+        if (edit) var(KindC, 20).number = ++typed;
         selectForm(KindC);
         makeCurrent(KindC, next);
         next = next - first + 1 < copies ? next + 1 : first;
@@ -68,6 +78,11 @@ void BM_SwitchResidentCopy(benchmark::State& state) {
     deleteWorkFile();
     std::filesystem::remove_all(folder);
 }
+
+void BM_SwitchResidentCopy(benchmark::State& state) { switchRound(state, false); }
 BENCHMARK(BM_SwitchResidentCopy)->Arg(2)->Arg(5);
+
+void BM_SwitchEditedResidentCopy(benchmark::State& state) { switchRound(state, true); }
+BENCHMARK(BM_SwitchEditedResidentCopy)->Arg(2)->Arg(5);
 
 }  // namespace

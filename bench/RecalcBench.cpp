@@ -1,5 +1,6 @@
 // The recalculation of a full return: recalcAll over the most copies the table holds, spread
-// over the kinds with their lists and worksheets, and recalcChain from a deep worksheet.
+// over the kinds with their lists and worksheets, as it stands and after each edit of a
+// Schedule C copy, and recalcChain from a deep worksheet.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ int add(int kind, int parent, int field, int n = -1, double amount = 0) {
 struct BuiltReturn {
     int instances = 0;
     int deepest = 0;  // an ACRS worksheet under a Form 4562 under a Schedule C
+    int firstC = 0;   // copy 1 of Schedule C
 };
 
 // 100 instances: the single-copy schedules and forms, five W-2s, five Schedule C copies each
@@ -87,6 +89,7 @@ BuiltReturn buildFullReturn() {
     for (int i = 0; i < 5; ++i) add(KindWS2, 0, 28);
     for (int i = 0; i < 5; ++i) {
         const int c = add(KindC, 0, 40, 10, 20000 + 5000 * i);
+        if (i == 0) r.firstC = c;
         setChr(KindC, 0, i % 2 ? '2' : '1');
         setAmt(KindC, 25, 3000);
         const int f = add(Kind4562, c, 31);
@@ -139,6 +142,23 @@ void BM_RecalcAllFullReturn(benchmark::State& state) {
     tearDown();
 }
 BENCHMARK(BM_RecalcAllFullReturn)->Unit(benchmark::kMicrosecond);
+
+// What a key typed into a Schedule C costs: its receipts change, and the recalculation
+// carries the change through the copy, its Schedule SE and the Form 1040.
+void BM_RecalcAllAfterAnEdit(benchmark::State& state) {
+    const BuiltReturn r = buildFullReturn();
+    double receipts = 20000;
+    for (auto _ : state) {
+        open(r.firstC);
+        receipts = receipts == 20000 ? 20500 : 20000;
+        setAmt(KindC, 10, receipts);
+        recalcAll();
+        benchmark::DoNotOptimize(amt(Kind1040, 108));
+    }
+    state.counters["instances"] = r.instances;
+    tearDown();
+}
+BENCHMARK(BM_RecalcAllAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalcChainFromDeepWorksheet(benchmark::State& state) {
     const BuiltReturn r = buildFullReturn();

@@ -1,9 +1,12 @@
 // The work file: one fixed-size record of field entries per stored copy, rewritten in
-// place, and the exclusive lock that keeps a second program off a file in use.
+// place, the exclusive lock that keeps a second program off a file in use, and a copy of
+// its bytes in memory so that a switch of copies costs no file call when nothing changed.
 #include "model/WorkFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "model/InstanceTable.h"
 #include "model/WorkRecord.h"
@@ -39,6 +42,54 @@ void markFetched(int32_t pos, bool fetched) {
     if (!fetched && UnfetchedCount < MaxInstances) Unfetched[UnfetchedCount++] = pos;
 }
 
+// The bytes of the file as this program last wrote or read them. A byte is known when the
+// last call that touched it put it there or took it from there and succeeded; a failed
+// write makes its bytes unknown, so the next fetch of that record reads the disk. The file
+// stays the store: the image only spares writing what the file already holds and reading
+// back what was just written. It grows once per new record, never on a switch.
+std::vector<unsigned char> Image;
+std::vector<unsigned char> Known;  // 1 where Image holds the file's byte
+constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken once
+
+bool imageKnows(long pos, size_t n) {
+    if (pos < 0 || static_cast<size_t>(pos) + n > Known.size()) return false;
+    return std::memchr(Known.data() + pos, 0, n) == nullptr;
+}
+
+bool imageHolds(long pos, const unsigned char* bytes, size_t n) {
+    return imageKnows(pos, n) && std::memcmp(Image.data() + pos, bytes, n) == 0;
+}
+
+void imageLearn(long pos, const unsigned char* bytes, size_t n) {
+    if (pos < 0 || n == 0) return;
+    const size_t end = static_cast<size_t>(pos) + n;
+    if (end > Image.size()) {
+        Image.resize(end);
+        Known.resize(end, 0);
+    }
+    std::memcpy(Image.data() + pos, bytes, n);
+    std::memset(Known.data() + pos, 1, n);
+}
+
+void imageForget(long pos, size_t n) {
+    if (pos < 0 || static_cast<size_t>(pos) >= Known.size()) return;
+    const size_t end = std::min(Known.size(), static_cast<size_t>(pos) + n);
+    std::memset(Known.data() + pos, 0, end - static_cast<size_t>(pos));
+}
+
+// The file ends at `end`: nothing beyond it is known any more.
+void imageEndsAt(long end) {
+    if (end >= 0 && static_cast<size_t>(end) < Image.size()) {
+        Image.resize(static_cast<size_t>(end));
+        Known.resize(static_cast<size_t>(end));
+    }
+}
+
+void imageClear() {
+    Image.clear();
+    Known.clear();
+}
+
 int failed() {
     ++Failures;
     showMessage(MsgTempFile);
@@ -55,6 +106,8 @@ bool validInstance(int instance) {
 int createWorkFile() {
     closeWorkFile();
     UnfetchedCount = 0;
+    Image.reserve(ImageReserve);
+    Known.reserve(ImageReserve);
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     Handle = dosCreateLocked(Name);
     return Handle == NoFile ? 0 : 1;
@@ -63,6 +116,7 @@ int createWorkFile() {
 void closeWorkFile() {
     if (Handle != NoFile) dosClose(Handle);
     Handle = NoFile;
+    imageClear();
 }
 
 void deleteWorkFile() {
@@ -85,6 +139,7 @@ void resetWorkFile() {
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
     Failures = 0;
     UnfetchedCount = 0;
+    imageClear();
 }
 
 bool workFileOpen() { return Handle != NoFile; }
@@ -101,6 +156,10 @@ int storeCopy(int instance) {
     }
     FormInstance& r = InstanceTable.rec[instance];
     if (r.workPos != -1 && isUnfetched(r.workPos)) return failed();
+    selectForm(r.kind);
+    const size_t size = encodeWorkRecord(r.kind, Buffer);
+    // Unchanged since it was last stored or fetched: the file already holds these bytes.
+    if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return 1;
     long pos;
     if (r.workPos != -1) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
@@ -113,13 +172,15 @@ int storeCopy(int instance) {
         if (pos < 0) {
             return failed();
         }
+        imageEndsAt(pos);
         r.workPos = static_cast<int32_t>(pos);
     }
-    selectForm(r.kind);
-    const size_t size = encodeWorkRecord(r.kind, Buffer);
     if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) {
+        // Some of the bytes may be on the disk: only the file can tell which.
+        imageForget(pos, size);
         return failed();
     }
+    imageLearn(pos, Buffer, size);
     return 1;
 }
 
@@ -128,6 +189,13 @@ int fetchCopy(int instance) {
         return failed();
     }
     const FormInstance& r = InstanceTable.rec[instance];
+    const size_t want = workRecordSize(r.kind);
+    if (imageKnows(r.workPos, want)) {
+        selectForm(r.kind);
+        const bool ok = decodeWorkRecord(r.kind, Image.data() + r.workPos, want);
+        markFetched(r.workPos, ok);
+        return ok ? 1 : failed();
+    }
     const long pos = dosSeek(Handle, r.workPos, SEEK_SET);
     selectForm(r.kind);
     if (r.workPos < 0 || pos != r.workPos) {
@@ -135,9 +203,9 @@ int fetchCopy(int instance) {
         if (r.workPos >= 0) markFetched(r.workPos, false);
         return failed();
     }
-    const size_t want = workRecordSize(r.kind);
     long got = dosRead(Handle, Buffer, want);
     if (got < 0) got = 0;
+    imageLearn(pos, Buffer, static_cast<size_t>(got));
     const bool ok = decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got));
     markFetched(r.workPos, ok);
     return ok ? 1 : failed();

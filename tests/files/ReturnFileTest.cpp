@@ -284,6 +284,9 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
     ASSERT_EQ(writeReturn("C:OTHER.R85"), 1);
     const long writes = fileFaultCalls(FileOp::Write);
     ASSERT_GT(writes, 10);
+    // Copies the work file already holds unchanged cost the save no seek or read.
+    const long seeks = fileFaultCalls(FileOp::Seek);
+    const long reads = fileFaultCalls(FileOp::Read);
 
     struct Fault {
         FileOp op;
@@ -294,10 +297,10 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
         {FileOp::Flush, 1, "Cannot write tax return to disk"},
         {FileOp::Close, 1, "Cannot write tax return to disk"},
         {FileOp::Rename, 1, "Cannot write tax return to disk"},
-        {FileOp::Seek, 1, "Cannot write tax return to disk"},
-        {FileOp::Read, 1, "Cannot write tax return to disk"},
     };
     std::vector<Fault> all(std::begin(faults), std::end(faults));
+    for (long n = 1; n <= seeks; ++n) all.push_back({FileOp::Seek, n, "Cannot write tax return to disk"});
+    for (long n = 1; n <= reads; ++n) all.push_back({FileOp::Read, n, "Cannot write tax return to disk"});
     for (long n = 1; n <= writes; ++n) all.push_back({FileOp::Write, n, "Cannot write tax return to disk"});
     for (const Fault& f : all) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.op) << " #" << f.count);

@@ -1,9 +1,11 @@
 // The work file: the bytes of a copy's record, records rewritten in place, copies keeping
-// their own values across switches, failures reported, and the lock on the file.
+// their own values across switches, unchanged copies costing no file call, failures
+// reported, and the lock on the file.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "model/WorkRecord.h"
 #include "ModelFixture.h"
 #include "platform/FileFaults.h"
+#include "screens/Video.h"
 
 namespace {
 
@@ -19,7 +22,42 @@ std::vector<unsigned char> fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WorkFileTest : public ModelTest {};
+class WorkFileTest : public ModelTest {
+protected:
+    // The bytes of the instance's record as they stand in the file.
+    std::vector<unsigned char> recordInFile(int instance) const {
+        const std::vector<unsigned char> all = fileBytes(folder / "TEMP!.S85");
+        const long pos = InstanceTable.rec[instance].workPos;
+        const size_t size = workRecordSize(InstanceTable.rec[instance].kind);
+        if (pos < 0 || static_cast<size_t>(pos) + size > all.size()) return {};
+        return {all.begin() + pos, all.begin() + pos + static_cast<long>(size)};
+    }
+    // The record a store of the resident copy of the kind would write now.
+    static std::vector<unsigned char> residentRecord(int kind) {
+        static unsigned char buffer[MaxWorkRecordSize];
+        return {buffer, buffer + encodeWorkRecord(kind, buffer)};
+    }
+    // The work file emptied and given these bytes from outside, as a run that did not write
+    // them finds it: every record must be read from the disk.
+    void reopenWorkFile(const std::vector<unsigned char>& bytes) const {
+        ASSERT_EQ(createWorkFile(), 1);
+        std::ofstream(folder / "TEMP!.S85", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    }
+    static long fileCalls() {
+        return fileFaultCalls(FileOp::Seek) + fileFaultCalls(FileOp::Read) + fileFaultCalls(FileOp::Write);
+    }
+    // Three Schedule C copies, each with values of its own, all stored; copy 0 resident.
+    void threeStoredCopies(int (&copies)[3]) {
+        for (int i = 0; i < 3; ++i) {
+            copies[i] = addInstance(KindC, 0, 40);
+            open(copies[i]);
+            var(KindC, 8).number = 10.0f * (i + 1);
+            setText(KindC, 3, i == 0 ? "ALPHA" : i == 1 ? "BRAVO" : "CHARLIE");
+        }
+        open(copies[0]);
+    }
+};
 
 TEST(WorkRecordSize, EachTypeTakesItsBytes) {
     struct Case {
@@ -152,6 +190,175 @@ TEST_F(WorkFileTest, MakingCurrentFollowsTheResidentCopyRules) {
     EXPECT_EQ(var(KindC, 4).text[0], '_');
 }
 
+TEST_F(WorkFileTest, SwitchingUnchangedCopiesCostsNoFileCallAndLeavesTheRecordsAFreshStoreWrites) {
+    int c[3];
+    threeStoredCopies(c);
+    const std::vector<unsigned char> before = fileBytes(folder / "TEMP!.S85");
+    ASSERT_EQ(before.size(), 3 * workRecordSize(KindC));
+    fileFaultReset();
+    for (int i : {1, 2, 0, 2, 1, 0}) {
+        open(c[i]);
+        EXPECT_EQ(var(KindC, 8).number, 10.0f * (i + 1));
+    }
+    EXPECT_EQ(fileCalls(), 0);
+    EXPECT_EQ(fileBytes(folder / "TEMP!.S85"), before);
+    // Each record is byte for byte what storing its copy writes.
+    for (int i : c) {
+        open(i);
+        EXPECT_EQ(recordInFile(i), residentRecord(KindC)) << "copy " << i;
+    }
+}
+
+TEST_F(WorkFileTest, EveryKindOfChangeToACopyIsWritten) {
+    struct Case {
+        const char* what;
+        void (*edit)();
+    } cases[] = {
+        {"amount", [] { var(KindC, 8).number = 99.5f; }},
+        {"integer", [] { var(KindC, 1).integer = 7; }},
+        {"last character of a text", [] { var(KindC, 3).text[29] = 'Z'; }},
+        {"one-character field", [] { var(KindC, 0).text[0] = '2'; }},
+        {"overridden flag", [] { FormFields[KindC][9].overridden = 'Y'; }},
+        {"supporting link", [] { FormFields[KindC][8].supportLink = 0x0105; }},
+        {"the record's last byte alone", [] { var(KindC, 9).number = 2.0f; }},  // 00 00 00 40
+    };
+    int c[3];
+    threeStoredCopies(c);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        open(c[1]);
+        k.edit();
+        const std::vector<unsigned char> edited = residentRecord(KindC);
+        ASSERT_NE(recordInFile(c[1]), edited);
+        const long writes = fileFaultCalls(FileOp::Write);
+        open(c[2]);
+        EXPECT_EQ(fileFaultCalls(FileOp::Write), writes + 1);
+        EXPECT_EQ(recordInFile(c[1]), edited);
+        open(c[1]);
+        EXPECT_EQ(residentRecord(KindC), edited);
+    }
+    EXPECT_EQ(fileBytes(folder / "TEMP!.S85").size(), 3 * workRecordSize(KindC));
+}
+
+TEST_F(WorkFileTest, AfterAFailedWriteTheNextFetchReadsWhatTheFileHolds) {
+    const long size = static_cast<long>(workRecordSize(KindC));
+    struct Case {
+        const char* what;
+        bool newRecord;  // the failing store appends the copy's first record
+        long room;       // bytes the disk takes; -1: the write call fails outright
+    } cases[] = {
+        {"write refused", false, -1}, {"disk full at once", false, 0}, {"disk full in the first entry", false, 3},
+        {"disk full halfway", false, size / 2}, {"disk full one byte short", false, size - 1},
+        {"new record, write refused", true, -1}, {"new record, disk full after 3 bytes", true, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        resetInstanceTable();
+        blankReturn();
+        startNewReturnTable();
+        ASSERT_EQ(createWorkFile(), 1);
+        int c[3];
+        threeStoredCopies(c);
+        int victim = c[0];
+        if (k.newRecord) {
+            victim = addInstance(KindC, 0, 40);
+            open(victim);
+        }
+        var(KindC, 8).number = 555.0f;
+        setText(KindC, 3, "CHANGED EVERYWHERE IN THE TEXT");
+        fileFaultReset();
+        if (k.room < 0) fileFaultFailNth(FileOp::Write, 1);
+        else fileFaultDiskFull(k.room);
+        clearWindow(23, 0, 23, 79);
+        const long failures = workFileFailures();
+        open(c[1]);
+        fileFaultReset();
+        EXPECT_EQ(workFileFailures(), failures + 1);
+        EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
+        EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
+
+        // The fetch goes to the disk and loads what is there, or says the record is not whole.
+        clearWindow(23, 0, 23, 79);
+        const long fetchFailures = workFileFailures();
+        open(victim);
+        EXPECT_GT(fileFaultCalls(FileOp::Read), 0);
+        const std::vector<unsigned char> inFile = recordInFile(victim);
+        if (inFile.empty()) {
+            EXPECT_EQ(workFileFailures(), fetchFailures + 1);
+            EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
+        } else {
+            EXPECT_EQ(workFileFailures(), fetchFailures);
+            EXPECT_EQ(residentRecord(KindC), inFile);
+        }
+    }
+}
+
+TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecord) {
+    // A switch from an edited copy to one whose record is known from the last store, and to
+    // one that must be read from the disk (a file this run never wrote).
+    for (const bool fromDisk : {false, true}) {
+        SCOPED_TRACE(fromDisk ? "incoming record read from the disk" : "incoming record stored by this run");
+        int c[3];
+        resetInstanceTable();
+        blankReturn();
+        startNewReturnTable();
+        ASSERT_EQ(createWorkFile(), 1);
+        threeStoredCopies(c);
+        open(c[1]);
+        open(c[0]);
+        const std::vector<unsigned char> work = fileBytes(folder / "TEMP!.S85");
+        const InstanceTableData table = InstanceTable;
+        auto restore = [&] {
+            reopenWorkFile(work);
+            InstanceTable = table;
+            FormCatalogue[KindC].residentCopy = static_cast<int16_t>(c[0]);
+            selectForm(KindC);
+            ASSERT_EQ(fetchCopy(c[0]), 1);
+            if (!fromDisk) {
+                open(c[1]);  // known from this fetch on
+                open(c[0]);
+            }
+            var(KindC, 8).number = 777.0f;
+        };
+        long seeks = 0, reads = 0, writes = 0;  // the calls of the last switch
+        auto switchOver = [&](auto arm) {
+            restore();
+            fileFaultReset();
+            arm();
+            clearWindow(23, 0, 23, 79);
+            const long failures = workFileFailures();
+            open(c[1]);
+            seeks = fileFaultCalls(FileOp::Seek);
+            reads = fileFaultCalls(FileOp::Read);
+            writes = fileFaultCalls(FileOp::Write);
+            fileFaultReset();
+            return workFileFailures() != failures;
+        };
+        EXPECT_FALSE(switchOver([] {}));
+        EXPECT_EQ(var(KindC, 8).number, 20.0f);
+        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(reads, fromDisk ? 1 : 0);
+        std::vector<std::function<void()>> faults;
+        for (long n = 1; n <= seeks; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Seek, n); });
+        for (long n = 1; n <= reads; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Read, n); });
+        for (long n = 1; n <= writes; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Write, n); });
+        for (long room = 0; room < static_cast<long>(workRecordSize(KindC)); room += 9)
+            faults.push_back([room] { fileFaultDiskFull(room); });
+        for (size_t f = 0; f < faults.size(); ++f) {
+            SCOPED_TRACE(testing::Message() << "fault " << f);
+            const bool failed = switchOver(faults[f]);
+            EXPECT_TRUE(failed);
+            EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
+            EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
+            // With the disk well again, every copy loads as its record stands in the file.
+            for (int i : {c[2], c[0], c[1], c[2]}) {
+                open(i);
+                EXPECT_EQ(residentRecord(KindC), recordInFile(i)) << "copy " << i;
+            }
+        }
+    }
+}
+
 TEST_F(WorkFileTest, AMismatchedTypeLetterFailsTheFetchAndReadsOnFromTheNextByte) {
     const int a = addInstance(KindC, 0, 40);
     const int b = addInstance(KindC, 0, 40);
@@ -182,6 +389,7 @@ TEST_F(WorkFileTest, FailedWritesAndReadsReportFailureAndTheSwitchCompletes) {
     open(a);
     var(KindC, 8).number = 12.0f;
     open(b);
+    reopenWorkFile(fileBytes(folder / "TEMP!.S85"));
     fileFaultFailNth(FileOp::Read, 1);
     selectForm(KindC);
     EXPECT_EQ(fetchCopy(a), 0);
