@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <utility>
 
 #include "calc/CopyAccess.h"
@@ -22,16 +18,15 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 class ComputeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetCatalogue();
-        resetVariables();
+        resetReturnTables();
         bindFields(1);
         bindFields(2);
-        resetCopyResults();
-        resetInstanceTable();
         resetCurrentAsset();
         // Instance 0: the Form 1040, the root of every return.
         InstanceTable.rec[0] = FormInstance{};
@@ -84,17 +79,9 @@ protected:
 // listed gets a type so that its value travels through the work file.
 class WorkFileComputeFixture : public ComputeFixture {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"calc"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        folder = std::filesystem::temp_directory_path() /
-                 ("q85calc-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosSetDriveFolder('C', folder.string());
-        dosSetCurrentDrive('C');
         setWorkFileName("C:\\TEMP!.S85");
         ComputeFixture::SetUp();
         for (int kind = 0; kind < FormKinds; ++kind) {
@@ -112,11 +99,7 @@ protected:
         ASSERT_EQ(createWorkFile(), 1);
     }
 
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     // Makes the instance its kind's copy in memory, as the driver does before computing it.
     static void bringIn(int instance) {

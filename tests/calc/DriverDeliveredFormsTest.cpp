@@ -1,10 +1,6 @@
 // Whole returns over the delivered screen files: the field types and widths the files give
 // are the ones the computations and the work file then run on, as in the program.
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -23,52 +19,24 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 namespace {
 
 class DeliveredForms : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"calc-forms"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        resetVideo();
-        resetCatalogue();
-        resetScreens();
-        resetVariables();
-        resetSettings();
-        resetCopyResults();
-        resetInstanceTable();
+        resetReturnTables();
         resetZeroBracketAmount();
-        folder = std::filesystem::temp_directory_path() /
-                 ("q85calc-forms-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder.string());
-        dosSetDriveFolder('D', Q85_DATA_DIR);
-        dosSetCurrentDrive('C');
-        ASSERT_EQ(allocateTextPools(), 1);
-        for (int k = 0; k < FormKinds; ++k) {
-            const std::string file = std::string("D:\\") + formFileCode(k) + ".S85";
-            ASSERT_EQ(loadScreens(FormFields[k], FormLabels[k], &FormIndex[k], file.c_str(), k), 1) << file;
-            FormCatalogue[k].screensLoaded = 1;
-        }
-        bindFields(1);
-        bindFields(2);
-        blankReturn();
-        setReturnDefaults();
-        startNewReturnTable();
-        setWorkFileName("C:\\TEMP!.S85");
-        ASSERT_EQ(createWorkFile(), 1);
+        TestFolder::mapDataDrive();
+        ASSERT_EQ(loadDeliveredScreens(), "");
+        ASSERT_EQ(startBlankReturn(), 1);
     }
 
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     static void open(int instance) {
         const int kind = InstanceTable.rec[instance].kind;

@@ -3,11 +3,7 @@
 // the work file in a fresh temporary folder and the headless screen.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <initializer_list>
-#include <string>
 
 #include "ComputeFixture.h"
 #include "DriverFormShapes.h"
@@ -22,32 +18,18 @@
 
 class DriverFixture : public ComputeFixture {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"calc"};
 
     void SetUp() override {
         ComputeFixture::SetUp();
         resetZeroBracketAmount();
-        resetSettings();
-        useHeadlessBackend();
-        resetVideo();
-        folder = std::filesystem::temp_directory_path() /
-                 ("q85calc-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosSetDriveFolder('C', folder.string());
-        dosSetCurrentDrive('C');
         setWorkFileName("C:\\TEMP!.S85");
         ASSERT_EQ(createWorkFile(), 1);
         shapeFormTables();
         setChr(Kind1040, 13, '1');
     }
 
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     // Makes an instance resident the way the editor does.
     static void open(int instance) {
