@@ -26,49 +26,28 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 namespace {
 
 class GoldenPrintTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"golden"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        char pattern[] = "/tmp/q85-golden-XXXXXX";
-        folder = mkdtemp(pattern);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder.string());
-        dosSetDriveFolder('D', Q85_DATA_DIR);
-        dosSetCurrentDrive('C');
+        TestFolder::mapDataDrive();
         fileFaultReset();
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
-        resetVideo();
-        resetCopyResults();
-        resetInstanceTable();
+        resetReturnTables();
         resetPrinterDevice();
-        std::strcpy(Settings.programDir.combined, "D:");
-        setWorkFileName("C:TEMP!.S85");
         setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
-        ASSERT_EQ(allocateTextPools(), 1);
-        for (int k = 0; k < FormKinds; ++k) ASSERT_EQ(ensureFormScreens(k), 1) << formFileCode(k);
-        bindFields(1);
-        bindFields(2);
-        blankReturn();
-        setReturnDefaults();
-        startNewReturnTable();
-        ASSERT_EQ(createWorkFile(), 1);
+        ASSERT_EQ(loadDeliveredScreens(), "");
+        ASSERT_EQ(startBlankReturn(), 1);
     }
     void TearDown() override {
         resetPrinterDevice();
         closeWorkFile();
         unsetenv("Q85_PRINTER");
-        dosResetDrives();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static void open(int instance) {

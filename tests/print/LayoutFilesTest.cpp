@@ -31,6 +31,8 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 namespace {
 
@@ -59,15 +61,8 @@ size_t LongestTitle = 0;
 
 void loadForms() {
     if (!Forms.empty()) return;
-    useHeadlessBackend();
-    resetCatalogue();
-    resetScreens();
-    resetVariables();
-    resetSettings();
-    dosResetDrives();
-    dosSetDriveFolder('C', Q85_DATA_DIR);
-    dosSetCurrentDrive('C');
-    std::strcpy(Settings.programDir.combined, "C:");
+    resetScreenTables();
+    useDataFolderAsDriveC();
     allocateTextPools();
     Forms.resize(FormKinds);
     for (int k = 0; k < FormKinds; ++k) {
@@ -539,46 +534,22 @@ TEST_F(LayoutFilesTest, NoLayoutForAnUnknownForm) {
 
 class DeliveredLayoutsPrint : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"layouts"};
 
     void SetUp() override {
         loadForms();
-        useHeadlessBackend();
-        resetVideo();
-        resetCatalogue();
-        resetScreens();
-        resetVariables();
-        resetSettings();
-        resetCopyResults();
-        resetInstanceTable();
+        folder.mapDriveC();
+        resetReturnTables();
         resetPrinterDevice();
-        folder = std::filesystem::temp_directory_path() /
-                 ("q85layouts-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder.string());
-        dosSetDriveFolder('D', Q85_DATA_DIR);
-        dosSetCurrentDrive('C');
-        std::strcpy(Settings.programDir.combined, "D:");
+        TestFolder::mapDataDrive();
         setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
-        ASSERT_EQ(allocateTextPools(), 1);
-        for (int k = 0; k < FormKinds; ++k) ASSERT_EQ(ensureFormScreens(k), 1) << formFileCode(k);
-        bindFields(1);
-        bindFields(2);
-        blankReturn();
-        setReturnDefaults();
-        startNewReturnTable();
-        setWorkFileName("C:\\TEMP!.S85");
-        ASSERT_EQ(createWorkFile(), 1);
+        ASSERT_EQ(loadDeliveredScreens(), "");
+        ASSERT_EQ(startBlankReturn(), 1);
     }
     void TearDown() override {
         resetPrinterDevice();
         closeWorkFile();
         unsetenv("Q85_PRINTER");
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
     }
 
     static void open(int instance) {
