@@ -31,6 +31,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/DeliveredForms.h"
 
 constexpr FileOp AllFileOps[] = {FileOp::Create, FileOp::Open,  FileOp::Read,   FileOp::Write, FileOp::Seek,
                                  FileOp::Flush,  FileOp::Close, FileOp::Rename, FileOp::Delete};
@@ -137,7 +138,6 @@ protected:
     std::filesystem::path folder;
 
     void SetUp() override {
-        useHeadlessBackend();
         char pattern[] = "/tmp/q85-reliability-XXXXXX";
         folder = mkdtemp(pattern);
         fileFaultReset();
@@ -145,22 +145,12 @@ protected:
         dosSetDriveFolder('C', folder.string());
         dosSetDriveFolder('D', Q85_DATA_DIR);
         dosSetCurrentDrive('C');
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
-        resetVideo();
-        resetInstanceTable();
-        resetCopyResults();
+        resetReturnTables();
         resetLineEditor();
         resetHeaderTexts();
         closeWorkFile();
-        ASSERT_EQ(allocateTextPools(), 1);
+        ASSERT_EQ(loadDeliveredScreens("D:"), "");
         ASSERT_EQ(loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:SCREENS.S85", MenuKind), 1);
-        std::strcpy(Settings.programDir.combined, "D:");
-        for (int kind = 0; kind < FormKinds; ++kind) ASSERT_EQ(ensureFormScreens(kind), 1) << kind;
-        bindFields(1);
-        bindFields(2);
         std::strcpy(Settings.returnDir.combined, "C:");
         std::strcpy(Settings.workDir.combined, "C:");
         setWorkFileName("C:TEMP!.S85");
