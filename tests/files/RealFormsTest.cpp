@@ -2,7 +2,6 @@
 // blank return and saved again, the second file equals the first byte for byte, so
 // nothing of it (shared lines included) is lost on the way through the disk.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -25,45 +24,24 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 namespace {
 
 class RealFormsTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"realforms"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        folder = std::filesystem::temp_directory_path() / ("q85-realforms-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder.string());
-        dosSetDriveFolder('D', Q85_DATA_DIR);
-        dosSetCurrentDrive('C');
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
-        resetCopyResults();
-        resetInstanceTable();
-        std::strcpy(Settings.programDir.combined, "D:");
-        setWorkFileName("C:TEMP!.S85");
-        ASSERT_EQ(allocateTextPools(), 1);
-        for (int k = 0; k < FormKinds; ++k) ensureFormScreens(k);
-        bindFields(1);
-        bindFields(2);
-        blankReturn();
-        startNewReturnTable();
-        ASSERT_EQ(createWorkFile(), 1);
+        TestFolder::mapDataDrive();
+        resetReturnTables();
+        ASSERT_EQ(loadDeliveredScreens(), "");
+        ASSERT_EQ(startBlankReturn(false), 1);
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
     }
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     std::string bytes(const char* name) const {
         std::ifstream in(folder / name, std::ios::binary);
