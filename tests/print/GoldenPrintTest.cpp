@@ -1,7 +1,6 @@
 // A whole return printed on the delivered screen and layout files, compared with its reviewed
 // printout in golden/ (after a reviewed change of the layouts, Q85_UPDATE_GOLDEN=1 rewrites it).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
