@@ -21,6 +21,7 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "support/ScreenTables.h"
 
 namespace {
 
@@ -117,15 +118,8 @@ void drawInto(Grid& grid, const LabelRec& label, std::vector<std::string>& error
 }
 
 void loadAll() {
-    useHeadlessBackend();
-    resetCatalogue();
-    resetScreens();
-    resetVariables();
-    resetSettings();
-    dosResetDrives();
-    dosSetDriveFolder('C', Q85_DATA_DIR);
-    dosSetCurrentDrive('C');
-    std::strcpy(Settings.programDir.combined, "C:");
+    resetScreenTables();
+    useDataFolderAsDriveC();
     allocateTextPools();
 
     Forms.clear();

@@ -19,6 +19,7 @@
 #include "screens/Drawing.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "support/ScreenTables.h"
 
 namespace {
 
@@ -27,15 +28,8 @@ const std::filesystem::path SnapshotDir = std::filesystem::path(Q85_SOURCE_DIR) 
 class FormPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        useHeadlessBackend();
-        resetCatalogue();
-        resetScreens();
-        resetVariables();
-        resetSettings();
-        dosResetDrives();
-        dosSetDriveFolder('C', Q85_DATA_DIR);
-        dosSetCurrentDrive('C');
-        std::strcpy(Settings.programDir.combined, "C:");
+        resetScreenTables();
+        useDataFolderAsDriveC();
         ASSERT_EQ(allocateTextPools(), 1);
         bindFields(1);
         bindFields(2);

@@ -8,34 +8,17 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "support/CaseFolder.h"
+#include "support/ScreenTables.h"
 
 class ScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        useHeadlessBackend();
-        resetCatalogue();
-        resetScreens();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("q85-screens-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder_.string());
-        dosSetCurrentDrive('C');
-        resetSettings();
-    }
-    void TearDown() override {
-        dosResetDrives();
-        std::filesystem::remove_all(folder_);
-    }
+    void SetUp() override { resetScreenTables(); }
 
     // Writes a file under drive C's folder (relative host path), exactly as given.
     void writeFile(const std::string& name, const std::string& content) {
@@ -45,5 +28,5 @@ protected:
         out << content;
     }
 
-    std::filesystem::path folder_;
+    CaseFolder folder_{"screens"};
 };
