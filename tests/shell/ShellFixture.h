@@ -26,37 +26,22 @@
 #include "screens/Settings.h"
 #include "screens/Video.h"
 #include "shell/MainMenu.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 class ShellTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"shell"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        char pattern[] = "/tmp/q85-shell-XXXXXX";
-        folder = mkdtemp(pattern);
-        dosResetDrives();
-        dosSetDriveFolder('C', folder.string());
-        dosSetCurrentDrive('C');
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
-        resetVideo();
-        resetInstanceTable();
-        resetCopyResults();
+        resetReturnTables();
         resetLineEditor();
         resetHeaderTexts();
         resetMainMenu();
         closeWorkFile();
         setWorkFileName("TEMP!.S85");
     }
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     // Copies every delivered data file (screen and print layouts) into the folder.
     void copyDataFiles(const std::filesystem::path& to) {
