@@ -16,6 +16,8 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "support/CaseFolder.h"
+#include "support/DeliveredForms.h"
 
 // Sets field n of a kind to a type and width (and optionally a line reference and the kind
 // that supports it), and makes the kind's last field index at least n.
@@ -40,37 +42,18 @@ inline std::string textOf(int kind, int n) { return FormFields[kind][n].data->te
 
 class ModelTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    CaseFolder folder{"model"};
 
     void SetUp() override {
-        useHeadlessBackend();
-        folder = std::filesystem::temp_directory_path() /
-                 ("q85model-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        dosSetDriveFolder('C', folder.string());
-        dosSetCurrentDrive('C');
+        resetReturnTables();
         resetWorkFile();
-        setWorkFileName("C:\\TEMP!.S85");
-
-        resetCatalogue();
-        resetVariables();
-        resetCopyResults();
-        resetInstanceTable();
         bindFields(1);
         bindFields(2);
         buildForms();
-        blankReturn();
-        startNewReturnTable();
-        ASSERT_EQ(createWorkFile(), 1);
+        ASSERT_EQ(startBlankReturn(false), 1);
     }
 
-    void TearDown() override {
-        closeWorkFile();
-        dosResetDrives();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closeWorkFile(); }
 
     // Form 1040 with the lines the copies hang on, Schedule B's pair on "8", a small
     // Schedule C, Schedule SE, an itemized list and a W-2 worksheet.
