@@ -90,9 +90,18 @@ long fromEnvironment(const char* name, long fallback) {
     return v && *v ? std::atol(v) : fallback;
 }
 
+// Whether the cursor stands on a field that a supporting form can be attached to.
+bool onSupportedLine() {
+    if (CurrentKind < 0 || CurrentKind >= FormKinds || !CurrentFields || !CurrentIndex) return false;
+    const int at = (videoCursorRow() + 1) * 100 + videoCursorCol() + 1;
+    for (int n = 0; n <= CurrentIndex->lastFieldIndex && n < MaxFormFields; ++n)
+        if (CurrentFields[n].position == at) return CurrentFields[n].supportKind > 0;
+    return false;
+}
+
 // The next key of the stream. A refused entry is mostly put right (a field holds the cursor
-// until its entry is valid), and a staying stream rarely leaves a form, so that its return
-// grows deep.
+// until its entry is valid), a line that can carry a supporting form often gets one, and a
+// staying stream rarely leaves a form, so that its return grows deep.
 BiosKey nextKey() {
     std::mt19937& rng = Stream;
     if (headlessRow(23).find("Invalid value") != std::string::npos && rng() % 4 != 0) {
@@ -101,8 +110,9 @@ BiosKey nextKey() {
                                           biosChar('D'), biosF(2),      BiosEsc};
         return mending[rng() % std::size(mending)];
     }
-    const BiosKey key = anyKey(rng);
     const bool onAForm = headlessRow(24).find("Ovride") != std::string::npos;
+    if (onAForm && onSupportedLine() && rng() % 4 == 0) return biosF(6);
+    const BiosKey key = anyKey(rng);
     if (Staying && onAForm && (key == BiosEsc || key == biosF(10)) && rng() % 10 != 0) return BiosTab;
     return key;
 }
