@@ -1,7 +1,6 @@
 // Saving and loading a return of 100 copies: the writer walks every copy through the work
 // file and writes its records; the loader reads them back and recalculates the return.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -19,6 +18,8 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "tests/support/DeliveredForms.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -76,25 +77,13 @@ void buildReturn() {
 }
 
 struct Setup {
-    std::filesystem::path folder;
+    TestFolder folder{"bench-files"};
     Setup() {
-        folder = std::filesystem::temp_directory_path() / ("q85bench-files-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        useHeadlessBackend();
-        dosSetDriveFolder('C', folder.string());
-        dosSetCurrentDrive('C');
-        setWorkFileName("C:\\TEMP!.S85");
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
-        resetCopyResults();
-        resetInstanceTable();
+        resetReturnTables();
         bindFields(1);
         bindFields(2);
         buildForms();
-        blankReturn();
-        createWorkFile();
+        startBlankReturn(false);
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
         buildReturn();
@@ -102,7 +91,6 @@ struct Setup {
     ~Setup() {
         closeWorkFile();
         deleteWorkFile();
-        std::filesystem::remove_all(folder);
     }
 };
 

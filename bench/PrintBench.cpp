@@ -1,7 +1,6 @@
 // Printing a full return to a file: 100 copies spread over the kinds, with their lists and
 // worksheets, on the delivered screen and layout files, printed whole (selection 1).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +22,10 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "tests/support/DeliveredForms.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
-
-std::filesystem::path benchFolder() {
-    return std::filesystem::temp_directory_path() / ("q85bench-print-" + std::to_string(getpid()));
-}
 
 void open(int instance) {
     const int kind = InstanceTable.rec[instance].kind;
@@ -53,30 +50,10 @@ void typeText(int kind, int n, const char* text) {
 }
 
 int buildFullReturn() {
-    const auto folder = benchFolder();
-    std::filesystem::create_directories(folder);
-    useHeadlessBackend();
-    dosResetDrives();
-    dosSetDriveFolder('C', folder.string());
-    dosSetDriveFolder('D', Q85_DATA_DIR);
-    dosSetCurrentDrive('C');
-    setWorkFileName("C:\\TEMP!.S85");
-    setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
-    resetCatalogue();
-    resetVariables();
-    resetScreens();
-    resetSettings();
-    resetCopyResults();
-    resetInstanceTable();
-    std::strcpy(Settings.programDir.combined, "D:");
-    allocateTextPools();
-    for (int k = 0; k < FormKinds; ++k) ensureFormScreens(k);
-    bindFields(1);
-    bindFields(2);
-    blankReturn();
-    setReturnDefaults();
-    startNewReturnTable();
-    createWorkFile();
+    TestFolder::mapDataDrive();
+    resetReturnTables();
+    loadDeliveredScreens();
+    startBlankReturn();
     typeText(Kind1040, 0, "JOHN");
     typeText(Kind1040, 1, "SMITH");
     setChr(Kind1040, 13, '2');
@@ -130,8 +107,10 @@ int buildFullReturn() {
 }
 
 void BM_PrintReturnOf100Copies(benchmark::State& state) {
+    const TestFolder folder("bench-print");
+    const auto out = folder / "PRN.TXT";
+    setenv("Q85_PRINTER", out.c_str(), 1);
     const int copies = buildFullReturn();
-    const auto out = benchFolder() / "PRN.TXT";
     for (auto _ : state) {
         if (!openPrinterDevice()) {
             state.SkipWithError("the printer file cannot be opened");
@@ -146,7 +125,6 @@ void BM_PrintReturnOf100Copies(benchmark::State& state) {
     closeWorkFile();
     deleteWorkFile();
     unsetenv("Q85_PRINTER");
-    std::filesystem::remove_all(benchFolder());
 }
 BENCHMARK(BM_PrintReturnOf100Copies)->Unit(benchmark::kMillisecond);
 

@@ -11,19 +11,14 @@
 #include "screens/Drawing.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "tests/support/ScreenTables.h"
 
 namespace {
 
 // A fresh screen layer with drive C on the data folder; false when the 1040 file is missing.
 bool prepare() {
-    useHeadlessBackend();
-    resetCatalogue();
-    resetScreens();
-    resetVariables();
-    dosResetDrives();
-    dosSetDriveFolder('C', Q85_DATA_DIR);
-    dosSetCurrentDrive('C');
-    resetSettings();
+    resetScreenTables();
+    useDataFolderAsDriveC();
     if (!allocateTextPools()) return false;
     return ensureFormScreens(Kind1040) == 1;
 }

@@ -18,25 +18,19 @@
 #include "screens/Settings.h"
 #include "shell/MainMenu.h"
 #include "shell/Startup.h"
+#include "tests/support/ScreenTables.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
 void StartUpToMainMenu(benchmark::State& state) {
-    char pattern[] = "/tmp/q85-bench-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const TestFolder folder("bench-startup");
     for (const auto& entry : std::filesystem::directory_iterator(Q85_DATA_DIR))
         if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-    useHeadlessBackend();
-    dosResetDrives();
-    dosSetDriveFolder('C', folder.string());
-    dosSetCurrentDrive('C');
 
     int formsLoaded = 0;
     for (auto _ : state) {
-        resetCatalogue();
-        resetVariables();
-        resetScreens();
-        resetSettings();
+        resetScreenTables();
         resetInstanceTable();
         resetLineEditor();
         resetHeaderTexts();
@@ -53,8 +47,6 @@ void StartUpToMainMenu(benchmark::State& state) {
     }
     state.counters["forms_loaded"] = formsLoaded;
     closeWorkFile();
-    dosResetDrives();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(StartUpToMainMenu)->Unit(benchmark::kMicrosecond);
 
