@@ -20,6 +20,7 @@
 #include "screens/Catalogue.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 class ComputeFixture : public ::testing::Test {
 protected:
@@ -102,11 +103,7 @@ protected:
     void TearDown() override { closeWorkFile(); }
 
     // Makes the instance its kind's copy in memory, as the driver does before computing it.
-    static void bringIn(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void bringIn(int instance) { openCopy(instance); }
     // A new copy attached to `field` of `parent`, which is brought into memory first so that
     // the supporting link lands on that copy's field; leaves the new copy in memory.
     static int attachCopy(int kind, int parent, int field) {

@@ -21,6 +21,7 @@
 #include "screens/Video.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
@@ -38,16 +39,10 @@ protected:
 
     void TearDown() override { closeWorkFile(); }
 
-    static void open(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void open(int instance) { openCopy(instance); }
     static int add(int kind, int parent, int field) {
-        open(parent);
-        const int i = addInstance(kind, parent, field);
+        const int i = addCopy(kind, parent, field);
         EXPECT_GT(i, 0);
-        open(i);
         return i;
     }
     static void typeText(int kind, int n, const char* s) {

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/ResidentCopies.h"
 
 class DriverFixture : public ComputeFixture {
 protected:
@@ -32,17 +33,11 @@ protected:
     void TearDown() override { closeWorkFile(); }
 
     // Makes an instance resident the way the editor does.
-    static void open(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void open(int instance) { openCopy(instance); }
     // A new copy supporting `field` of `parent`, left resident so its fields can be typed.
     static int add(int kind, int parent, int field) {
-        open(parent);
-        const int i = addInstance(kind, parent, field);
+        const int i = addCopy(kind, parent, field);
         EXPECT_GT(i, 0);
-        open(i);
         return i;
     }
 };
