@@ -27,6 +27,7 @@
 #include "screens/Video.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
         unsetenv("Q85_PRINTER");
     }
 
-    static void open(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void open(int instance) { openCopy(instance); }
     // The field of the parent that `kind` supports: `preferred` when it names that kind,
     // otherwise the first field that does.
     static int supportField(int parentKind, int kind, int preferred) {
@@ -65,10 +62,8 @@ protected:
     }
     static int add(int kind, int parent, int preferredField) {
         const int field = supportField(InstanceTable.rec[parent].kind, kind, preferredField);
-        open(parent);
-        const int n = addInstance(kind, parent, field);
+        const int n = addCopy(kind, parent, field);
         EXPECT_GT(n, 0);
-        open(n);
         return n;
     }
     // Types a value into field n of the resident copy, as its type stores it.

@@ -31,6 +31,7 @@
 #include "screens/Video.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
@@ -550,11 +551,7 @@ protected:
         unsetenv("Q85_PRINTER");
     }
 
-    static void open(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void open(int instance) { openCopy(instance); }
 
     // Every field of the resident copy of `kind` gets a value of its type: amounts that need
     // commas, texts that fill the width, "Y" answers, owner and method codes "1".

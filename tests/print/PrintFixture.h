@@ -14,6 +14,7 @@
 #include "print/PrinterDevice.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/ResidentCopies.h"
 
 // An expected 80-column printed line: blanks with texts put at columns, then the line end.
 class Line {
@@ -103,10 +104,8 @@ protected:
     }
     // A copy of `kind` supporting `field` of `parent`, left resident.
     static int add(int kind, int parent, int field) {
-        open(parent);
-        const int n = addInstance(kind, parent, field);
+        const int n = addCopy(kind, parent, field);
         EXPECT_GT(n, 0);
-        open(n);
         return n;
     }
 };
