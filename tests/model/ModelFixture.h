@@ -18,6 +18,7 @@
 #include "screens/Catalogue.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 // Sets field n of a kind to a type and width (and optionally a line reference and the kind
 // that supports it), and makes the kind's last field index at least n.
@@ -117,9 +118,5 @@ protected:
     }
 
     // Makes a copy resident the way the editor does: its kind's tables, then the switch.
-    static void open(int instance) {
-        const int kind = InstanceTable.rec[instance].kind;
-        selectForm(kind);
-        makeCurrent(kind, instance);
-    }
+    static void open(int instance) { openCopy(instance); }
 };
