@@ -23,20 +23,13 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "tests/support/DeliveredForms.h"
+#include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
-void open(int instance) {
-    const int kind = InstanceTable.rec[instance].kind;
-    selectForm(kind);
-    makeCurrent(kind, instance);
-}
-
 int add(int kind, int parent, int field, int n = -1, double amount = 0) {
-    open(parent);
-    const int i = addInstance(kind, parent, field);
-    open(i);
+    const int i = addCopy(kind, parent, field);
     if (n >= 0 && FormFields[kind][n].type == '$') setAmt(kind, n, amount);
     return i;
 }
