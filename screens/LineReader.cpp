@@ -7,11 +7,12 @@
 namespace {
 constexpr char CtrlZ = 0x1A;
 
-// The next byte of the file, or -1 at its end.
+// The next byte of the file, or -1 at its end (or when the read fails, which is noted).
 int nextByte(LineReader& reader) {
     if (reader.position >= reader.length) {
         if (reader.file == NoFile) return -1;
         long got = dosRead(reader.file, reader.buffer, sizeof reader.buffer);
+        if (got < 0) reader.failed = true;
         if (got <= 0) return -1;
         reader.length = static_cast<int>(got);
         reader.position = 0;
@@ -25,6 +26,7 @@ void openLineReader(LineReader& reader, FileHandle file) {
     reader.length = 0;
     reader.position = 0;
     reader.ended = false;
+    reader.failed = false;
 }
 
 int readTextLine(LineReader& reader, char* line, int capacity, bool* overlong) {

@@ -12,6 +12,7 @@ struct LineReader {
     int length = 0;
     int position = 0;
     bool ended = false;
+    bool failed = false;  // a read of the file failed: the lines ended early
 };
 
 void openLineReader(LineReader& reader, FileHandle file);

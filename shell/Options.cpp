@@ -38,6 +38,10 @@ uint16_t* colourOf(char key) {
     }
 }
 
+// Set when the options file could not be read to its end at start-up: the settings then
+// lack what the file holds, and writing them at exit would put that loss into the file.
+bool OptionsReadFailed = false;
+
 // The name the options are written under before they replace "DEV85.OPT".
 constexpr const char* OptionsTemporaryName = "DEV85.$$$";
 
@@ -68,6 +72,7 @@ bool writeLines(FileHandle file) {
 }  // namespace
 
 void applyDefaultSettings() {
+    OptionsReadFailed = false;
     resetSettings();  // the current drive for the locations, "N", "Y", "N", "N", colours 7
 }
 
@@ -91,6 +96,7 @@ void readOptions(FileHandle file) {
                                                     static_cast<unsigned char>(line[2]) << 8);
         }
     }
+    OptionsReadFailed = reader.failed;
     dosClose(file);
 }
 
@@ -104,7 +110,10 @@ void shutdown() {
     clearScreen();
     // The settings go to a file of their own first and replace the last ones only when they
     // are all on the disk: a full or failing disk keeps the previous settings whole.
-    const FileHandle file = dosCreate(OptionsTemporaryName);
+    // Settings that could not be read whole stay as the file holds them.
+    const bool keepFile = OptionsReadFailed;
+    OptionsReadFailed = false;
+    const FileHandle file = keepFile ? NoFile : dosCreate(OptionsTemporaryName);
     if (file != NoFile) {
         bool ok = writeLines(file);
         ok = dosFlush(file) && ok;

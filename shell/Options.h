@@ -15,5 +15,7 @@ void readOptions(FileHandle file);
 void writeOptions(FileHandle file);
 // The settings of a start without an options file.
 void applyDefaultSettings();
-// The exit phase: clears the screen, writes the options file, deletes the work file.
+// The exit phase: clears the screen, writes the options file (not when it could not be read
+// to its end at start-up: the file keeps the settings the program could not learn), deletes
+// the work file.
 void shutdown();

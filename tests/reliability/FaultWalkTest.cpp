@@ -219,4 +219,23 @@ TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
     std::printf("[ walk     ] settings write: %ld faults injected\n", tried);
 }
 
+// A read of "DEV85.OPT" that fails at start-up leaves the settings short of what the file
+// holds: the exit phase must not write them over the user's file.
+TEST_F(FaultWalkTest, AFailedSettingsReadDoesNotCostTheSavedSettings) {
+    std::strcpy(Settings.programDir.combined, "C:\\TAX");
+    std::strcpy(Settings.returnDir.combined, "C:\\RETURNS");
+    Settings.fieldColour = 0x1e;
+    shutdown();
+    const std::string saved = fileBytes("DEV85.OPT");
+    resetSettings();
+
+    fileFaultFailNth(FileOp::Read, 1);
+    const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
+    ASSERT_NE(options, NoFile);
+    readOptions(options);
+    fileFaultReset();
+    shutdown();
+    EXPECT_EQ(fileBytes("DEV85.OPT"), saved);
+}
+
 }  // namespace
