@@ -27,6 +27,7 @@
 #include "screens/Video.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
 
 namespace {
@@ -34,21 +35,16 @@ namespace {
 class GoldenPrintTest : public ::testing::Test {
 protected:
     CaseFolder folder{"golden"};
+    PrinterFile printer{folder};
 
     void SetUp() override {
         TestFolder::mapDataDrive();
         fileFaultReset();
         resetReturnTables();
-        resetPrinterDevice();
-        setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
         ASSERT_EQ(loadDeliveredScreens(), "");
         ASSERT_EQ(startBlankReturn(), 1);
     }
-    void TearDown() override {
-        resetPrinterDevice();
-        closeWorkFile();
-        unsetenv("Q85_PRINTER");
-    }
+    void TearDown() override { closeWorkFile(); }
 
     static void open(int instance) { openCopy(instance); }
     // The field of the parent that `kind` supports: `preferred` when it names that kind,

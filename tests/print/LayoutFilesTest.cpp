@@ -31,6 +31,7 @@
 #include "screens/Video.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
 
 namespace {
@@ -534,22 +535,17 @@ TEST_F(LayoutFilesTest, NoLayoutForAnUnknownForm) {
 class DeliveredLayoutsPrint : public ::testing::Test {
 protected:
     CaseFolder folder{"layouts"};
+    PrinterFile printer{folder};
 
     void SetUp() override {
         loadForms();
         folder.mapDriveC();
         resetReturnTables();
-        resetPrinterDevice();
         TestFolder::mapDataDrive();
-        setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
         ASSERT_EQ(loadDeliveredScreens(), "");
         ASSERT_EQ(startBlankReturn(), 1);
     }
-    void TearDown() override {
-        resetPrinterDevice();
-        closeWorkFile();
-        unsetenv("Q85_PRINTER");
-    }
+    void TearDown() override { closeWorkFile(); }
 
     static void open(int instance) { openCopy(instance); }
 

@@ -14,6 +14,7 @@
 #include "print/PrinterDevice.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
 
 // An expected 80-column printed line: blanks with texts put at columns, then the line end.
@@ -40,23 +41,21 @@ inline void setChar(int kind, int n, char c) { FormFields[kind][n].data->text[0]
 
 class PrintTest : public ModelTest {
 protected:
+    PrinterFile printer{folder};
+
     void SetUp() override {
         ModelTest::SetUp();
         resetSettings();
         resetVideo();
-        resetPrinterDevice();
         fileFaultReset();
         headlessClearKeys();
-        setenv("Q85_PRINTER", (folder / "PRN.TXT").c_str(), 1);
         buildPrintForms();
         // The hand-made tables stand for loaded screens: nothing is read from screen files.
         for (int k = 0; k < FormKinds; ++k) FormCatalogue[k].screensLoaded = 1;
         selectForm(Kind1040);
     }
     void TearDown() override {
-        resetPrinterDevice();
         fileFaultReset();
-        unsetenv("Q85_PRINTER");
         ModelTest::TearDown();
     }
 
