@@ -23,6 +23,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "tests/support/DeliveredForms.h"
+#include "tests/support/PrinterFile.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
 
@@ -101,8 +102,8 @@ int buildFullReturn() {
 
 void BM_PrintReturnOf100Copies(benchmark::State& state) {
     const TestFolder folder("bench-print");
-    const auto out = folder / "PRN.TXT";
-    setenv("Q85_PRINTER", out.c_str(), 1);
+    const PrinterFile printer(folder);
+    const auto& out = printer.path();
     const int copies = buildFullReturn();
     for (auto _ : state) {
         if (!openPrinterDevice()) {
@@ -117,7 +118,6 @@ void BM_PrintReturnOf100Copies(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out, ec));
     closeWorkFile();
     deleteWorkFile();
-    unsetenv("Q85_PRINTER");
 }
 BENCHMARK(BM_PrintReturnOf100Copies)->Unit(benchmark::kMillisecond);
 
