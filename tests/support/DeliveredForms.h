@@ -1,5 +1,5 @@
 // A blank return of the model layer: every table below the computations reset, and a blank
-// return started on the loaded field tables with its work file in drive C; model calls only.
+// return started on the loaded field tables with its work file in drive C; nothing above the model.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The printer device writing to the file PRN.TXT of a test's folder: a fresh device when made,
-// the device reset and the printer setting gone again at the end; print calls only.
+// the device reset and the printer setting gone again at the end; for print tests only.
 #pragma once
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Copies made resident the way the editor does (their kind's tables, then the switch), and
-// new copies added under a line of their parent; model calls only.
+// new copies added under a line of their parent; nothing above the model.
 #pragma once
 
 #include "model/Copies.h"

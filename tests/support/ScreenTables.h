@@ -1,5 +1,5 @@
 // The screen layer's tables back at their start on the headless backend, and the delivered
-// form screen files read into them as the program reads them; screens and platform calls only.
+// form screen files read into them as the program reads them; nothing above the screens.
 #pragma once
 
 #include <cstring>
