@@ -86,6 +86,8 @@ void mainMenu() {
                         refuse(MsgWorkFile, redraw);
                     else if (loadReturnMenu())
                         editForm(0);
+                    else if (MessageShown)
+                        readKey();  // nothing to list: the menu's redraw would clear the message
                     break;
                 case '3': printMenu(); break;
                 case '4': settingsScreen(); break;

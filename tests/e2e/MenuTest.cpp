@@ -69,7 +69,7 @@ TEST_F(MenuTest, AWorkFileThatCannotBeMadeIsReportedAndNothingOpens) {
 }
 
 TEST_F(MenuTest, LoadingWithNoSavedReturnsComesBackToTheMenu) {
-    keys("2\r");
+    keys("2\rx");  // the key that puts the message away
     runMenuUntilKeysEnd();
     EXPECT_TRUE(screenHas("MAIN MENU"));
     EXPECT_FALSE(workFileOpen());
