@@ -1,4 +1,5 @@
 // The main menu: its key settings, the choice field of page 2 and what each choice starts.
+// Every pass blanks the return in memory; the work file is closed when a choice ends.
 #include "shell/MainMenu.h"
 
 #include "entry/FormEditor.h"

@@ -1,4 +1,5 @@
-// The main menu loop and its first choice, a new return.
+// The main menu loop and its first choice, a new return: a one-instance table with the
+// Form 1040 opened in the editor.
 #pragma once
 
 // Runs until the user leaves with Q, Esc or F10. Every pass blanks the return in memory.

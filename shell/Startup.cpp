@@ -1,4 +1,5 @@
 // The start-up phase in its fixed order, the binding phase, and the run of the four phases.
+// Only two failures end the run here: too little memory for the pools and no menu file.
 #include "shell/Startup.h"
 
 #include "entry/input/HeaderTexts.h"

@@ -1,4 +1,5 @@
-// The one copy of the run's date and time texts.
+// The one copy of the run's date and time texts, set at start-up and shown by the header
+// page; the time text is also what the clock compares with.
 #include "entry/input/HeaderTexts.h"
 
 Value DateText;

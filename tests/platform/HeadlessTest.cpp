@@ -1,4 +1,5 @@
 // The headless backend: the cell buffer and its dumps, the key script, the clock and the bell.
+// Every test above the platform runs on it, so its behaviour is pinned down here.
 #include <gtest/gtest.h>
 
 #include "platform/Headless.h"

@@ -1,4 +1,5 @@
-// Builders for the lines of small screen-definition files used as test fixtures.
+// Builders for the lines of small screen-definition files used as test fixtures, so each
+// test writes its records by field rather than by column.
 #pragma once
 
 #include <cstdio>
