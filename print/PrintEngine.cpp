@@ -19,6 +19,7 @@ namespace {
 constexpr char NewPageMarker = '@';
 constexpr char FormFeed = '\x0c';
 constexpr int FailedKeywordWidth = 8;
+bool LayoutFailed = false;  // a layout read failed in this run
 
 // The at sign: a form feed at once and, with the page-pause setting "Y", a wait for a key.
 void newPage() {
@@ -286,6 +287,11 @@ int printCopy(int index) {
         key = pollKey();
         if (key == KeyEsc || printerFailed()) break;
     }
+    if (reader.failed) LayoutFailed = true;
     dosClose(layout);
     return key;
 }
+
+bool layoutReadFailed() { return LayoutFailed; }
+
+void clearLayoutFailure() { LayoutFailed = false; }

@@ -8,8 +8,12 @@ constexpr int PrintColumns = 80;
 constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs with its terminator
 
 // Prints copy `index` of the instance table through its kind's layout file. Returns the last
-// key polled (Esc: the user stopped printing); 0 when the kind has no layout file.
+// key polled (Esc: the user stopped printing); 0 when the kind has no layout file. A read of
+// the layout that fails part way ends the copy and marks the run failed (layoutReadFailed).
 int printCopy(int index);
+// True once a layout read has failed since clearLayoutFailure: the run is to end.
+bool layoutReadFailed();
+void clearLayoutFailure();
 // Fills the markers of one layout line of copy `index` and sends it (underlined when marked).
 void printLine(const char* layoutLine, int index, int marked);
 // The printed text of field `field` of the selected form kind; returns its length.

@@ -11,6 +11,7 @@
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "model/WorkFile.h"
+#include "print/PrintEngine.h"
 #include "print/PrintOrder.h"
 #include "print/PrinterDevice.h"
 #include "screens/Catalogue.h"
@@ -148,11 +149,16 @@ void printMenu() {
         readKey();
         return;
     }
+    clearLayoutFailure();
     for (int i = 0; i < count; ++i) {
         if (marks[i] != 'Y' && marks[i] != 'y') continue;
-        if (printEntry(ReturnListing[i], selection) == KeyEsc || printerFailed()) break;
+        if (printEntry(ReturnListing[i], selection) == KeyEsc || printerFailed() || layoutReadFailed()) break;
     }
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
-    if (failed || !closed) holdMessage(MsgPrinterNotReady);
+    if (failed || !closed) {
+        holdMessage(MsgPrinterNotReady);
+    } else if (layoutReadFailed()) {
+        holdMessage(MsgDriveNotReady);  // a layout file could not be read to its end
+    }
 }

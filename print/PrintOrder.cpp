@@ -55,7 +55,7 @@ int printReturn(int selection) {
         const int index = order[n];
         if (!copySelected(index, selection)) continue;
         key = printCopy(index);
-        if (key == KeyEsc || printerFailed()) break;
+        if (key == KeyEsc || printerFailed() || layoutReadFailed()) break;
     }
     return key;
 }

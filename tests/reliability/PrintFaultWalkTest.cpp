@@ -134,12 +134,11 @@ protected:
 
 TEST_F(PrintFaultWalkTest, AFailedPrintRunSaysSoAndLeavesTheSavedReturnsAlone) {
     // A layout that cannot be opened is a form without a layout: that copy is skipped without
-    // a word. A read that fails inside a layout ends that form's printout without a word too
-    // (the disabled test below shows it), so reads are walked here for crashes and lost files.
-    walkPrintRun(std::vector<FileOp>(std::begin(AllFileOps), std::end(AllFileOps)), {FileOp::Open, FileOp::Read});
+    // a word.
+    walkPrintRun(std::vector<FileOp>(std::begin(AllFileOps), std::end(AllFileOps)), {FileOp::Open});
 }
 
-// A print layout whose read fails half way prints part of the form and says nothing.
-TEST_F(PrintFaultWalkTest, DISABLED_AFailedLayoutReadIsReported) { walkPrintRun({FileOp::Read}, {}); }
+// A print layout whose read fails half way ends the run with message 10.
+TEST_F(PrintFaultWalkTest, AFailedLayoutReadIsReported) { walkPrintRun({FileOp::Read}, {}); }
 
 }  // namespace
