@@ -26,6 +26,9 @@ void newPage() {
     sendToPrinter(&FormFeed, 1);
     if (Settings.printOptions[2] != 'Y') return;
     const uint8_t saved = CurrentAttribute;
+    // The prompt goes over the printer box still on the screen: clear its place first so it
+    // reads whole.
+    clearWindow(7, 18, 9, 52);
     setAttribute(static_cast<uint8_t>(Settings.messageColour));
     writeText(7, 18, "READY TO GO TO A NEW PAGE.........");
     writeText(9, 18, "STRIKE ANY KEY WHEN READY TO PRINT");
