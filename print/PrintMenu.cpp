@@ -74,8 +74,10 @@ bool anyMarked(const char* marks, int count) {
     return false;
 }
 
-// Loads and prints one marked return; returns Esc when the run is to end.
-int printEntry(const ReturnEntry& entry, int selection) {
+// Loads and prints one marked return; returns Esc when the run is to end. A return that
+// cannot be loaded is skipped: its message (10 or 28) goes into `skipped` to be held when the
+// run ends, since the next return's "Loading" message would cover it at once.
+int printEntry(const ReturnEntry& entry, int selection, int* skipped) {
     blankReturn();
     showMessage(MsgLoading);
     std::memset(ReturnName, ' ', 8);
@@ -87,6 +89,8 @@ int printEntry(const ReturnEntry& entry, int selection) {
     if (loadReturn()) {
         showMessage(MsgPrinting);
         key = printReturn(selection);
+    } else {
+        *skipped = lastFileMessage();
     }
     closeWorkFile();
     return key;
@@ -150,12 +154,14 @@ void printMenu() {
         return;
     }
     clearLayoutFailure();
+    int skipped = -1;
     for (int i = 0; i < count; ++i) {
         if (marks[i] != 'Y' && marks[i] != 'y') continue;
-        if (printEntry(ReturnListing[i], selection) == KeyEsc || printerFailed() || layoutReadFailed()) break;
+        if (printEntry(ReturnListing[i], selection, &skipped) == KeyEsc || printerFailed() || layoutReadFailed()) break;
     }
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
+    if (skipped >= 0) holdMessage(skipped);
     if (failed || !closed) {
         holdMessage(MsgPrinterNotReady);
     } else if (layoutReadFailed()) {

@@ -59,7 +59,7 @@ TEST_F(PrintMenuTest, AMarkedReturnIsLoadedAndPrinted) {
     EXPECT_NE(headlessRow(23).find("Printing tax return..."), std::string::npos);
 }
 
-TEST_F(PrintMenuTest, EveryMarkedReturnPrintsAndOneThatFailsToLoadIsSkipped) {
+TEST_F(PrintMenuTest, EveryMarkedReturnPrintsAndOneThatFailsToLoadIsSkippedWithItsMessageHeld) {
     saveReturn("AAA.R85", "FIRST");
     saveReturn("BBB.R85", "SECOND");
     // A header that lists, then a form record of the wrong length.
@@ -69,7 +69,11 @@ TEST_F(PrintMenuTest, EveryMarkedReturnPrintsAndOneThatFailsToLoadIsSkipped) {
     keys("2");
     key(biosF(2));
     keys(" ");
-    printMenu();
+    // The next return's "Loading" message would cover message 28 at once: it is shown again
+    // when the run has ended and stays until a key (a key typed while printing is discarded).
+    EXPECT_THROW(printMenu(), KeyScriptEnded);
+    EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos) << headlessRow(23);
+    EXPECT_FALSE(printerOpen());
     const std::string out = printed();
     EXPECT_NE(out.find("FORM 1040 FIRST"), std::string::npos) << out;
     EXPECT_NE(out.find("FORM 1040 SECOND"), std::string::npos) << out;
