@@ -3,7 +3,6 @@
 // its bytes in memory so that a switch of copies costs no file call when nothing changed.
 #include "model/WorkFile.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -42,47 +41,39 @@ void markFetched(int32_t pos, bool fetched) {
     if (!fetched && UnfetchedCount < MaxInstances) Unfetched[UnfetchedCount++] = pos;
 }
 
-// The bytes of the file as this program last wrote or read them. A byte is known when the
-// last call that touched it put it there or took it from there and succeeded; a failed
-// write makes its bytes unknown, so the next fetch of that record reads the disk. The file
-// stays the store: the image only spares writing what the file already holds and reading
-// back what was just written. It grows once per new record, never on a switch.
+// The bytes of the file as this program last wrote or read them, and the records whose
+// write failed. A byte is on disk when the last call that touched it put it there or took it
+// from there and succeeded. A record whose store failed keeps the copy's bytes here as
+// unwritten: a fetch of that copy gives its values back, and its next store writes them
+// again, since the file holds who knows what of them. Otherwise the image only spares writing
+// what the file already holds and reading back what was just written. It grows once per new
+// record, never on a switch, and its end is past every record placed (even one never written).
 std::vector<unsigned char> Image;
-std::vector<unsigned char> Known;  // 1 where Image holds the file's byte
+std::vector<unsigned char> Known;  // one of the states below for each byte of Image
+constexpr unsigned char Unknown = 0, OnDisk = 1, Unwritten = 2;
 constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken once
 
+// The image holds the copy's bytes there, on disk or not.
 bool imageKnows(long pos, size_t n) {
     if (pos < 0 || static_cast<size_t>(pos) + n > Known.size()) return false;
-    return std::memchr(Known.data() + pos, 0, n) == nullptr;
+    return std::memchr(Known.data() + pos, Unknown, n) == nullptr;
 }
 
+// The file itself holds these bytes there.
 bool imageHolds(long pos, const unsigned char* bytes, size_t n) {
-    return imageKnows(pos, n) && std::memcmp(Image.data() + pos, bytes, n) == 0;
+    return imageKnows(pos, n) && std::memchr(Known.data() + pos, Unwritten, n) == nullptr &&
+           std::memcmp(Image.data() + pos, bytes, n) == 0;
 }
 
-void imageLearn(long pos, const unsigned char* bytes, size_t n) {
+void imageLearn(long pos, const unsigned char* bytes, size_t n, unsigned char state) {
     if (pos < 0 || n == 0) return;
     const size_t end = static_cast<size_t>(pos) + n;
     if (end > Image.size()) {
         Image.resize(end);
-        Known.resize(end, 0);
+        Known.resize(end, Unknown);
     }
     std::memcpy(Image.data() + pos, bytes, n);
-    std::memset(Known.data() + pos, 1, n);
-}
-
-void imageForget(long pos, size_t n) {
-    if (pos < 0 || static_cast<size_t>(pos) >= Known.size()) return;
-    const size_t end = std::min(Known.size(), static_cast<size_t>(pos) + n);
-    std::memset(Known.data() + pos, 0, end - static_cast<size_t>(pos));
-}
-
-// The file ends at `end`: nothing beyond it is known any more.
-void imageEndsAt(long end) {
-    if (end >= 0 && static_cast<size_t>(end) < Image.size()) {
-        Image.resize(static_cast<size_t>(end));
-        Known.resize(static_cast<size_t>(end));
-    }
+    std::memset(Known.data() + pos, state, n);
 }
 
 void imageClear() {
@@ -94,6 +85,12 @@ int failed() {
     ++Failures;
     showMessage(MsgTempFile);
     return 0;
+}
+
+// A store of the record at `pos` failed: the copy's bytes stay in the image, unwritten.
+int keepUnwritten(long pos, size_t size) {
+    imageLearn(pos, Buffer, size, Unwritten);
+    return failed();
 }
 
 bool validInstance(int instance) {
@@ -164,23 +161,23 @@ int storeCopy(int instance) {
     if (r.workPos != -1) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
         // Writing anywhere but at the record's own place would spoil another record.
-        if (pos != r.workPos) {
-            return failed();
-        }
+        if (pos != r.workPos) return keepUnwritten(r.workPos, size);
     } else {
         pos = dosSeek(Handle, 0, SEEK_END);
-        if (pos < 0) {
-            return failed();
+        if (pos < 0) return failed();
+        // A record whose write failed at the end of the file may reach past it: the new
+        // record goes after it, never over it.
+        const long placed = static_cast<long>(Image.size());
+        if (pos < placed) {
+            pos = dosSeek(Handle, placed, SEEK_SET);
+            if (pos != placed) return failed();
         }
-        imageEndsAt(pos);
         r.workPos = static_cast<int32_t>(pos);
     }
-    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) {
-        // Some of the bytes may be on the disk: only the file can tell which.
-        imageForget(pos, size);
-        return failed();
-    }
-    imageLearn(pos, Buffer, size);
+    // A write that fails may leave some of the bytes on the disk: the record is written whole
+    // at the next store.
+    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) return keepUnwritten(pos, size);
+    imageLearn(pos, Buffer, size, OnDisk);
     return 1;
 }
 
@@ -205,7 +202,7 @@ int fetchCopy(int instance) {
     }
     long got = dosRead(Handle, Buffer, want);
     if (got < 0) got = 0;
-    imageLearn(pos, Buffer, static_cast<size_t>(got));
+    imageLearn(pos, Buffer, static_cast<size_t>(got), OnDisk);
     const bool ok = decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got));
     markFetched(r.workPos, ok);
     return ok ? 1 : failed();

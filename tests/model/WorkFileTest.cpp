@@ -240,7 +240,7 @@ TEST_F(WorkFileTest, EveryKindOfChangeToACopyIsWritten) {
     EXPECT_EQ(fileBytes(folder / "TEMP!.S85").size(), 3 * workRecordSize(KindC));
 }
 
-TEST_F(WorkFileTest, AfterAFailedWriteTheNextFetchReadsWhatTheFileHolds) {
+TEST_F(WorkFileTest, AfterAFailedStoreTheCopyKeepsItsEditsAndTheNextStoreWritesThem) {
     const long size = static_cast<long>(workRecordSize(KindC));
     struct Case {
         const char* what;
@@ -249,7 +249,8 @@ TEST_F(WorkFileTest, AfterAFailedWriteTheNextFetchReadsWhatTheFileHolds) {
     } cases[] = {
         {"write refused", false, -1}, {"disk full at once", false, 0}, {"disk full in the first entry", false, 3},
         {"disk full halfway", false, size / 2}, {"disk full one byte short", false, size - 1},
-        {"new record, write refused", true, -1}, {"new record, disk full after 3 bytes", true, 3},
+        {"seek refused", false, -2}, {"new record, write refused", true, -1},
+        {"new record, disk full after 3 bytes", true, 3},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -266,8 +267,12 @@ TEST_F(WorkFileTest, AfterAFailedWriteTheNextFetchReadsWhatTheFileHolds) {
         }
         var(KindC, 8).number = 555.0f;
         setText(KindC, 3, "CHANGED EVERYWHERE IN THE TEXT");
+        const std::vector<unsigned char> edited = residentRecord(KindC);
+        std::vector<unsigned char> others[3];
+        for (int i = 0; i < 3; ++i) others[i] = recordInFile(c[i]);
         fileFaultReset();
-        if (k.room < 0) fileFaultFailNth(FileOp::Write, 1);
+        if (k.room == -2) fileFaultFailNth(FileOp::Seek, 1);
+        else if (k.room < 0) fileFaultFailNth(FileOp::Write, 1);
         else fileFaultDiskFull(k.room);
         clearWindow(23, 0, 23, 79);
         const long failures = workFileFailures();
@@ -277,19 +282,51 @@ TEST_F(WorkFileTest, AfterAFailedWriteTheNextFetchReadsWhatTheFileHolds) {
         EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
         EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
 
-        // The fetch goes to the disk and loads what is there, or says the record is not whole.
-        clearWindow(23, 0, 23, 79);
+        int later = -1;
+        std::vector<unsigned char> laterRecord;
+        if (k.newRecord) {
+            // A copy added now goes past the record that never reached the disk, not over it.
+            later = addInstance(KindC, 0, 40);
+            open(later);
+            setText(KindC, 3, "LATER");
+            laterRecord = residentRecord(KindC);
+            open(c[1]);
+            EXPECT_GE(InstanceTable.rec[later].workPos, InstanceTable.rec[victim].workPos + size);
+        }
+
+        // The copy comes back with its edits, from memory: the file may hold part of them.
+        fileFaultReset();
         const long fetchFailures = workFileFailures();
         open(victim);
-        EXPECT_GT(fileFaultCalls(FileOp::Read), 0);
-        const std::vector<unsigned char> inFile = recordInFile(victim);
-        if (inFile.empty()) {
-            EXPECT_EQ(workFileFailures(), fetchFailures + 1);
-            EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
-        } else {
-            EXPECT_EQ(workFileFailures(), fetchFailures);
-            EXPECT_EQ(residentRecord(KindC), inFile);
+        EXPECT_EQ(workFileFailures(), fetchFailures);
+        EXPECT_EQ(fileFaultCalls(FileOp::Read), 0);
+        EXPECT_EQ(residentRecord(KindC), edited);
+
+        // With the disk well, the next store writes the record whole even though the edits
+        // are unchanged since the failed one; once written, a switch costs no write again.
+        fileFaultReset();
+        open(c[2]);
+        EXPECT_EQ(fileFaultCalls(FileOp::Write), 1);
+        EXPECT_EQ(workFileFailures(), fetchFailures);
+        EXPECT_EQ(recordInFile(victim), edited);
+        for (int i = 0; i < 3; ++i) {
+            if (c[i] != victim) {
+                EXPECT_EQ(recordInFile(c[i]), others[i]) << "copy " << c[i] << " was spoiled";
+            }
         }
+        if (later >= 0) {
+            EXPECT_EQ(recordInFile(later), laterRecord) << "the copy added after it was spoiled";
+        }
+        open(victim);
+        fileFaultReset();
+        open(c[2]);
+        EXPECT_EQ(fileFaultCalls(FileOp::Write), 0);
+        // What a fresh run reads from the file is the copy with its edits.
+        reopenWorkFile(fileBytes(folder / "TEMP!.S85"));
+        fileFaultReset();
+        open(victim);
+        EXPECT_GT(fileFaultCalls(FileOp::Read), 0);
+        EXPECT_EQ(residentRecord(KindC), edited);
     }
 }
 
@@ -308,6 +345,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
         open(c[0]);
         const std::vector<unsigned char> work = fileBytes(folder / "TEMP!.S85");
         const InstanceTableData table = InstanceTable;
+        std::vector<unsigned char> expected[3] = {{}, recordInFile(c[1]), recordInFile(c[2])};
         auto restore = [&] {
             reopenWorkFile(work);
             InstanceTable = table;
@@ -319,6 +357,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
                 open(c[0]);
             }
             var(KindC, 8).number = 777.0f;
+            expected[0] = residentRecord(KindC);
         };
         long seeks = 0, reads = 0, writes = 0;  // the calls of the last switch
         auto switchOver = [&](auto arm) {
@@ -350,11 +389,13 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
             EXPECT_TRUE(failed);
             EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
             EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
-            // With the disk well again, every copy loads as its record stands in the file.
-            for (int i : {c[2], c[0], c[1], c[2]}) {
-                open(i);
-                EXPECT_EQ(residentRecord(KindC), recordInFile(i)) << "copy " << i;
+            // With the disk well again, every copy loads with its own values, the edited one
+            // with its edits, and once each has been stored the file holds them all.
+            for (int i : {2, 0, 1, 2}) {
+                open(c[i]);
+                EXPECT_EQ(residentRecord(KindC), expected[i]) << "copy " << c[i];
             }
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(recordInFile(c[i]), expected[i]) << "copy " << c[i];
         }
     }
 }

@@ -175,9 +175,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         const ReturnPicture after = pictureOfReturn();
         for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
             if (i == a) {
-                EXPECT_TRUE(after.copies[i] == edited || after.copies[i] == start.copies[i] || failed)
-                    << "copy " << i << " holds neither its own values nor its last stored ones";
-                if (!failed) EXPECT_EQ(after.copies[i], edited);
+                EXPECT_EQ(after.copies[i], edited) << "copy " << i << " lost its edits";
             } else {
                 EXPECT_EQ(after.copies[i], start.copies[i]) << "copy " << i << " was spoiled";
             }
