@@ -6,6 +6,9 @@
 // would pass the end of its owner's pool, and at a page number outside 0..15. A line longer than
 // 79 characters keeps its first 79. A line reference that no longer fits the LineRefPool is not
 // stored (the field has none). A file name longer than the name buffer is not opened.
+//
+// The lines are read before any table changes: a file whose read fails part way is a file
+// that could not be read, and the tables keep what they held.
 #include "screens/ScreenLoader.h"
 
 #include <cstring>
@@ -31,6 +34,11 @@ size_t TextArenaSize = DefaultTextArenaSize;
 // The order in which the forms after Form 1040 receive their pools.
 constexpr int PoolOrder[FormKinds - 1] = {13, 14, 15, 5,  6,  4,  2,  7,  12, 8,  17, 18, 3, 26,
                                           1,  24, 10, 9,  28, 19, 20, 21, 22, 23, 16, 11, 25, 27};
+
+// The lines of one file as read. Every line the reading keeps fills a field or label slot,
+// so no file needs more lines than the menu tables hold, plus the one that stops the reading.
+constexpr int MaxScreenLines = MenuFieldCapacity + MenuLabelCapacity + 1;
+char FileLines[MaxScreenLines][MaxTextLine + 1];
 
 // A two-character number column.
 int numberAt(const char* line, int col) { return leadingInteger(line + col, 2); }
@@ -116,10 +124,18 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     int labelCount = 0;
     int fieldCount = 0;
 
+    const int wanted = set.fieldCapacity + set.labelCapacity + 1;
+    const int most = wanted < MaxScreenLines ? wanted : MaxScreenLines;
     LineReader reader;
     openLineReader(reader, file);
-    char line[MaxTextLine + 1];
-    while (readTextLine(reader, line, sizeof line)) {
+    int lineCount = 0;
+    while (lineCount < most && readTextLine(reader, FileLines[lineCount], MaxTextLine + 1)) ++lineCount;
+    const bool readFailed = reader.failed;
+    dosClose(file);
+    if (readFailed) return 0;
+
+    for (int n = 0; n < lineCount; ++n) {
+        const char* line = FileLines[n];
         int linePage = numberAt(line, 0);
         if (linePage < 0 || linePage >= MaxPages) break;
         int length = static_cast<int>(std::strlen(line));
@@ -159,7 +175,6 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     index->lastFieldIndex = static_cast<int16_t>(fieldCount - 1);
     index->lastLabelIndex = static_cast<int16_t>(labelCount - 1);
     index->pageCount = static_cast<int16_t>(page);
-    dosClose(file);
     return 1;
 }
 

@@ -25,7 +25,8 @@ int buildPath(char* destination, size_t capacity, const char* directory, const c
               const char* extension);
 
 // Reads a screen file into the tables of `kind` (MenuKind: the menu screens; its capacities and
-// text pool come from the kind). 1 when read, 0 when it cannot be opened (nothing changed).
+// text pool come from the kind). 1 when read; 0 when it cannot be opened or a read of it
+// fails part way (nothing changed).
 // The pools must be carved first. A file beyond a limit is read up to the first line that does
 // not fit (a record past a table's capacity, a label text past the pool, a page outside 0..15)
 // and keeps what fit; longer lines keep 79 characters; a line reference that no longer fits the

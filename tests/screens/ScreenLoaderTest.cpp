@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ScreenLines.h"
+#include "platform/FileFaults.h"
+#include "screens/LineReader.h"
 #include "ScreensFixture.h"
 
 namespace {
@@ -176,6 +178,71 @@ TEST_F(LoaderTest, MissingFileChangesNothing) {
     EXPECT_EQ(loadScreens(set.fields, set.labels, set.index, "C:NONE.S85", KindA), 0);
     EXPECT_EQ(FormIndex[KindA].pageCount, 9);
     EXPECT_EQ(FormFields[KindA][0].position, 1234);
+}
+
+TEST_F(LoaderTest, AReadThatFailsPartWayLoadsNothingAndLeavesTheTablesAsTheyWere) {
+    // A file of several read buffers, its labels filling most of Schedule A's pool.
+    std::string longer;
+    for (int i = 1; i <= 20; ++i) {
+        longer += labelLine(i <= 10 ? 1 : 2, i, 1, 0, "Label " + std::to_string(i) + std::string(42, '.'));
+        longer += fieldLine(i <= 10 ? 1 : 2, i, 60, 0, '$', 'N', 10, "00L" + std::to_string(i));
+    }
+    ASSERT_GT(longer.size(), 2 * sizeof(LineReader{}.buffer));
+    for (const int kind : {static_cast<int>(KindA), MenuKind}) {
+        SCOPED_TRACE(kind == MenuKind ? "menu screens" : "a form");
+        const std::string first = labelLine(1, 1, 1, 1, "First") + fieldLine(1, 3, 50, 0, '$', 'N', 10, "0707");
+        ASSERT_EQ(load(kind, first), 1);
+        const ScreenSet set = screenSetOf(kind);
+        const std::vector<FieldDef> fields(set.fields, set.fields + set.fieldCapacity);
+        const std::vector<LabelDef> labels(set.labels, set.labels + set.labelCapacity);
+        const ScreenIndex index = *set.index;
+        const char* pool = kind == MenuKind ? MenuTextPool : FormCatalogue[kind].textPool;
+        const size_t poolSize = kind == MenuKind ? MenuTextPoolSize : FormCatalogue[kind].textPoolSize;
+        const std::string poolBytes(pool, poolSize);
+        const int fill = LineRefFill;
+
+        writeFile("T.S85", longer);
+        fileFaultReset();
+        {
+            // The reads a whole reading of the file takes.
+            LineReader reader;
+            openLineReader(reader, dosOpen("C:T.S85", OpenMode::Read));
+            char line[MaxTextLine + 1];
+            while (readTextLine(reader, line, sizeof line)) {
+            }
+            dosClose(reader.file);
+        }
+        const long reads = fileFaultCalls(FileOp::Read);
+        ASSERT_GE(reads, 4);
+        for (long n = 1; n <= reads; ++n) {
+            SCOPED_TRACE(testing::Message() << "read " << n << " of " << reads << " fails");
+            fileFaultReset();
+            fileFaultFailNth(FileOp::Read, n);
+            EXPECT_EQ(loadScreens(set.fields, set.labels, set.index, "C:T.S85", kind), 0);
+            fileFaultReset();
+            EXPECT_EQ(std::memcmp(&index, set.index, sizeof index), 0);
+            for (int i = 0; i < set.fieldCapacity; ++i) {
+                EXPECT_EQ(std::memcmp(&fields[i], &set.fields[i], sizeof(FieldDef)), 0) << "field " << i;
+            }
+            for (int i = 0; i < set.labelCapacity; ++i) {
+                EXPECT_EQ(std::memcmp(&labels[i], &set.labels[i], sizeof(LabelDef)), 0) << "label " << i;
+            }
+            EXPECT_EQ(std::string(pool, poolSize), poolBytes);
+            EXPECT_EQ(LineRefFill, fill);
+        }
+        // A file that reads well loads as ever.
+        EXPECT_EQ(loadScreens(set.fields, set.labels, set.index, "C:T.S85", kind), 1);
+        EXPECT_EQ(set.index->lastLabelIndex, 19);
+    }
+
+    // A form whose file fails to read is left not loaded.
+    std::strcpy(Settings.programDir.combined, "C:\\TAX");
+    writeFile("TAX/A.S85", longer);
+    fileFaultFailNth(FileOp::Read, 2);
+    EXPECT_EQ(ensureFormScreens(KindA), 0);
+    EXPECT_EQ(FormCatalogue[KindA].screensLoaded, 0);
+    fileFaultReset();
+    EXPECT_EQ(ensureFormScreens(KindA), 1);
 }
 
 TEST_F(LoaderTest, MoreRecordsThanATableHoldsStopAtItsCapacity) {
