@@ -111,13 +111,25 @@ void scheduleRBoxes(int field) {
         if (n != field) setAnswer(KindR, n, 'N');
 }
 
+void upperCaseText(FieldDef& f) {
+    if (!f.data) return;
+    char* t = f.data->text;
+    const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
+    for (int i = 0; i < width && t[i]; ++i) t[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
+}
+
+// The method fields of the vehicle and listed-property worksheets take any text, but only
+// "PRE" chooses the ACRS percentages: kept in capitals, "pre" typed in small letters does too.
+constexpr int VehicleMethodField = 29;        // WS5
+constexpr int ListedPropertyMethodField = 6;  // WS12
+
 // The method codes of the ACRS worksheet, compared without trailing blanks so that a field
 // wider than three characters takes them too.
 int acrsMethod(FieldDef& f) {
     if (!f.data) return 1;
+    upperCaseText(f);
     char* t = f.data->text;
     const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
-    for (int i = 0; i < width && t[i]; ++i) t[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
     size_t len = strnlen(t, static_cast<size_t>(width));
     while (len > 0 && t[len - 1] == ' ') --len;
     for (const char* code : {"PRE", "SL", "FP", "RRB", "TEO"})
@@ -186,6 +198,12 @@ int validateField(int kind, int field) {
             return 1;
         case KindR: scheduleRBoxes(field); return 1;
         case KindWS7: return isRef(f, "e") ? acrsMethod(f) : 1;
+        case KindWS5:
+            if (field == VehicleMethodField && f.type == 'A') upperCaseText(f);
+            return 1;
+        case KindWS12:
+            if (field == ListedPropertyMethodField && f.type == 'A') upperCaseText(f);
+            return 1;
         case KindWS10:
             if (isRef(f, "b")) {
                 const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[0])));
