@@ -295,7 +295,9 @@ bool terminalStart() {
     }
     set_term(Screen);
     Running = 1;
-    cbreak();
+    // Raw input: Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys, as the PC keyboard gave them,
+    // instead of ending or stopping the program with an unsaved return on screen.
+    raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);

@@ -154,7 +154,7 @@ TEST(TerminalBackend, WhatTheTerminalSendsArrivesAsBiosKeys) {
         {"\033[6~", BiosPgDn},         {"\033[2~", BiosIns},         {"\033[3~", BiosDel},
         {"\033[Z", BiosShiftTab},      {"\t", BiosTab},              {"\r", BiosEnter},
         {"\177", BiosBackspace},       {"\033", BiosEsc},            {"a", biosChar('a')},
-        {"$", biosChar('$')},
+        {"$", biosChar('$')},          {"\003", biosChar(3)},       {"\032", biosChar(26)},
     };
     for (const Case& c : cases) {
         program.send(c.bytes);
