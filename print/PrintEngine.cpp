@@ -12,6 +12,7 @@
 #include "screens/LineReader.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
@@ -74,11 +75,6 @@ void appendTrimmed(char* out, const char* text) {
     append(out, text, n);
 }
 
-void trimEnd(char* text) {
-    size_t n = std::strlen(text);
-    while (n > 0 && text[n - 1] == ' ') text[--n] = 0;
-}
-
 const char* text1040(int n) {
     const Value* v = FormFields[Kind1040][n].data;
     return v ? v->text : "";
@@ -118,7 +114,7 @@ int headingKeyword(const char* key, char* line, char* out) {
         }
         append(out, " ", 1);
         append(out, text1040(2), 60);
-        trimEnd(out);
+        trimTrailingSpaces(out);
         return 1;
     }
     if (std::strcmp(key, "CITY") == 0) {
@@ -153,7 +149,7 @@ int headingKeyword(const char* key, char* line, char* out) {
             appendTrimmed(out, text1040(owner == '1' ? 0 : 1));
             append(out, " ", 1);
             append(out, text1040(2), 60);
-            trimEnd(out);
+            trimTrailingSpaces(out);
             return 1;
         }
         std::strcpy(out, "   ");
