@@ -127,11 +127,7 @@ int loadReturnMenu() {
         for (int i = 0; i < count && chosen < 0; ++i)
             if (marks[i] == 'Y' || marks[i] == 'y') chosen = i;
         if (chosen < 0) continue;
-        const ReturnEntry& entry = ReturnListing[chosen];
-        std::memset(ReturnName, ' ', 8);
-        std::memcpy(ReturnName, entry.name, std::strlen(entry.name));
-        std::memset(ReturnDescription, ' ', 25);
-        std::memcpy(ReturnDescription, entry.description, std::strlen(entry.description));
+        selectListedReturn(ReturnListing[chosen]);
         showMessage(MsgLoading);
         if (loadReturn()) return 1;
         blankReturn();

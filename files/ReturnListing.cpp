@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/ReturnFile.h"
+#include "model/BlankReturn.h"
 #include "platform/Platform.h"
 #include "screens/Messages.h"
 
@@ -61,6 +62,15 @@ int listReturns() {
     if (count == 0) showMessage(MsgNoReturns);
     if (count == MaxListedReturns) showMessage(MsgMaxReturns);
     return count;
+}
+
+void selectListedReturn(const ReturnEntry& entry) {
+    std::memset(ReturnName, ' ', 8);
+    std::memcpy(ReturnName, entry.name, strnlen(entry.name, 8));
+    ReturnName[8] = 0;
+    std::memset(ReturnDescription, ' ', 25);
+    std::memcpy(ReturnDescription, entry.description, strnlen(entry.description, 25));
+    ReturnDescription[25] = 0;
 }
 
 void resetReturnListing() {

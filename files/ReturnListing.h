@@ -16,5 +16,7 @@ extern ReturnEntry ReturnListing[MaxListedReturns];
 // Fills the listing from the disk; shows message 13 when nothing is listed and message 26
 // when 50 are. Returns the number of entries.
 int listReturns();
+// ReturnName and ReturnDescription := the entry's name and description, blank-filled.
+void selectListedReturn(const ReturnEntry& entry);
 // Every entry empty.
 void resetReturnListing();

@@ -3,7 +3,6 @@
 #include "print/PrintMenu.h"
 
 #include <cctype>
-#include <cstring>
 
 #include "entry/input/InputEngine.h"
 #include "entry/input/KeyMap.h"
@@ -80,10 +79,7 @@ bool anyMarked(const char* marks, int count) {
 int printEntry(const ReturnEntry& entry, int selection, int* skipped) {
     blankReturn();
     showMessage(MsgLoading);
-    std::memset(ReturnName, ' ', 8);
-    std::memcpy(ReturnName, entry.name, strnlen(entry.name, 8));
-    std::memset(ReturnDescription, ' ', 25);
-    std::memcpy(ReturnDescription, entry.description, strnlen(entry.description, 25));
+    selectListedReturn(entry);
     createWorkFile();
     int key = 0;
     if (loadReturn()) {
