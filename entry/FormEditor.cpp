@@ -150,7 +150,7 @@ void showListTotal(const Editor& e) {
     const FieldDef& total = FormFields[KindLIST][1];
     if (!total.data) return;
     char text[NumberTextRoom(99)];
-    const int width = total.width < 0 ? 0 : (total.width > 99 ? 99 : total.width);
+    const int width = fieldTextWidth(total);
     formatAmount(total.data->number, text, width, 2);
     setAttribute(static_cast<uint8_t>(Settings.fieldColour));
     writeText(total.position / 100 - 1, total.position % 100 - 1, text);

@@ -114,7 +114,7 @@ void scheduleRBoxes(int field) {
 void upperCaseText(FieldDef& f) {
     if (!f.data) return;
     char* t = f.data->text;
-    const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
+    const int width = fieldTextWidth(f);
     for (int i = 0; i < width && t[i]; ++i) t[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
 }
 
@@ -129,7 +129,7 @@ int acrsMethod(FieldDef& f) {
     if (!f.data) return 1;
     upperCaseText(f);
     char* t = f.data->text;
-    const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
+    const int width = fieldTextWidth(f);
     size_t len = strnlen(t, static_cast<size_t>(width));
     while (len > 0 && t[len - 1] == ' ') --len;
     for (const char* code : {"PRE", "SL", "FP", "RRB", "TEO"})
@@ -139,7 +139,7 @@ int acrsMethod(FieldDef& f) {
 
 bool allowedIdText(const FieldDef& f) {
     if (!f.data) return true;
-    const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
+    const int width = fieldTextWidth(f);
     for (int i = 0; i < width; ++i) {
         const char c = f.data->text[i];
         if (c == 0) break;  // a text never typed ends early; the rest shows as blanks
@@ -171,7 +171,7 @@ void apply2441Answer(int field, int blank) {
     if (yes || !blank) return;
     if (answer.data) answer.data->text[0] = ' ';
     if (text.data) {
-        const int width = text.width < 0 ? 0 : (text.width > 99 ? 99 : text.width);
+        const int width = fieldTextWidth(text);
         std::memset(text.data->text, ' ', static_cast<size_t>(width));
         text.data->text[width] = 0;
     }

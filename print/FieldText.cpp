@@ -54,7 +54,7 @@ int formatField(int field, char* out) {
     const FieldDef& f = CurrentFields[field];
     if (!f.data) return 0;
     const Value& v = *f.data;
-    const int width = f.width < 0 ? 0 : (f.width > 99 ? 99 : f.width);
+    const int width = fieldTextWidth(f);
     switch (f.type) {
         case 'A': {
             const size_t n = strnlen(v.text, static_cast<size_t>(width));

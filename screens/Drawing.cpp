@@ -54,7 +54,7 @@ void fieldValueText(const FieldDef& field, char* out) {
     out[0] = 0;
     const Value* v = field.data;
     if (!v) return;
-    int width = field.width < 0 ? 0 : (field.width > 99 ? 99 : field.width);
+    int width = fieldTextWidth(field);
     switch (field.type) {
         case '$':
         case '%':

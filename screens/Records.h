@@ -26,6 +26,13 @@ struct FieldDef {
     Value* data = nullptr;
 };
 
+// The characters of a field's text: its width held to 0..99, what a Value's text holds
+// before its NUL.
+inline int fieldTextWidth(const FieldDef& f) {
+    constexpr int most = static_cast<int>(sizeof Value{}.text) - 1;
+    return f.width < 0 ? 0 : (f.width > most ? most : f.width);
+}
+
 struct LabelDef {
     int16_t position = 0;
     uint8_t bright = 0;

@@ -58,7 +58,7 @@ void blankValue(const FieldDef& field) {
     if (!v) return;
     switch (field.type) {
         case 'A': {
-            int width = field.width < 0 ? 0 : (field.width > 99 ? 99 : field.width);
+            int width = fieldTextWidth(field);
             fillText(v->text, width, ' ');
             break;
         }
