@@ -27,6 +27,7 @@
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
@@ -241,8 +242,7 @@ void editorKeyBar() {
 void supportedLineTitle(int listInstance, char* out, int width) {
     if (width < 0) width = 0;
     if (width > 99) width = 99;
-    std::memset(out, ' ', static_cast<size_t>(width));
-    out[width] = 0;
+    padText(out, "", width);
     if (listInstance < 0 || listInstance > InstanceTable.lastInstance) return;
     const FormInstance& r = InstanceTable.rec[listInstance];
     if (r.parentKind < 0 || r.parentKind >= FormKinds) return;
@@ -252,8 +252,7 @@ void supportedLineTitle(int listInstance, char* out, int width) {
     char text[128];
     std::snprintf(text, sizeof text, "%s Line %s", FormCatalogue[r.parentKind].title, ref ? ref : "");
     selectForm(selected);
-    const size_t n = std::strlen(text);
-    std::memcpy(out, text, n < static_cast<size_t>(width) ? n : static_cast<size_t>(width));
+    padText(out, text, width);
 }
 
 void editForm(int instance) {

@@ -3,12 +3,12 @@
 #include "files/ReturnListing.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "platform/Platform.h"
 #include "screens/Messages.h"
+#include "screens/TextRoutines.h"
 
 ReturnEntry ReturnListing[MaxListedReturns];
 
@@ -65,12 +65,8 @@ int listReturns() {
 }
 
 void selectListedReturn(const ReturnEntry& entry) {
-    std::memset(ReturnName, ' ', 8);
-    std::memcpy(ReturnName, entry.name, strnlen(entry.name, 8));
-    ReturnName[8] = 0;
-    std::memset(ReturnDescription, ' ', 25);
-    std::memcpy(ReturnDescription, entry.description, strnlen(entry.description, 25));
-    ReturnDescription[25] = 0;
+    padText(ReturnName, entry.name, 8);
+    padText(ReturnDescription, entry.description, 25);
 }
 
 void resetReturnListing() {

@@ -2,8 +2,6 @@
 // question and the write. The caller restores its own key bar and screen afterwards.
 #include "files/SaveDialog.h"
 
-#include <cstring>
-
 #include "entry/input/InputEngine.h"
 #include "entry/input/KeyMap.h"
 #include "entry/input/Question.h"
@@ -14,6 +12,7 @@
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
 #include "screens/Messages.h"
+#include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
@@ -26,16 +25,7 @@ Value DescriptionValue;
 
 void toValue(Value& v, const char* text, int width) {
     v = Value{};
-    std::memset(v.text, ' ', width);
-    const size_t n = std::strlen(text);
-    std::memcpy(v.text, text, n < static_cast<size_t>(width) ? n : width);
-}
-
-void fromValue(char* text, const Value& v, int width) {
-    int i = 0;
-    for (; i < width && v.text[i]; ++i) text[i] = v.text[i];
-    for (; i < width; ++i) text[i] = ' ';
-    text[width] = 0;
+    padText(v.text, text, width);
 }
 
 void saveKeys() {
@@ -75,8 +65,8 @@ int saveDialog() {
         bindAndDraw(pending);
         pending = -1;
         const int key = fieldInputLoop(SavePage);
-        fromValue(ReturnName, NameValue, 8);
-        fromValue(ReturnDescription, DescriptionValue, 25);
+        padText(ReturnName, NameValue.text, 8);
+        padText(ReturnDescription, DescriptionValue.text, 25);
         if (key == keyF(1)) {
             showHelp();
             continue;

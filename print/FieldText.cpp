@@ -5,6 +5,7 @@
 #include "print/PrintEngine.h"
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
+#include "screens/TextRoutines.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ int formatField(int field, char* out) {
     const int width = fieldTextWidth(f);
     switch (f.type) {
         case 'A': {
-            const size_t n = strnlen(v.text, static_cast<size_t>(width));
-            std::memcpy(out, v.text, n);
-            std::memset(out + n, ' ', static_cast<size_t>(width) - n);
-            out[width] = 0;
+            padText(out, v.text, width);
             return width;
         }
         case 'Y': return copyOut(out, v.text[0] == 'Y' ? "YES]" : "NO]");

@@ -53,6 +53,14 @@ void reverseText(char* text) {
     }
 }
 
+void padText(char* destination, const char* text, int width) {
+    if (width < 0) width = 0;
+    const size_t n = strnlen(text, static_cast<size_t>(width));
+    std::memmove(destination, text, n);
+    std::memset(destination + n, ' ', static_cast<size_t>(width) - n);
+    destination[width] = 0;
+}
+
 void copyTextFrom(char* destination, const char* source, int from, int n) {
     int length = static_cast<int>(std::strlen(source));
     int i = 0;

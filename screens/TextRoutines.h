@@ -13,6 +13,9 @@ void trimTrailingSpaces(char* text);
 // Leading spaces become "0".
 void leadingSpacesToZeros(char* text);
 void reverseText(char* text);
+// The text in a field of `width` characters: cut at the width or filled with spaces to it,
+// then a terminator.
+void padText(char* destination, const char* text, int width);
 // n characters from position `from` of source (fewer at its end), then a terminator.
 void copyTextFrom(char* destination, const char* source, int from, int n);
 // Position of c at or after `from`, -1 when absent.

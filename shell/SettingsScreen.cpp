@@ -59,9 +59,7 @@ void loadValues() {
         drive.text[0] = Locations[i]->drive[0];
         Value& dir = LocationValues[2 * i + 1];
         dir = Value{};
-        std::memset(dir.text, ' ', DirectoryWidth);
-        const size_t n = std::strlen(Locations[i]->directory);
-        std::memcpy(dir.text, Locations[i]->directory, n < DirectoryWidth ? n : DirectoryWidth);
+        padText(dir.text, Locations[i]->directory, DirectoryWidth);
     }
     OptionValues[0] = Value{};
     OptionValues[0].text[0] = Settings.settingE[0];
