@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/FieldAccess.h"
+#include "screens/TextRoutines.h"
 
 DepreciableAsset currentAsset;
 
@@ -88,8 +89,7 @@ void loadAsset(double basis, double businessUse, int period, int yearPlaced, int
     currentAsset.period = static_cast<int16_t>(period);
     currentAsset.yearPlaced = static_cast<int16_t>(yearPlaced);
     currentAsset.monthPlaced = static_cast<int16_t>(monthPlaced);
-    size_t len = method ? std::strlen(method) : 0;
-    while (len > 0 && method[len - 1] == ' ') --len;
+    size_t len = method ? trimmedLength(method, std::strlen(method)) : 0;
     if (len >= sizeof currentAsset.method) len = sizeof currentAsset.method - 1;
     if (len > 0) std::memcpy(currentAsset.method, method, len);
     currentAsset.method[len] = 0;

@@ -10,6 +10,7 @@
 #include "screens/Messages.h"
 #include "screens/NumberText.h"
 #include "screens/Settings.h"
+#include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
@@ -130,8 +131,7 @@ int acrsMethod(FieldDef& f) {
     upperCaseText(f);
     char* t = f.data->text;
     const int width = fieldTextWidth(f);
-    size_t len = strnlen(t, static_cast<size_t>(width));
-    while (len > 0 && t[len - 1] == ' ') --len;
+    const size_t len = trimmedLength(t, static_cast<size_t>(width));
     for (const char* code : {"PRE", "SL", "FP", "RRB", "TEO"})
         if (len == std::strlen(code) && std::strncmp(t, code, len) == 0) return 1;
     return reject(MsgInvalidValue);

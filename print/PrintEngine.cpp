@@ -70,9 +70,7 @@ void append(char* out, const char* text, size_t most) {
 
 // A 1040 text without its trailing blanks, appended to out.
 void appendTrimmed(char* out, const char* text) {
-    size_t n = strnlen(text, PrintColumns);
-    while (n > 0 && text[n - 1] == ' ') --n;
-    append(out, text, n);
+    append(out, text, trimmedLength(text, PrintColumns));
 }
 
 const char* text1040(int n) {

@@ -40,6 +40,12 @@ void trimTrailingSpaces(char* text) {
     text[end] = 0;
 }
 
+size_t trimmedLength(const char* text, size_t most) {
+    size_t end = strnlen(text, most);
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return end;
+}
+
 void leadingSpacesToZeros(char* text) {
     for (char* p = text; *p == ' '; ++p) *p = '0';
 }

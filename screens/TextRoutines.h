@@ -2,6 +2,8 @@
 // and the file code: filling, aligning, trimming, shifting and searching blank-padded texts.
 #pragma once
 
+#include <cstddef>
+
 // n copies of c, then a terminator.
 void fillText(char* text, int n, char c);
 // Moves the trailing spaces to the front, so the text ends at its last non-space.
@@ -10,6 +12,8 @@ void rightAlignText(char* text);
 void removeSpaces(char* text);
 int countSpaces(const char* text);
 void trimTrailingSpaces(char* text);
+// The length of the text's first `most` characters (fewer at its end) less its trailing spaces.
+size_t trimmedLength(const char* text, size_t most);
 // Leading spaces become "0".
 void leadingSpacesToZeros(char* text);
 void reverseText(char* text);
