@@ -64,11 +64,6 @@ struct Editor {
 
 uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
 
-char filingStatus() {
-    const FieldDef& f = FormFields[Kind1040][13];
-    return f.data ? f.data->text[0] : ' ';
-}
-
 bool holds(const Editor& e) {
     if (e.instance < 0 || e.instance > InstanceTable.lastInstance) return false;
     const FormInstance& r = InstanceTable.rec[e.instance];

@@ -4,6 +4,7 @@
 
 #include "entry/FormEditor.h"
 #include "entry/ListRows.h"
+#include "entry/Validation.h"
 #include "entry/input/InputEngine.h"
 #include "entry/input/KeyMap.h"
 #include "model/Copies.h"
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr int SupportTitlePage = 5;
-
-bool jointReturn() {
-    const FieldDef& f = FormFields[Kind1040][13];
-    return f.data && f.data->text[0] == '2';
-}
 
 // Binds the rows to the copies and returns how many are shown.
 int bindCopies(const int16_t* list, int count, int kind, int parentKind, int field) {
@@ -79,7 +75,7 @@ int showSupport(int instance, int field) {
         showMessage(MsgNoSupport);
         return 0;
     }
-    if (kind == KindW && !jointReturn()) {
+    if (kind == KindW && filingStatus() != '2') {
         showMessage(MsgNotJoint);
         return 0;
     }

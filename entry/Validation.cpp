@@ -17,11 +17,6 @@ namespace {
 
 bool isRef(const FieldDef& f, const char* ref) { return f.lineRef && std::strcmp(f.lineRef, ref) == 0; }
 
-char filingStatus() {
-    const FieldDef& f = FormFields[Kind1040][13];
-    return f.data ? f.data->text[0] : ' ';
-}
-
 int reject(int message) {
     showMessage(message);
     return 0;
@@ -175,6 +170,11 @@ void apply2441Answer(int field, int blank) {
         std::memset(text.data->text, ' ', static_cast<size_t>(width));
         text.data->text[width] = 0;
     }
+}
+
+char filingStatus() {
+    const FieldDef& f = FormFields[Kind1040][13];
+    return f.data ? f.data->text[0] : ' ';
 }
 
 int validateField(int kind, int field) {

@@ -2,6 +2,9 @@
 // filing status and the fields it opens, line warnings, Schedule R boxes and worksheet codes.
 #pragma once
 
+// The filing status code of the Form 1040 ('1'..'5'), a space while its field is unbound.
+char filingStatus();
+
 // 1 when the value of field `field` of form kind `kind` is acceptable; 0 after showing why not.
 // Some rules also open or close other fields of the form or set related answers.
 int validateField(int kind, int field);
