@@ -91,6 +91,8 @@ void drawList(int titlePage) {
 
 int chooseReturns(int count, int titlePage, char* marks) {
     for (int i = 0; i < MaxListedReturns; ++i) marks[i] = '_';
+    // The listing's notice that returns were left out would go with the key bar's drawing.
+    if (count == MaxListedReturns && PendingMessage < 0) PendingMessage = MsgMaxReturns;
     int first = 0;
     bool redraw = true;
     for (;;) {
