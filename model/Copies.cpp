@@ -12,6 +12,7 @@
 #include "screens/Messages.h"
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
+#include "screens/TextRoutines.h"
 
 namespace {
 
@@ -246,9 +247,7 @@ void nameCopy(int kind, int instance) {
             const char* t = text(field);
             if (!t) break;
             // The text holds its width and a NUL; a field narrower than 20 gives blanks after it.
-            size_t len = strnlen(t, 20);
-            std::memcpy(name, t, len);
-            std::memset(name + len, ' ', 20 - len);
+            padText(name, t, 20);
             break;
         }
     }
