@@ -1,4 +1,4 @@
-// Fixed-width text helpers: fill, align, trim, shift, search and leading integers of the
+// Fixed-width text helpers: fill, pad, align, trim, shift, search and leading integers of the
 // blank-padded texts that fields, settings and file records hold.
 #include "screens/TextRoutines.h"
 

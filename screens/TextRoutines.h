@@ -1,5 +1,5 @@
-// Small fixed-width text routines shared by the number texts, the line editor, the settings
-// and the file code: filling, aligning, trimming, shifting and searching blank-padded texts.
+// Small fixed-width text routines shared by every layer above the platform: filling, padding,
+// aligning, trimming, shifting and searching blank-padded texts.
 #pragma once
 
 #include <cstddef>
