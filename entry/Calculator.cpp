@@ -8,11 +8,10 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Video.h"
 
 namespace {
-
-constexpr int CalculatorPage = 15;
 
 struct CalculatorValues {
     Value memory;

@@ -23,6 +23,7 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int HeaderPage = 1;
 constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 
 int PendingMessage = -1;

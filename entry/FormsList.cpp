@@ -11,11 +11,10 @@
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 
 namespace {
-
-constexpr int FormsTitlePage = 6;
 
 struct FormsListState {
     int16_t entries[MaxInstances + 1];  // table indexes in tree order, entry 0 the Form 1040

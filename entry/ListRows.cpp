@@ -9,11 +9,11 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Video.h"
 
 namespace {
 
-constexpr int HeaderPage = 1;
 constexpr int TitleColumn = 13;
 constexpr int TitleField = 1;
 

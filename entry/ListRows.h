@@ -2,7 +2,8 @@
 // rows of mark, form, parent code, line and name, the title page's note, key bar and drawing.
 #pragma once
 
-constexpr int ListBodyPage = 12;
+#include "screens/MenuPages.h"
+
 constexpr int ListRowsShown = 14;
 constexpr int ListRowFields = 5;
 

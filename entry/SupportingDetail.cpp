@@ -11,11 +11,10 @@
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 
 namespace {
-
-constexpr int SupportTitlePage = 5;
 
 // Binds the rows to the copies and returns how many are shown.
 int bindCopies(const int16_t* list, int count, int kind, int parentKind, int field) {

@@ -11,14 +11,12 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/Video.h"
 
 namespace {
 
-constexpr int HeaderPage = 1;
-constexpr int LoadTitlePage = 7;
-constexpr int ListPage = 13;
 constexpr int RowsShown = 13;
 constexpr int FieldsPerRow = 5;
 
@@ -49,7 +47,7 @@ void listKeys() {
 }
 
 void bindRows(int count, int first, const char* marks) {
-    const int base = MenuIndex.firstField[ListPage];
+    const int base = MenuIndex.firstField[ReturnListPage];
     for (int row = 0; row < RowsShown; ++row) {
         const int entry = first + row;
         Value* v = RowValues[row];
@@ -62,14 +60,14 @@ void bindRows(int count, int first, const char* marks) {
         setText(v[4], used ? ReturnListing[entry].description : "");
         for (int i = 0; i < FieldsPerRow; ++i) {
             const int n = base + row * FieldsPerRow + i;
-            if (n > MenuIndex.lastField[ListPage] || n >= MenuFieldCapacity) return;
+            if (n > MenuIndex.lastField[ReturnListPage] || n >= MenuFieldCapacity) return;
             MenuFields[n].data = &v[i];
             if (i == 0) MenuFields[n].protectFlag = used ? 'N' : 'Y';
         }
     }
     setText(Continued, first + RowsShown < count ? "Continued on next page..." : "");
     const int after = base + RowsShown * FieldsPerRow;
-    if (after <= MenuIndex.lastField[ListPage] && after < MenuFieldCapacity) MenuFields[after].data = &Continued;
+    if (after <= MenuIndex.lastField[ReturnListPage] && after < MenuFieldCapacity) MenuFields[after].data = &Continued;
 }
 
 void keepMarks(int count, int first, char* marks) {
@@ -82,7 +80,7 @@ void drawList(int titlePage) {
     setAttribute(7);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
-    drawPage(MenuFields, MenuLabels, &MenuIndex, ListPage, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, ReturnListPage, 1);
     if (PendingMessage >= 0) showMessage(PendingMessage);
     PendingMessage = -1;
 }
@@ -99,7 +97,7 @@ int chooseReturns(int count, int titlePage, char* marks) {
         bindRows(count, first, marks);
         if (redraw) drawList(titlePage);
         redraw = true;
-        const int key = fieldInputLoop(ListPage);
+        const int key = fieldInputLoop(ReturnListPage);
         keepMarks(count, first, marks);
         if (key == KeyPgDn) {
             if (first + RowsShown < count) first += RowsShown;

@@ -11,14 +11,12 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
-
-constexpr int HeaderPage = 1;
-constexpr int SavePage = 8;
 
 Value NameValue;
 Value DescriptionValue;

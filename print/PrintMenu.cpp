@@ -16,15 +16,12 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
 
 namespace {
-
-constexpr int PrintTitlePage = 3;
-constexpr int OptionsPage = 4;
-constexpr int PrinterPage = 14;
 
 Value Selection;
 Value OptionValues[3];
@@ -44,7 +41,7 @@ void optionKeys() {
 }
 
 void bindOptions() {
-    const int base = MenuIndex.firstField[OptionsPage];
+    const int base = MenuIndex.firstField[PrintChoicesPage];
     Selection = Value{};
     if (base >= 0 && base < MenuFieldCapacity) MenuFields[base].data = &Selection;
     for (int i = 0; i < 3; ++i) {
@@ -100,8 +97,8 @@ void askPrintOptions(int* selection) {
         bindOptions();
         drawKeyBar();
         setAttribute(7);
-        drawPage(MenuFields, MenuLabels, &MenuIndex, OptionsPage, 1);
-        const int key = fieldInputLoop(OptionsPage);
+        drawPage(MenuFields, MenuLabels, &MenuIndex, PrintChoicesPage, 1);
+        const int key = fieldInputLoop(PrintChoicesPage);
         keepOptions();
         if (key == keyF(2) || key == '+' || key == keyF(10)) {
             *selection = Selection.integer;

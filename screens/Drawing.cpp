@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/NumberText.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
@@ -126,7 +127,7 @@ void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, 
 void showHelp() {
     setAttribute(7);
     clearWindow(2, 0, 21, ScreenCols - 1);
-    drawPage(MenuFields, MenuLabels, &MenuIndex, 0, 1);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, HelpPage, 1);
     setAttribute(7);
     for (int k = 1; k <= KeySlots; ++k) {
         int label = KeyBar[k - 1];

@@ -13,14 +13,12 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/Video.h"
 #include "shell/SettingsScreen.h"
 
 namespace {
-
-constexpr int HeaderPage = 1;
-constexpr int MenuPage = 2;
 
 Value Choice;
 

@@ -10,6 +10,7 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int HeaderPage = 1;
-constexpr int LocationsPage = 10;
-constexpr int ColoursPage = 11;
 constexpr int DirectoryWidth = 20;
 
 // The values the two pages edit, in field order.

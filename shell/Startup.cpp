@@ -9,6 +9,7 @@
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int LoadingPage = 9;
 int Failure = 0;
 
 int loadMenuScreens() {

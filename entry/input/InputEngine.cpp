@@ -10,16 +10,11 @@
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
+#include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/Video.h"
 
 namespace {
-
-// Pages of the menu screens that have checks.
-constexpr int PrintChoicesPage = 4;
-constexpr int LocationsPage = 10;
-constexpr int ColoursPage = 11;
-constexpr int ListBodyPage = 12;
 
 int reject() {
     showMessage(MsgInvalidValue);
