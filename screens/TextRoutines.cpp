@@ -46,19 +46,6 @@ size_t trimmedLength(const char* text, size_t most) {
     return end;
 }
 
-void leadingSpacesToZeros(char* text) {
-    for (char* p = text; *p == ' '; ++p) *p = '0';
-}
-
-void reverseText(char* text) {
-    size_t n = std::strlen(text);
-    for (size_t i = 0; i < n / 2; ++i) {
-        char t = text[i];
-        text[i] = text[n - 1 - i];
-        text[n - 1 - i] = t;
-    }
-}
-
 void padText(char* destination, const char* text, int width) {
     if (width < 0) width = 0;
     const size_t n = strnlen(text, static_cast<size_t>(width));

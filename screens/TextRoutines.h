@@ -14,9 +14,6 @@ int countSpaces(const char* text);
 void trimTrailingSpaces(char* text);
 // The length of the text's first `most` characters (fewer at its end) less its trailing spaces.
 size_t trimmedLength(const char* text, size_t most);
-// Leading spaces become "0".
-void leadingSpacesToZeros(char* text);
-void reverseText(char* text);
 // The text in a field of `width` characters: cut at the width or filled with spaces to it,
 // then a terminator.
 void padText(char* destination, const char* text, int width);
