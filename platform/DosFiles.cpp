@@ -101,8 +101,8 @@ FileHandle openPrinter() {
     }
     if (target[0] != '/') target = platformStartFolder() + "/" + target;
     if (endsWithPdf(target)) {
-        std::string folder = target.substr(0, target.rfind('/'));
-        if (folder.empty()) folder = "/";
+        const size_t slash = target.rfind('/');
+        const std::string folder = slash == 0 ? std::string(1, '/') : target.substr(0, slash);
         if (access(folder.c_str(), W_OK) != 0) return NoFile;
         return take(Kind::Pdf, -1, nullptr, target);
     }

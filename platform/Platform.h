@@ -97,6 +97,3 @@ BackendKind currentBackend();
 
 // Ends the program after restoring the terminal.
 [[noreturn]] void programExit(int status);
-// Called when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program, after the terminal is
-// restored (e.g. to remove the work file); it must do only what a signal handler may.
-void setTerminationHook(void (*hook)());

@@ -30,7 +30,6 @@ volatile sig_atomic_t ResizePending = 0;
 bool AtExitSet = false;
 bool Utf8 = false;
 int ColourMode = 0;  // 0 none, 8 eight colours (bright by bold), 16 sixteen colours
-void (*TerminationHook)() = nullptr;
 
 uint8_t ShownCh[ScreenRows][ScreenCols];
 uint8_t ShownAttr[ScreenRows][ScreenCols];
@@ -246,8 +245,6 @@ void onResize(int) { ResizePending = 1; }
 
 void onTerminate(int sig) {
     terminalStop();
-    bool crashed = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGABRT || sig == SIGILL;
-    if (TerminationHook && !crashed) TerminationHook();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -273,8 +270,6 @@ void installSignals() {
 void stopAtExit() { terminalStop(); }
 
 }  // namespace
-
-void setTerminationHook(void (*hook)()) { TerminationHook = hook; }
 
 bool terminalStart() {
     if (Running) return true;

@@ -68,8 +68,6 @@ ScreenSet screenSetOf(int kind);
 // The form's code without blanks ("1040", "A", "WS10"): its file names and variable names.
 const char* formFileCode(int kind);
 
-// Field n of form kind k, whatever form is current.
-inline FieldDef& formField(int kind, int n) { return FormFields[kind][n]; }
 
 // Back to the state of a fresh start: run-time catalogue words 0, tables empty, none selected.
 void resetCatalogue();
