@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/FullReturn.h"
 #include "calc/FieldAccess.h"
 #include "calc/Recalc.h"
 #include "model/BlankReturn.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-int add(int kind, int parent, int field, int n = -1, double amount = 0) {
-    const int i = addCopy(kind, parent, field);
-    if (n >= 0 && FormFields[kind][n].type == '$') setAmt(kind, n, amount);
-    return i;
-}
-
 void typeText(int kind, int n, const char* text) {
     FieldDef& f = FormFields[kind][n];
     if (f.type != 'A' || !f.data) return;
@@ -43,61 +38,26 @@ void typeText(int kind, int n, const char* text) {
     f.data->text[f.width] = 0;
 }
 
+// Adds a copy on the delivered forms; an itemized list gets descriptions to print as well.
+int add(int kind, int parent, int field, int n, double amount) {
+    const int i = addCopy(kind, parent, field);
+    if (n >= 0 && FormFields[kind][n].type == '$') setAmt(kind, n, amount);
+    if (kind == KindLIST)
+        for (int k = 1; k <= 10; ++k) typeText(KindLIST, 2 * k, "OFFICE SUPPLIES AND POSTAGE");
+    return i;
+}
+
 int buildFullReturn() {
     TestFolder::mapDataDrive();
     resetReturnTables();
     loadDeliveredScreens();
     startBlankReturn();
     typeText(Kind1040, 0, "JOHN");
-    typeText(Kind1040, 1, "SMITH");
-    setChr(Kind1040, 13, '2');
-
-    const int a = add(KindA, 0, 72, 13, 6000);
-    add(KindB, 0, 34, 0, 800);
-    const int d = add(KindD, 0, 41);
-    const int e = add(KindE, 0, 47);
-    add(KindG, 0, 82, 0, 10000);
-    add(KindR, 0, 90);
-    add(KindW, 0, 69);
-    add(Kind2441, 0, 89, 4, 3000);
-    add(Kind5695, 0, 91, 1, 500);
-    add(Kind6251, 0, 104);
-    for (int i = 0; i < 5; ++i) {
-        add(KindWS1, 0, 30, 2, 15000 + 1000 * i);
-        setChr(KindWS1, 0, i % 2 ? '2' : '1');
-    }
-    for (int i = 0; i < 5; ++i) add(KindWS2, 0, 28);
-    for (int i = 0; i < 5; ++i) {
-        const int c = add(KindC, 0, 40, 10, 20000 + 5000 * i);
-        setChr(KindC, 0, i % 2 ? '2' : '1');
-        const int f = add(Kind4562, c, 31);
-        add(KindWS6, f, 1, 1, 1000);
-        add(KindWS7, f, 4, 3, 8000);
-        add(KindWS7, f, 5, 3, 12000);
-    }
-    for (char owner : {'1', '2'}) {
-        add(KindSE, 0, 103);
-        setChr(KindSE, 0, owner);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const int f = add(Kind2106, 0, 59, 1, 900);
-        setChr(Kind2106, 0, i ? '2' : '1');
-        add(KindWS5, f, 4, 1, 12000);
-    }
-    for (int i = 0; i < 10; ++i) add(KindWS3, d, 0, 2, 1000 + 10 * i);
-    for (int i = 0; i < 10; ++i) add(KindWS4, d, 8, 2, 2000 + 10 * i);
-    for (int i = 0; i < 5; ++i) add(KindWS9, e, 0, 2, 6000);
-    for (int i = 0; i < 6; ++i) add(KindWS10, e, 12, 4, 700);
-    for (int i = 0; i < 3; ++i) add(KindWS11, e, 15, 2, 300);
-    while (InstanceTable.lastInstance < MaxInstances - 1) {
-        add(KindLIST, a, 18 + InstanceTable.lastInstance % 4);
-        for (int k = 1; k <= 10; ++k) {
-            typeText(KindLIST, 2 * k, "OFFICE SUPPLIES AND POSTAGE");
-            setAmt(KindLIST, 2 * k + 1, 12.5 * k);
-        }
-    }
+    typeText(Kind1040, 1, "MARY");
+    typeText(Kind1040, 2, "SMITH");
+    const FullReturn r = addFullReturn(add);
     recalcAll();
-    return InstanceTable.lastInstance + 1;
+    return r.instances;
 }
 
 void BM_PrintReturnOf100Copies(benchmark::State& state) {
