@@ -251,6 +251,10 @@ void computeForm1040() {
     setAmt(F, 101, amt(F, 95) + amt(F, 100));
     setAmt(F, 102, positivePart(amt(F, 94) - amt(F, 101)));
     selfEmploymentTax();
+    // The minimum tax is worked out from this form's income and regular tax, so it is run
+    // here, once both are final, rather than only when its own copy is computed: a change
+    // on the Form 1040 would otherwise leave line 52 and the total tax behind.
+    if (returnHolds(Kind6251)) computeForm6251();
     setAmt(F, 108, sumFields({102, 103, 104, 105, 106, 107}));
     withholding(w);
     setAmt(F, 116, sumFields({109, 110, 111, 112, 113, 114, 115}));
