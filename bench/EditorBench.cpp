@@ -21,6 +21,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "tests/support/ScreenTables.h"
 
 namespace {
 
@@ -67,12 +68,7 @@ int buildReturn() {
 void BM_EditorPassOnScheduleC(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("q85bench-editor-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    useHeadlessBackend();
-    resetVideo();
-    resetCatalogue();
-    resetScreens();
-    resetVariables();
-    resetSettings();
+    resetScreenTables();
     resetCopyResults();
     resetInstanceTable();
     resetHeaderTexts();
@@ -80,16 +76,10 @@ void BM_EditorPassOnScheduleC(benchmark::State& state) {
     dosSetDriveFolder('C', folder.string());
     dosSetDriveFolder('D', Q85_DATA_DIR);
     dosSetCurrentDrive('C');
-    allocateTextPools();
+    loadDeliveredScreens("D:");
     loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:\\SCREENS.S85", MenuKind);
     MenuFields[0].data = &DateText;
     MenuFields[1].data = &TimeText;
-    for (int k = 0; k < FormKinds; ++k) {
-        const std::string file = std::string("D:\\") + formFileCode(k) + ".S85";
-        FormCatalogue[k].screensLoaded = static_cast<uint8_t>(loadScreens(FormFields[k], FormLabels[k], &FormIndex[k], file.c_str(), k));
-    }
-    bindFields(1);
-    bindFields(2);
     blankReturn();
     setReturnDefaults();
     startNewReturnTable();
