@@ -8,7 +8,7 @@
 #include <string>
 
 #include "entry/FormEditor.h"
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"

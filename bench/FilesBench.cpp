@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "model/InstanceTable.h"
 #include "model/WorkFile.h"
 #include "platform/BiosKeys.h"

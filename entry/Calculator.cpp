@@ -2,8 +2,8 @@
 // operator and the keyboard flag byte switched to Num Lock while it runs.
 #include "entry/Calculator.h"
 
-#include "entry/input/InputEngine.h"
-#include "entry/input/KeyMap.h"
+#include "input/InputEngine.h"
+#include "input/KeyMap.h"
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"

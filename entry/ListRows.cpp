@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"

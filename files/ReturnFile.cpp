@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "calc/Recalc.h"
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
 #include "model/TableCheck.h"

@@ -2,9 +2,9 @@
 // question and the write. The caller restores its own key bar and screen afterwards.
 #include "files/SaveDialog.h"
 
-#include "entry/input/InputEngine.h"
-#include "entry/input/KeyMap.h"
-#include "entry/input/Question.h"
+#include "input/InputEngine.h"
+#include "input/KeyMap.h"
+#include "input/Question.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "platform/Platform.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "model/InstanceTable.h"
 #include "print/PrinterDevice.h"
 #include "print/Statements.h"

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "entry/input/InputEngine.h"
-#include "entry/input/KeyMap.h"
+#include "input/InputEngine.h"
+#include "input/KeyMap.h"
 #include "files/LoadReturn.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"

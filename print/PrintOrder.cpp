@@ -2,7 +2,7 @@
 // selected copies one after the other.
 #include "print/PrintOrder.h"
 
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "model/InstanceTable.h"
 #include "print/PrintEngine.h"
 #include "print/PrinterDevice.h"

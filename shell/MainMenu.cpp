@@ -3,8 +3,8 @@
 #include "shell/MainMenu.h"
 
 #include "entry/FormEditor.h"
-#include "entry/input/InputEngine.h"
-#include "entry/input/KeyMap.h"
+#include "input/InputEngine.h"
+#include "input/KeyMap.h"
 #include "files/LoadReturn.h"
 #include "model/BlankReturn.h"
 #include "model/InstanceTable.h"

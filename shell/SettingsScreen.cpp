@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "entry/input/InputEngine.h"
-#include "entry/input/KeyMap.h"
+#include "input/InputEngine.h"
+#include "input/KeyMap.h"
 #include "model/WorkFile.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"

@@ -2,7 +2,7 @@
 // Only two failures end the run here: too little memory for the pools and no menu file.
 #include "shell/Startup.h"
 
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/WorkFile.h"
 #include "platform/Platform.h"

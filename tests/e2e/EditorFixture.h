@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../shell/ShellFixture.h"
-#include "entry/input/KeyMap.h"
-#include "entry/input/Movement.h"
+#include "input/KeyMap.h"
+#include "input/Movement.h"
 #include "screens/Messages.h"
 #include "shell/Startup.h"
 

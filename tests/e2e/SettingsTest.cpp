@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/ShellFixture.h"
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "screens/Messages.h"
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"

@@ -1,7 +1,7 @@
 // The Save dialog and the load menu driven by keys on the headless screen: saving under a
 // typed name, the overwrite question, refused names, choosing a return from the listing,
 // paging and a failed load that returns to the listing.
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "files/LoadReturn.h"
 #include "files/ReturnFile.h"
 #include "files/SaveDialog.h"

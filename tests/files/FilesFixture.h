@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "model/ModelFixture.h"
 #include "platform/BiosKeys.h"
 #include "platform/FileFaults.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "calc/Recalc.h"
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"

@@ -8,7 +8,7 @@
 #include "files/ReturnFile.h"
 #include "files/ReturnListing.h"
 #include "fuzz/FuzzSupport.h"
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"

@@ -1,13 +1,13 @@
 // fieldInputLoop and checkMenuField over a small menu-screen fixture: wrapping to a dialog's
 // first field, exit keys, the page checks, and F1 passing a field that fails its check.
-#include "entry/input/InputEngine.h"
+#include "input/InputEngine.h"
 
 #include <cctype>
 #include <cstdlib>
 
 #include "InputFixture.h"
-#include "entry/input/KeyMap.h"
-#include "entry/input/Question.h"
+#include "input/KeyMap.h"
+#include "input/Question.h"
 #include "screens/Drawing.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "platform/BiosKeys.h"
 #include "platform/Headless.h"
 #include "screens/Catalogue.h"

@@ -1,6 +1,6 @@
 // Key codes from BIOS pairs, reading and polling, and the classes keys fall into under the
 // key settings of a screen.
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 
 #include "InputFixture.h"
 

@@ -1,13 +1,13 @@
 // The line editor by field type: what each type accepts, overtype and insert, the editing
 // keys, the result codes, and the value stored (or kept) when editing ends.
-#include "entry/input/LineEditor.h"
+#include "input/LineEditor.h"
 
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "InputFixture.h"
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "screens/Drawing.h"
 
 namespace {

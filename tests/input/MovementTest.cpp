@@ -1,6 +1,6 @@
 // The cursor movements over a small hand-made field table: skipping protected fields,
 // wrapping around pages and the set, Enter's move to another row, and a field's page.
-#include "entry/input/Movement.h"
+#include "input/Movement.h"
 
 #include <gtest/gtest.h>
 

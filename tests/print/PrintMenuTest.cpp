@@ -1,8 +1,8 @@
 // Main menu choice 3 driven by keys on the headless screen: marking saved returns, the print
 // options page, readying the printer, the run over every marked return and its failures.
 #include "PrintFixture.h"
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "files/ReturnFile.h"
 #include "print/PrintMenu.h"
 #include "screens/ScreenLoader.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PrintFixture.h"
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 #include "print/PrintOrder.h"
 
 namespace {

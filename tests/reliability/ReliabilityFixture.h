@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calc/Recalc.h"
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"

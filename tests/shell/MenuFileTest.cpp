@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "ShellFixture.h"
-#include "entry/input/Movement.h"
+#include "input/Movement.h"
 
 namespace {
 

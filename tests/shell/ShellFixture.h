@@ -11,8 +11,8 @@
 #include <iterator>
 #include <string>
 
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/LineEditor.h"
+#include "input/HeaderTexts.h"
+#include "input/LineEditor.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"

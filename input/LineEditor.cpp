@@ -1,13 +1,13 @@
 // The line editor: the edit buffer taken from the screen, the key wait that keeps the clock
 // and lock indicators fresh, the per-type acceptance of characters, the editing keys and the
 // conversion of the buffer into the bound variable.
-#include "entry/input/LineEditor.h"
+#include "input/LineEditor.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "entry/input/HeaderTexts.h"
-#include "entry/input/KeyMap.h"
+#include "input/HeaderTexts.h"
+#include "input/KeyMap.h"
 #include "platform/Platform.h"
 #include "screens/Drawing.h"
 #include "screens/Messages.h"

@@ -1,12 +1,12 @@
 // fieldInputLoop over the menu screens and checkMenuField, the per-page checks of the print
 // choices, the settings pages and the list marks.
-#include "entry/input/InputEngine.h"
+#include "input/InputEngine.h"
 
 #include <cctype>
 
-#include "entry/input/KeyMap.h"
-#include "entry/input/LineEditor.h"
-#include "entry/input/Movement.h"
+#include "input/KeyMap.h"
+#include "input/LineEditor.h"
+#include "input/Movement.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"

@@ -1,6 +1,6 @@
 // The one copy of the run's date and time texts, set at start-up and shown by the header
 // page; the time text is also what the clock compares with.
-#include "entry/input/HeaderTexts.h"
+#include "input/HeaderTexts.h"
 
 Value DateText;
 Value TimeText;

@@ -1,11 +1,11 @@
 // askYesNo: builds its own one-page screen on row 23 and edits the answer with the line editor
 // until an answer key ends the question.
-#include "entry/input/Question.h"
+#include "input/Question.h"
 
 #include <cstring>
 
-#include "entry/input/KeyMap.h"
-#include "entry/input/LineEditor.h"
+#include "input/KeyMap.h"
+#include "input/LineEditor.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
 #include "screens/Settings.h"

@@ -1,6 +1,6 @@
 // The cursor movements between fields. Every search is bounded by the set's field count,
 // so a page or set without an enterable field ends the search instead of running on.
-#include "entry/input/Movement.h"
+#include "input/Movement.h"
 
 namespace {
 

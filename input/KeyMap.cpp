@@ -1,6 +1,6 @@
 // Key codes: the table of extended scan codes, reading and polling the keyboard, and the
 // classification of keys under the key settings of the screen in use.
-#include "entry/input/KeyMap.h"
+#include "input/KeyMap.h"
 
 #include "screens/KeyBar.h"
 
