@@ -1,21 +1,25 @@
-// The return of the most copies the table holds, spread over the kinds with their lists and
-// worksheets, that the recalculation and print benchmarks measure.
+// The return of the most copies the table holds, built on the delivered forms, that the save,
+// load, recalculation and print benchmarks measure and the results snapshot records.
 #pragma once
 
-// What the builder tells about the copies it added.
+#include <string>
+
+// What the builder tells about the return it made.
 struct FullReturn {
     int instances = 0;
     int deepest = 0;  // an ACRS worksheet under a Form 4562 under a Schedule C
     int firstC = 0;   // copy 1 of Schedule C
+    // Empty when the return is one the program accepts; otherwise what is wrong with it (a copy
+    // on a line that does not take its kind, a field that is not of the type typed into it,
+    // a copy the table refused, a table that fails its consistency check).
+    std::string fault;
 };
 
-// Adds `kind` on `field` of `parent`, makes it resident, puts `amount` into its field n
-// (n < 0: none) and gives the new instance.
-using AddCopyFn = int (*)(int kind, int parent, int field, int n, double amount);
-
-// From a return holding only its Form 1040: a joint return of 100 instances — the
-// single-copy schedules and forms, five W-2s, five Schedule C copies each with a Form 4562
-// and its worksheets, both Schedule SE copies, two Forms 2106 with vehicles, the capital gain
-// and supplemental income worksheets with their depreciation, and itemized lists to fill the
-// table. The return is not recalculated.
-FullReturn addFullReturn(AddCopyFn add);
+// Starts a blank return on the delivered screen files (drive D the data folder, the work file
+// C:\TEMP!.S85 in drive C, which the caller maps) and fills it: a return of 100 copies — the
+// single-copy schedules and forms, five W-2s, five Schedule C copies each with a Form 4562 and
+// its worksheets, both Schedule SE copies, two Forms 2106 with vehicles, the capital gain and
+// supplemental income worksheets with their depreciation, and itemized lists to fill the table.
+// Every copy is attached only to a line whose screen file names its kind. `filingStatus` goes
+// into line 1040:13 and every amount is multiplied by `scale`. The return is recalculated once.
+FullReturn buildFullReturn(char filingStatus = '2', double scale = 1.0);

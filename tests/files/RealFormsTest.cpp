@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
@@ -101,6 +102,39 @@ TEST_F(RealFormsTest, SavingALoadedReturnGivesTheSameFile) {
     size_t at = 0;
     while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
     EXPECT_EQ(at, first.size()) << "the files differ from byte " << at;
+}
+
+// The 100-copy return of the benchmarks, for every filing status: each copy hangs on a line
+// that takes its kind, the table passes its check, and the saved file loads into the same table
+// and saves again to the same bytes.
+TEST_F(RealFormsTest, TheFullReturnOfTheBenchmarksIsOneTheProgramAccepts) {
+    for (char status : {'1', '2', '3', '4', '5'}) {
+        SCOPED_TRACE(std::string("filing status ") + status);
+        const FullReturn r = buildFullReturn(status);
+        ASSERT_EQ(r.fault, "");
+        ASSERT_EQ(r.instances, MaxInstances);
+        for (int i = 1; i < r.instances; ++i) {
+            const FormInstance& c = InstanceTable.rec[i];
+            EXPECT_EQ(FormFields[c.parentKind][c.parentField].supportKind, c.kind) << "copy " << i;
+        }
+        InstanceTableData before = InstanceTable;
+        ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
+        blankReturn();
+        std::memcpy(ReturnName, "FIRST   ", 8);
+        ASSERT_EQ(createWorkFile(), 1);
+        ASSERT_EQ(loadReturn(), 1);
+        ASSERT_EQ(InstanceTable.lastInstance, before.lastInstance);
+        for (int i = 0; i < r.instances; ++i) {
+            const FormInstance &a = before.rec[i], &b = InstanceTable.rec[i];
+            EXPECT_TRUE(a.kind == b.kind && a.copy == b.copy && a.parentKind == b.parentKind &&
+                        a.parentCopy == b.parentCopy && a.parentField == b.parentField && a.firstChild == b.firstChild &&
+                        a.nextSibling == b.nextSibling)
+                << "copy " << i;
+        }
+        ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+        EXPECT_TRUE(bytes("FIRST.R85") == bytes("SECOND.R85"));
+        closeWorkFile();
+    }
 }
 
 }  // namespace
