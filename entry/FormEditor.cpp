@@ -19,6 +19,7 @@
 #include "files/SaveDialog.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
+#include "model/ReturnChanges.h"
 #include "model/WorkFile.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
@@ -59,7 +60,6 @@ struct Editor {
     int field = 0;
     bool redraw = true;
     bool withLabels = true;
-    int saved = 0;
 };
 
 uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
@@ -161,6 +161,7 @@ void toggleOverride(const Editor& e) {
     setCursor(row, col);
     const char marker = readCharAtCursor();
     if (marker != 'C' && marker != 'O') return;
+    noteReturnChanged();
     if (f.overridden == 'N') {
         f.overridden = 'Y';
         setAttribute(bright(Settings.labelColour));
@@ -172,6 +173,20 @@ void toggleOverride(const Editor& e) {
         writeCharAt(row, col, 'C');
         PendingMessage = MsgCalculated;
     }
+}
+
+bool sameValue(const Value& a, const Value& b) {
+    return std::memcmp(&a.number, &b.number, sizeof a.number) == 0 && a.integer == b.integer &&
+           std::memcmp(a.text, b.text, sizeof a.text) == 0;
+}
+
+// Edits the field and notes a change of the return when its value or override came out
+// different from what it held.
+int editTracked(const FieldDef& f, int kind, int field) {
+    const Value before = f.data ? *f.data : Value{};
+    const int k = editField(FormFields[kind], field);
+    if (f.data && !sameValue(before, *f.data)) noteReturnChanged();
+    return k;
 }
 
 void fullRedraw(Editor& e) {
@@ -202,11 +217,12 @@ bool move(Editor& e, int key) {
     }
 }
 
-// F10 and Esc; true when the editor is to close.
+// F10 and Esc; true when the editor is to close. The Form 1040 asks first when the return
+// holds a change that was never saved.
 bool leave(Editor& e) {
     recalcChain(e.instance);
     nameCopy(e.kind, e.instance);
-    if (e.instance != 0 || e.saved) return true;
+    if (e.instance != 0 || !returnChanged()) return true;
     if (askYesNo(QuitPrompt)) return true;
     fullRedraw(e);
     editorKeyBar();
@@ -281,7 +297,7 @@ void editForm(int instance) {
             showMessage(MsgTempFile);
         }
 
-        const int k = editField(FormFields[e.kind], e.field);
+        const int k = editTracked(FormFields[e.kind][e.field], e.kind, e.field);
         if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) continue;
         if (e.kind == KindLIST) showListTotal(e);
 
@@ -295,7 +311,7 @@ void editForm(int instance) {
                 break;
             case keyF(2):
                 recalcChain(e.instance);
-                e.saved = saveDialog();
+                saveDialog();
                 editorKeyBar();
                 fullRedraw(e);
                 selectForm(e.kind);
@@ -309,7 +325,10 @@ void editForm(int instance) {
                 float cell = 0.0f;
                 const int transfer = runCalculator(&cell);
                 FieldDef& f = FormFields[e.kind][e.field];
-                if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data) f.data->number = cell;
+                if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data && f.data->number != cell) {
+                    f.data->number = cell;
+                    noteReturnChanged();
+                }
                 editorKeyBar();
                 break;
             }

@@ -9,6 +9,7 @@
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
+#include "model/ReturnChanges.h"
 #include "model/TableCheck.h"
 #include "model/WorkFile.h"
 #include "model/WorkRecord.h"
@@ -326,6 +327,7 @@ int loadReturn() {
     const long failuresBefore = workFileFailures();
     recalcAll();
     if (workFileFailures() != failuresBefore) return fail(MsgLoadError);
+    markReturnUnchanged();
     LastFileMessage = -1;
     return 1;
 }

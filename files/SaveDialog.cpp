@@ -7,6 +7,7 @@
 #include "input/Question.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
+#include "model/ReturnChanges.h"
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
@@ -85,7 +86,10 @@ int saveDialog() {
             dosClose(existing);
             if (!askYesNo("OK to write over existing file (Y/N)? ==>")) continue;
         }
-        if (writeReturn(path)) return 1;
+        if (writeReturn(path)) {
+            markReturnUnchanged();
+            return 1;
+        }
         pending = lastFileMessage();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/CopyResults.h"
+#include "model/ReturnChanges.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 
@@ -52,4 +53,5 @@ void blankReturn() {
     setReturnDefaults();
     clearCopyResults();
     blankReturnName();
+    markReturnUnchanged();
 }

@@ -7,6 +7,7 @@
 extern char ReturnName[9];
 extern char ReturnDescription[26];
 
+// Also marks the return unchanged: a blank return holds nothing unsaved.
 void blankReturn();
 // The defaults of a new return: filing status "1", 1040:17 "Y", C:6 and C:7 "1".
 void setReturnDefaults();

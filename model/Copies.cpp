@@ -7,6 +7,7 @@
 
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
+#include "model/ReturnChanges.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/Messages.h"
@@ -130,6 +131,7 @@ int addInstance(int kind, int parent, int field) {
     }
     const int n = appendInstance();
     if (n < 0) return 0;
+    noteReturnChanged();
     FormInstance& p = InstanceTable.rec[parent];
     FormInstance& r = InstanceTable.rec[n];
     ++def.copyCount;
@@ -175,6 +177,7 @@ int addInstance(int kind, int parent, int field) {
 void deleteInstance(int instance) {
     if (instance <= 0 || instance > InstanceTable.lastInstance) return;
     if (InstanceTable.rec[instance].kind < 0) return;
+    noteReturnChanged();
     for (int guard = 0; InstanceTable.rec[instance].firstChild != -1 && guard < MaxInstances; ++guard)
         deleteInstance(InstanceTable.rec[instance].firstChild);
 

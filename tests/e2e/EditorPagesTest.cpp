@@ -190,11 +190,13 @@ TEST_F(EditorTest, OnlyAnOverriddenLineKeepsWhatWasTypedThroughRecalc) {
 }
 
 TEST_F(EditorTest, QuittingAnUnsavedReturnAsksFirst) {
+    keys("JOHN");
     fkey(10);
     runNewReturn();
     EXPECT_NE(row(23).find("OK to quit w/o saving return (Y/N)? ==>"), std::string::npos);
 
     again();
+    keys("JOHN");
     fkey(10);
     keys("N\r");
     runNewReturn();
@@ -202,6 +204,7 @@ TEST_F(EditorTest, QuittingAnUnsavedReturnAsksFirst) {
     EXPECT_EQ(row(24).substr(0, 8), " 1 Help ");
 
     again();
+    keys("JOHN");
     key(BiosEsc);
     keys("Y");  // the answer fills its field and ends the question as Tab would
     runNewReturn();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Copies.h"
+#include "model/ReturnChanges.h"
 #include "model/TableCheck.h"
 #include "ModelFixture.h"
 
@@ -240,6 +241,17 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     EXPECT_EQ(copyOwner(Kind2106, 2), ' ');
     EXPECT_EQ(std::string(ReturnName), "        ");
     EXPECT_EQ(std::string(ReturnDescription), std::string(25, ' '));
+}
+
+TEST_F(CopiesTest, AddingOrDeletingACopyIsAChangeOfTheReturn) {
+    markReturnUnchanged();
+    const int c = addInstance(KindC, 0, 40);
+    EXPECT_TRUE(returnChanged());
+    markReturnUnchanged();
+    const unsigned long before = returnChangeCount();
+    deleteInstance(c);
+    EXPECT_TRUE(returnChanged());
+    EXPECT_GT(returnChangeCount(), before);
 }
 
 }  // namespace
