@@ -9,7 +9,9 @@
 #include "print/PrinterDevice.h"
 #include "print/Statements.h"
 #include "screens/Binding.h"
+#include "screens/Drawing.h"
 #include "screens/LineReader.h"
+#include "screens/MenuPages.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
@@ -20,23 +22,50 @@ namespace {
 constexpr char NewPageMarker = '@';
 constexpr char FormFeed = '\x0c';
 constexpr int FailedKeywordWidth = 8;
+constexpr int BodyFirstRow = 2;  // the page body of the screen
+constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
+
+// The rows of the screen body that the printer box (the labels of the printer page) takes;
+// false when no printer page is loaded.
+bool printerBoxRows(int* first, int* last) {
+    *first = ScreenRows;
+    *last = -1;
+    if (MenuIndex.pageCount < PrinterPage) return false;
+    for (int i = MenuIndex.firstLabel[PrinterPage]; i <= MenuIndex.lastLabel[PrinterPage]; ++i) {
+        if (i < 0 || i >= MenuLabelCapacity || !MenuLabels[i].text) continue;
+        const int row = MenuLabels[i].position / 100 - 1;
+        if (row < BodyFirstRow || row > BodyLastRow) continue;
+        if (row < *first) *first = row;
+        if (row > *last) *last = row;
+    }
+    return *last >= *first;
+}
 
 // The at sign: a form feed at once and, with the page-pause setting "Y", a wait for a key.
 void newPage() {
     sendToPrinter(&FormFeed, 1);
     if (Settings.printOptions[2] != 'Y') return;
     const uint8_t saved = CurrentAttribute;
-    // The prompt goes over the printer box still on the screen: clear its place first so it
-    // reads whole.
+    // The prompt takes the place of the printer box: the whole box goes first, so no word of
+    // it is left between the prompt's, and it comes back once the key is struck.
+    int first = 7, last = 9;
+    const bool box = printerBoxRows(&first, &last);
+    setAttribute(7);
+    if (box) clearWindow(first, 0, last, ScreenCols - 1);
     clearWindow(7, 18, 9, 52);
     setAttribute(static_cast<uint8_t>(Settings.messageColour));
     writeText(7, 18, "READY TO GO TO A NEW PAGE.........");
     writeText(9, 18, "STRIKE ANY KEY WHEN READY TO PRINT");
     beep();
     readKey();
-    setAttribute(saved);
+    setAttribute(7);
     clearWindow(7, 18, 9, 52);
+    if (box) {
+        clearWindow(first, 0, last, ScreenCols - 1);
+        drawLabels(MenuLabels, &MenuIndex, PrinterPage);
+    }
+    setAttribute(saved);
 }
 
 // The field index of a marker: `count` characters from `from`, leading blanks then digits.

@@ -154,3 +154,30 @@ TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
 }
 
 }  // namespace
+
+// The page pause shows its prompt on a cleared box, not over the printer box's texts, and the
+// printer box is back once a key was struck.
+TEST_F(PrintMenuTest, ThePagePausePromptStandsAloneWhereThePrinterBoxWas) {
+    Settings.printOptions[2] = 'Y';
+    writeLayout("1040", "@\nB\n");
+    keys(" ");
+    ASSERT_EQ(readyPrinter(), 1);
+    std::vector<std::string> box;
+    for (int row = 2; row <= 21; ++row) box.push_back(headlessRow(row));
+    ASSERT_NE(headlessRow(9).find("Check that the printer"), std::string::npos);
+
+    EXPECT_THROW(printCopy(0), KeyScriptEnded);  // waiting at the new page
+    for (int row = 2; row <= 21; ++row) {
+        std::string expected(80, ' ');
+        if (row == 7) expected.replace(18, 34, "READY TO GO TO A NEW PAGE.........");
+        if (row == 9) expected.replace(18, 34, "STRIKE ANY KEY WHEN READY TO PRINT");
+        EXPECT_EQ(headlessRow(row), expected) << "row " << row;
+    }
+    closePrinterDevice();
+
+    keys("k");
+    ASSERT_EQ(openPrinterDevice(), 1);
+    printCopy(0);
+    closePrinterDevice();
+    for (int row = 2; row <= 21; ++row) EXPECT_EQ(headlessRow(row), box[row - 2]) << "row " << row;
+}
