@@ -61,7 +61,9 @@ int formatField(int field, char* out) {
             padText(out, v.text, width);
             return width;
         }
-        case 'Y': return copyOut(out, v.text[0] == 'Y' ? "YES]" : "NO]");
+        case 'Y':
+            // An unanswered box prints blank inside its brackets, as wide as "YES]".
+            return copyOut(out, v.text[0] == 'Y' ? "YES]" : v.text[0] == 'N' ? "NO]" : "   ]");
         case 'B':
             out[0] = v.text[0] ? v.text[0] : ' ';
             out[1] = 0;

@@ -106,8 +106,6 @@ void printItemizedList(char* out) {
         writeOverLine(line, 0, number, 2);
         writeOverLine(line, 2, ".", 1);
         writeOverLine(line, 6, description, dlen);
-        writeOverLine(line, 55, number, 2);
-        writeOverLine(line, 57, ".", 1);
         char amount[PrintTextRoom];
         writeOverLine(line, 60, amount, formatField(d + 1, amount));
         sendPrintLine(line);

@@ -103,6 +103,7 @@ protected:
         type(Kind1040, 8, "62701");
         type(Kind1040, 9, "MACHINIST");
         type(Kind1040, 10, "TEACHER");
+        type(Kind1040, 11, "Y");
         type(Kind1040, 13, "2");
         type(Kind1040, 20, "Y");
 
@@ -140,6 +141,7 @@ protected:
         add(KindB, 0, 34);
         type(KindB, 2, "640.12");
         type(KindB, 4, "380");
+        type(KindB, 10, "N");
 
         const int c = add(KindC, 0, 40);
         type(KindC, 0, "1");

@@ -89,7 +89,7 @@ void loadForms() {
 std::pair<int, int> fieldTextLength(const FieldInfo& f) {
     switch (f.type) {
     case 'A': return {f.width, f.width};
-    case 'Y': return {3, 4};  // "NO]" or "YES]"
+    case 'Y': return {3, 4};  // "NO]", or "YES]" and "   ]" (unanswered)
     case 'B': return {1, 1};
     case 'I': {
         const int w = std::max(f.width, 4);

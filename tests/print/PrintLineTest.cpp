@@ -27,7 +27,8 @@ std::vector<LineCase> cases1040() {
         {"zero is 12 blanks", [] {}, "# 30XXXXXXXXY", Line("            Y")},
         {"amount past column 80 is dropped", [] { setAmount(Kind1040, 30, 1234.5f); },
          S(72, '-') + "# 30", Line(S(72, '-')).at(72, "   1,234")},
-        {"unanswered yes/no", [] {}, "[# 18", Line("[NO]")},
+        {"unanswered yes/no is blank", [] {}, "[# 18", Line("[   ]")},
+        {"no", [] { setChar(Kind1040, 18, 'N'); }, "[# 18", Line("[NO]")},
         {"yes", [] { setChar(Kind1040, 17, 'Y'); }, "[# 17", Line("[YES]")},
         {"text at its full width", [] { setText(Kind1040, 7, "IL"); }, "#  7|", Line("IL  |")},
         {"one character", [] { status('4'); }, "# 13", Line("4")},
@@ -169,8 +170,9 @@ TEST_F(CopyKeywordTest, ItemizedListSendsItsItemsTotalAndStars) {
     setAmount(KindLIST, 7, 1500.25f);
     setText(KindLIST, 32, "NEVER PRINTED");
     setAmount(KindLIST, 1, 1620.25f);
-    const std::string items = Line(" 1.   OFFICE SUPPLIES").at(55, " 1.").at(60, "     120.00 ").str() +
-                              Line(" 2.   POSTAGE").at(55, " 2.").at(60, "   1,500.25 ").str() +
+    // The item number stands once, before the description.
+    const std::string items = Line(" 1.   OFFICE SUPPLIES").at(60, "     120.00 ").str() +
+                              Line(" 2.   POSTAGE").at(60, "   1,500.25 ").str() +
                               Line().str() + Line().at(50, "TOTAL").at(60, "   1,620.25 ").str() + "\r\n";
     EXPECT_EQ(printOf("    !LIST", list), items + Line("    " + std::string(75, '*')).str());
 
