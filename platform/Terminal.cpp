@@ -137,7 +137,21 @@ void showTooSmall() {
                   "Please make it larger.",
                   COLS, LINES);
     attrset(A_NORMAL);
-    mvaddnstr(0, 0, text, COLS > 0 ? COLS * (LINES > 0 ? LINES : 1) : 0);
+    // Broken between words, so no word is split over two lines.
+    const int width = COLS > 0 ? COLS : 1;
+    const char* p = text;
+    for (int row = 0; *p && row < (LINES > 0 ? LINES : 1); ++row) {
+        const int left = static_cast<int>(std::strlen(p));
+        int n = left <= width ? left : width;
+        if (n < left) {
+            int cut = n;
+            while (cut > 0 && p[cut] != ' ') --cut;
+            if (cut > 0) n = cut;
+        }
+        mvaddnstr(row, 0, p, n);
+        p += n;
+        while (*p == ' ') ++p;
+    }
     curs_set(0);
     refresh();
     TooSmallShown = true;

@@ -81,7 +81,9 @@ void fieldValueText(const FieldDef& field, char* out) {
     }
 }
 
-void drawField(const FieldDef& field) {
+namespace {
+
+void drawFieldIn(const FieldDef& field, uint8_t attribute) {
     int row = field.position / 100 - 1;
     int col = field.position % 100 - 1;
     if (field.supportLink > 0) {
@@ -92,10 +94,22 @@ void drawField(const FieldDef& field) {
         setAttribute(bright(Settings.labelColour));
         writeCharAt(row, col - 3, 'O');
     }
-    setAttribute(field.bright == 1 ? bright(Settings.fieldColour) : normal(Settings.fieldColour));
+    setAttribute(attribute);
     char text[FieldTextRoom];
     fieldValueText(field, text);
     writeText(row, col, text);
+}
+
+// The header page's first two fields are the date and the time: the clock's colour, like the
+// minutes the clock writes over them later.
+bool clockField(const FieldDef* fields, int page, int field) {
+    return fields == MenuFields && page == HeaderPage && (field == 0 || field == 1);
+}
+
+}  // namespace
+
+void drawField(const FieldDef& field) {
+    drawFieldIn(field, field.bright == 1 ? bright(Settings.fieldColour) : normal(Settings.fieldColour));
 }
 
 void drawLabels(LabelDef* labels, ScreenIndex* index, int page) {
@@ -119,8 +133,13 @@ void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, 
     if (page < 0 || page >= MaxPages) return;
     hideCursor();
     if (withLabels == 1) drawLabels(labels, index, page);
-    for (int i = index->firstField[page]; i <= index->lastField[page]; ++i)
-        if (i >= 0) drawField(fields[i]);
+    for (int i = index->firstField[page]; i <= index->lastField[page]; ++i) {
+        if (i < 0) continue;
+        if (clockField(fields, page, i))
+            drawFieldIn(fields[i], normal(Settings.clockColour));
+        else
+            drawField(fields[i]);
+    }
     showCursor();
 }
 
@@ -132,7 +151,7 @@ void showHelp() {
     for (int k = 1; k <= KeySlots; ++k) {
         int label = KeyBar[k - 1];
         if (label < 0 || label >= KeyLabelCount) label = 0;
-        writeText(k + 1, 17, KeyHelpTexts[label]);
+        writeText(k + 2, 17, KeyHelpTexts[label]);  // F1 on row 3, under the frame's top
     }
     kbdRead();
 }

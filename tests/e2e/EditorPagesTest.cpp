@@ -85,9 +85,9 @@ TEST_F(EditorTest, RecalcRedrawsTheCalculatedLines) {
 TEST_F(EditorTest, HelpShowsTheEditorKeysThenThePageReturns) {
     fkey(1);
     runNewReturn();
-    EXPECT_NE(row(2).find("Display function key HELP screen"), std::string::npos);
-    EXPECT_NE(row(7).find("Display the tax form that supports the highlighted line"), std::string::npos);
-    EXPECT_NE(row(4).find("Not Used"), std::string::npos);
+    EXPECT_NE(row(3).find("Display function key HELP screen"), std::string::npos);
+    EXPECT_NE(row(8).find("Display the tax form that supports the highlighted line"), std::string::npos);
+    EXPECT_NE(row(5).find("Not Used"), std::string::npos);
     again();
     fkey(1);
     keys(" ");
@@ -109,7 +109,7 @@ TEST_F(EditorTest, AnInvalidFilingStatusHoldsEveryKeyButHelpAndTheCalculator) {
     keys("7");
     fkey(1);
     runNewReturn();
-    EXPECT_NE(row(2).find("Display function key HELP screen"), std::string::npos);
+    EXPECT_NE(row(3).find("Display function key HELP screen"), std::string::npos);
 }
 
 TEST_F(EditorTest, LeavingTheFilingStatusClosesTheSpouseFields) {

@@ -91,6 +91,36 @@ TEST_F(SettingsTest, ColoursAreCheckedAndShowAtTheNextRedraw) {
     EXPECT_EQ(videoAttrAt(r, static_cast<int>(c)), 2);
 }
 
+// A colour is one digit, typed in the column where its value shows: the digit fills the field
+// and the next digit goes to the next colour.
+TEST_F(SettingsTest, AColourFieldTakesOneDigitAtTheValuesColumn) {
+    start();
+    key(BiosPgDn);
+    key(BiosTab);  // past option E to the clock colour
+    keys("52");
+    key(BiosEsc);
+    settingsScreen();
+    EXPECT_EQ(Settings.clockColour, 5);
+    EXPECT_EQ(Settings.statusColour, 2);
+}
+
+// The header's date and time are painted in the clock colour at every redraw, not only when
+// the minutes change.
+TEST_F(SettingsTest, TheDateAndTimeUseTheClockColour) {
+    start();
+    Settings.clockColour = 5;
+    Settings.fieldColour = 2;
+    keys("x");
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    const std::string header = row(0);
+    const size_t date = header.find_first_of("0123456789", 40);
+    ASSERT_NE(date, std::string::npos) << header;
+    for (int c = static_cast<int>(date); c < 78; ++c) {
+        if (header[c] == ' ') continue;
+        EXPECT_EQ(videoAttrAt(0, c), 5) << "column " << c << ": " << header;
+    }
+}
+
 TEST_F(SettingsTest, PagingStaysWithinTheTwoPages) {
     start();
     key(BiosPgUp);  // page 10 again

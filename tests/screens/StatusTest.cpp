@@ -169,10 +169,10 @@ TEST_F(StatusTest, HelpScreenListsTheSentencesOfTheActiveKeysAndWaitsForAKey) {
     EXPECT_EQ(headlessKeysLeft(), 0u);  // the key is consumed
     EXPECT_EQ(headlessRow(1).substr(0, 14), "#FUNCTION KEYS");  // row 1 is not the body
     EXPECT_EQ(headlessRow(2).substr(1, 2), "F1");
-    EXPECT_EQ(headlessRow(2).substr(17, 32), "Display function key HELP screen");
-    EXPECT_EQ(headlessRow(3).substr(17, 8), "Not Used");
-    EXPECT_EQ(headlessRow(11).substr(17, 38), "Return to the previous screen function");
-    EXPECT_EQ(headlessRow(12), std::string(80, ' '));  // the body was cleared
+    EXPECT_EQ(headlessRow(3).substr(17, 32), "Display function key HELP screen");
+    EXPECT_EQ(headlessRow(4).substr(17, 8), "Not Used");
+    EXPECT_EQ(headlessRow(12).substr(17, 38), "Return to the previous screen function");
+    EXPECT_EQ(headlessRow(13), std::string(80, ' '));  // the body was cleared
     EXPECT_EQ(headlessRow(0), std::string(80, '#'));
     EXPECT_EQ(headlessRow(24), std::string(80, '#'));
 }

@@ -33,6 +33,8 @@ wait_for "MAIN MENU" 30
 # Too small: a clear message instead of a broken screen, then the page again.
 resize_terminal 70 20
 wait_for "needs a terminal of at least 80x25" 30
+# The message breaks between words: the last sentence stands whole on its own line.
+wait_for "Please make it larger." 30
 resize_terminal 80 25
 wait_for "MAIN MENU" 30
 wait_gone "needs a terminal" 30
