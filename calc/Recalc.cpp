@@ -72,9 +72,11 @@ void takeListTotals(const FormInstance& inst) {
     }
 }
 
+// Thirteen places: the totals of a return of many copies may pass ten digits.
 void showAmount(int row, int col, double value) {
-    char text[NumberTextRoom(10)];
-    formatAmount(static_cast<float>(value), text, 10, 0);
+    constexpr int Width = 13;
+    char text[NumberTextRoom(Width)];
+    formatAmount(static_cast<float>(value), text, Width, 0);
     writeText(row, col, text);
 }
 
@@ -142,7 +144,7 @@ void drawTotalsLine() {
     clearWindow(23, 0, 23, 52);
     setAttribute(static_cast<uint8_t>(Settings.messageColour));
     writeText(23, 3, "TAX = ");
-    showAmount(23, 14, amt(Kind1040, 108));
+    showAmount(23, 11, amt(Kind1040, 108));
     if (amt(Kind1040, 117) > 0) {
         writeText(23, 24, "  REFUND = ");
         showAmount(23, 35, amt(Kind1040, 117));

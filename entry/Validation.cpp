@@ -143,6 +143,50 @@ bool allowedIdText(const FieldDef& f) {
     return true;
 }
 
+// A social security number is blank or written 123-45-6789.
+bool socialSecurityNumber(const FieldDef& f) {
+    if (!f.data) return true;
+    const int width = fieldTextWidth(f);
+    const char* t = f.data->text;
+    const size_t len = trimmedLength(t, static_cast<size_t>(width));
+    size_t first = 0;
+    while (first < len && t[first] == ' ') ++first;
+    if (first == len) return true;
+    constexpr const char* Shape = "ddd-dd-dddd";
+    if (len - first != std::strlen(Shape)) return false;
+    for (size_t i = 0; Shape[i]; ++i) {
+        const char c = t[first + i];
+        if (Shape[i] == '-' ? c != '-' : !std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int daysInMonth(int month, int year) {
+    constexpr int Days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && year > 0 && year % 4 != 0) return 28;  // two-digit years of the 1900s
+    return Days[month - 1];
+}
+
+// A date is three whole numbers in a row: the month ("mm"), the day ("dd") and, when the
+// form asks for it, a two-digit year. Whichever of them is left, the three must make a day
+// of the calendar; a part still blank (0) is not checked against the others.
+bool calendarDate(int kind, int field) {
+    const FieldDef* fields = FormFields[kind];
+    const int last = FormIndex[kind].lastFieldIndex;
+    int month = -1;
+    for (int n = field; n >= 0 && n >= field - 2; --n)
+        if (isRef(fields[n], "mm")) month = n;
+    if (month < 0 || month + 1 > last || !isRef(fields[month + 1], "dd")) return true;
+    auto number = [&](int n) { return n <= last && fields[n].type == 'I' && fields[n].data ? fields[n].data->integer : 0; };
+    const bool withYear = month + 2 <= last && fields[month + 2].type == 'I' && !fields[month + 2].lineRef;
+    if (!withYear && field == month + 2) return true;
+    const int m = number(month);
+    const int d = number(month + 1);
+    const int y = withYear ? number(month + 2) : 0;
+    if (m < 1 || m > 12 || d < 1) return true;
+    return d <= daysInMonth(m, y);
+}
+
 }  // namespace
 
 int form2441AnswerField() {
@@ -187,9 +231,12 @@ int validateField(int kind, int field) {
         if (v.text[0] != '1' && v.text[0] != '2') return reject(MsgInvalidValue);
         if (v.text[0] == '2' && filingStatus() != '2') return reject(MsgNotJoint);
     }
-    if (isRef(f, "mm")) return v.integer > 12 ? reject(MsgInvalidValue) : 1;
-    if (isRef(f, "dd")) return v.integer > 31 ? reject(MsgInvalidValue) : 1;
-    if (isRef(f, "P4") && !allowedIdText(f)) return reject(MsgInvalidValue);
+    if (isRef(f, "mm") && v.integer > 12) return reject(MsgInvalidValue);
+    if (isRef(f, "dd") && v.integer > 31) return reject(MsgInvalidValue);
+    if (f.type == 'I' && !calendarDate(kind, field)) return reject(MsgInvalidValue);
+    if (isRef(f, "mm") || isRef(f, "dd")) return 1;
+    if (isRef(f, "P4") && !(kind == Kind1040 ? socialSecurityNumber(f) : allowedIdText(f)))
+        return reject(MsgInvalidValue);
 
     switch (kind) {
         case Kind1040: return form1040Rules(f);

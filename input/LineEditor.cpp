@@ -114,6 +114,25 @@ bool typeChar(EditState& s, char c) {
     return false;
 }
 
+bool amountType(char type) { return type != 'A' && type != 'B' && type != 'Y' && type != 'I'; }
+
+// An amount typed so that its text and its value would disagree, or too wide for the field
+// with its decimals, is refused: the text stays for the user to mend.
+bool refusedAmount(const FieldDef& f, const EditState& s) {
+    if (!s.touched || !amountType(f.type)) return false;
+    const int decimals = f.type == '$' || f.type == '%' ? 2 : 0;
+    if (amountTextWellFormed(s.buffer) && amountFits(parseAmount(s.buffer), s.width, decimals)) return false;
+    showMessage(MsgInvalidValue);
+    return true;
+}
+
+// The field shows the value as it is held (single precision), so what is seen is what is kept.
+void showHeldAmount(EditState& s, float value, int decimals) {
+    char text[NumberTextRoom(MaxWidth)];
+    formatAmount(value, text, s.width, decimals);
+    std::memcpy(s.buffer, text, static_cast<size_t>(s.width));
+}
+
 void storeValue(const FieldDef& f, EditState& s) {
     if (!f.data) return;
     Value& v = *f.data;
@@ -121,7 +140,7 @@ void storeValue(const FieldDef& f, EditState& s) {
         case '$':
         case '%':
             v.number = parseAmount(s.buffer);
-            normaliseAmountText(s.buffer);
+            showHeldAmount(s, v.number, 2);
             break;
         case 'A':
             std::memcpy(v.text, s.buffer, s.width);
@@ -137,8 +156,8 @@ void storeValue(const FieldDef& f, EditState& s) {
             v.text[1] = 0;
             break;
         default:
-            rightAlignText(s.buffer);
             v.number = parseAmount(s.buffer);
+            showHeldAmount(s, v.number, 0);
     }
 }
 
@@ -171,17 +190,14 @@ int16_t editField(FieldDef* fields, int field) {
             MessageShown = false;
         }
         const int keyClass = classifyKey(key);
-        if (keyClass == KeyClassExit) {
-            result = static_cast<int16_t>(-key);
-            break;
-        }
-        if (keyClass == KeyClassMovement) {
-            result = key;
+        if (keyClass == KeyClassExit || keyClass == KeyClassMovement) {
+            if (refusedAmount(f, s)) continue;
+            result = static_cast<int16_t>(keyClass == KeyClassExit ? -key : key);
             break;
         }
         if (s.width == 0) continue;
         if (const char c = acceptedChar(f.type, key, keyClass)) {
-            if (typeChar(s, c)) {
+            if (typeChar(s, c) && !refusedAmount(f, s)) {
                 result = KeyTab;
                 editing = false;
             }

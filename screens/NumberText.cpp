@@ -74,11 +74,47 @@ void formatAmount(float value, char* destination, int width, int decimals) {
     }
     n += appendDigits(text + n, dollars);
     if (cents >= 0) {
-        text[n++] = '.';
-        text[n++] = static_cast<char>('0' + cents / 10);
-        text[n++] = static_cast<char>('0' + cents % 10);
+        // A sum too wide for its field with cents keeps its dollars rather than turning to stars.
+        if (width > 0 && n + 3 > width) {
+            const unsigned long long whole = static_cast<unsigned long long>(std::llround(v));
+            n = text[0] == '-' ? 1 : 0;
+            n += whole > 0 ? appendDigits(text + n, whole) : 0;
+            if (n == 0 || (n == 1 && text[0] == '-')) text[n++] = '0';
+        } else {
+            text[n++] = '.';
+            text[n++] = static_cast<char>('0' + cents / 10);
+            text[n++] = static_cast<char>('0' + cents % 10);
+        }
     }
     placeInWidth(text, n, destination, width);
+}
+
+int amountTextWellFormed(const char* text) {
+    const char* p = text;
+    while (*p == ' ') ++p;
+    if (*p == 0) return 1;
+    if (*p == '-') ++p;
+    if (*p == '$') ++p;
+    int digits = 0;
+    int decimals = -1;
+    for (; *p && *p != ' '; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            ++digits;
+            if (decimals >= 0 && ++decimals > 2) return 0;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return 0;
+        }
+    }
+    while (*p == ' ') ++p;
+    return *p == 0 && digits > 0;
+}
+
+int amountFits(float value, int width, int decimals) {
+    char text[NumberTextRoom(0)];
+    formatAmount(value, text, 0, decimals);
+    return static_cast<int>(std::strlen(text)) <= width && text[0] != '*';
 }
 
 void formatInteger(int16_t value, char* destination, int width) {

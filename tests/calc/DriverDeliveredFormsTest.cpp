@@ -72,7 +72,7 @@ TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
     EXPECT_EQ(row.substr(3, 6), "TAX = ");
     EXPECT_EQ(row.substr(14, 10), "      2858");
     EXPECT_EQ(row.substr(24, 16), "  BALANCE DUE = ");
-    EXPECT_EQ(row.substr(40, 10), "       858");
+    EXPECT_EQ(row.substr(40, 13), "          858");
 }
 
 TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {

@@ -1,5 +1,8 @@
 // The recalculation driver on returns built copy by copy: itemized lists feeding their lines,
 // W-2 worksheets by owner, Schedule C copies by owner and parent, the chain and the two passes.
+#include <cmath>
+#include <cstdio>
+
 #include "DriverFixture.h"
 
 namespace {
@@ -239,9 +242,11 @@ TEST_F(Driver, TotalsLine) {
         int amountColumn;
         const char* amount;
     } cases[] = {
-        {"refund", 15451.80, 16000, "  REFUND = ", 35, "       548"},
-        {"balance due", 2858, 2000, "  BALANCE DUE = ", 40, "       858"},
-        {"payments equal to the tax", 2858, 2858, "  BALANCE DUE = ", 40, "          "},
+        {"refund", 15451.80, 16000, "  REFUND = ", 35, "          548"},
+        {"balance due", 2858, 2000, "  BALANCE DUE = ", 40, "          858"},
+        {"payments equal to the tax", 2858, 2858, "  BALANCE DUE = ", 40, "             "},
+        // Sums of many copies go past ten digits: still figures, never stars.
+        {"an eleven-digit balance", 34359738368.0, 0, "  BALANCE DUE = ", 40, "  34359738368"},
     };
     for (const Case& c : cases) {
         set(Kind1040, 105, c.tax);
@@ -250,12 +255,14 @@ TEST_F(Driver, TotalsLine) {
         writeText(23, 0, std::string(60, 'x').c_str());
         drawTotalsLine();
         const std::string row = headlessRow(23);
-        EXPECT_EQ(row.substr(0, 14), "   TAX =      ") << c.what;
-        EXPECT_EQ(row.substr(14, 10), c.tax == 2858 ? "      2858" : "     15451") << c.what;
+        char tax[16];
+        std::snprintf(tax, sizeof tax, "%13.0f", std::floor(c.tax));
+        EXPECT_EQ(row.substr(0, 11), "   TAX =   ") << c.what;
+        EXPECT_EQ(row.substr(11, 13), tax) << c.what;
         EXPECT_EQ(row.substr(24, std::strlen(c.label)), c.label) << c.what;
-        EXPECT_EQ(row.substr(c.amountColumn, 10), c.amount) << c.what;
-        EXPECT_EQ(row.substr(c.amountColumn + 10, 53 - c.amountColumn - 10),
-                  std::string(53 - c.amountColumn - 10, ' ')) << c.what;
+        EXPECT_EQ(row.substr(c.amountColumn, 13), c.amount) << c.what;
+        EXPECT_EQ(row.substr(c.amountColumn + 13, 53 - c.amountColumn - 13),
+                  std::string(53 - c.amountColumn - 13, ' ')) << c.what;
         EXPECT_EQ(row.substr(53, 7), "xxxxxxx") << c.what;  // past the totals line: untouched
     }
 }

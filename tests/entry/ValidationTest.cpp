@@ -49,6 +49,11 @@ TEST_F(ValidationTest, RulesByLineAndForm) {
         {"P4 digits and dashes", Kind1040, ssn, [=] { text(Kind1040, ssn, "123-45-6789"); }, '1', 1, ""},
         {"P4 blank", Kind1040, ssn, [=] { text(Kind1040, ssn, ""); }, '1', 1, ""},
         {"P4 letter", Kind1040, ssn, [=] { text(Kind1040, ssn, "12A-45-6789"); }, '1', 0, invalid},
+        {"P4 too few digits", Kind1040, ssn, [=] { text(Kind1040, ssn, "12345"); }, '1', 0, invalid},
+        {"P4 letters", Kind1040, ssn, [=] { text(Kind1040, ssn, "SSNABCXYZ"); }, '1', 0, invalid},
+        {"P4 dashes misplaced", Kind1040, ssn, [=] { text(Kind1040, ssn, "1234-5-6789"); }, '1', 0, invalid},
+        {"P4 digits without dashes", Kind1040, ssn, [=] { text(Kind1040, ssn, "123456789"); }, '1', 0, invalid},
+        {"P4 employer number on Schedule C", KindC, 5, [] { text(KindC, 5, "12-3456789"); }, '1', 1, ""},
         {"P4 on Schedule C", KindC, 5, [] { text(KindC, 5, "12/3"); }, '1', 0, invalid},
         {"F1 5", Kind1040, 13, [] { one(Kind1040, 13, '5'); }, '5', 1, ""},
         {"F1 6", Kind1040, 13, [] { one(Kind1040, 13, '6'); }, '6', 0, invalid},
@@ -76,6 +81,33 @@ TEST_F(ValidationTest, RulesByLineAndForm) {
         EXPECT_EQ(shown.substr(0, std::strlen(c.message)), c.message);
         EXPECT_EQ(MessageShown, c.message[0] != 0);
         EXPECT_EQ(headlessBeeps(), c.message[0] ? 1 : 0);
+    }
+}
+
+// A date of the capital-gain worksheets (month, day, year in fields 1, 2, 3): whichever part
+// is left, the three must be a day of the calendar; parts still blank are not compared.
+TEST_F(ValidationTest, ADateIsADayOfTheCalendar) {
+    struct Case {
+        int month, day, year;
+        int left;  // 1 month, 2 day, 3 year
+        int accepted;
+    };
+    const Case cases[] = {
+        {2, 31, 99, 2, 0}, {2, 31, 99, 3, 0}, {2, 31, 0, 1, 0}, {4, 31, 85, 2, 0},
+        {2, 29, 85, 3, 0}, {2, 29, 84, 3, 1}, {2, 29, 0, 2, 1}, {12, 31, 85, 3, 1},
+        {1, 31, 85, 1, 1}, {0, 31, 85, 2, 1}, {2, 0, 85, 3, 1}, {13, 1, 85, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year) +
+                     " leaving part " + std::to_string(c.left));
+        useHeadlessBackend();
+        MessageShown = false;
+        integer(KindWS3, 1, c.month);
+        integer(KindWS3, 2, c.day);
+        integer(KindWS3, 3, c.year);
+        selectForm(KindWS3);
+        EXPECT_EQ(validateField(KindWS3, c.left), c.accepted);
+        EXPECT_EQ(message().substr(0, 13), c.accepted ? std::string(13, ' ') : "Invalid value");
     }
 }
 

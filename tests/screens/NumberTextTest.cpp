@@ -54,7 +54,8 @@ TEST(FormatAmount, Cases) {
         {12.5f, 8, 0, "      12"},      // no decimals: the fraction is dropped
         {15451.8f, 10, 0, "     15451"},
         {123.45f, 6, 2, "123.45"},      // exactly the width
-        {123.45f, 5, 2, "*****"},
+        {123.45f, 5, 2, "  123"},      // no room for the cents: whole dollars
+        {-99999.5f, 6, 2, "******"},    // nor for the dollars: stars
         {1e9f, 0, 0, "1000000000"},
         {-7.0f, 3, 0, " -7"},
         {1e30f, 8, 2, "********"},      // far beyond any amount: stars, never a wrong number

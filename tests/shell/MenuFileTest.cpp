@@ -58,7 +58,7 @@ TEST_F(MenuFileTest, EveryPageHasTheFieldsItsScreenBinds) {
     expectFields(6, "A", {25});
     expectFields(8, "AA", {8, 25});
     expectFields(10, "BABABA", {1, 20, 1, 20, 1, 20});
-    expectFields(11, "YIIIIII", {1, 2, 2, 2, 2, 2, 2});
+    expectFields(11, "YIIIIII", {1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(fieldCount(12), 70);
     EXPECT_EQ(fieldCount(13), 66);
     expectFields(15, "$$$B", {14, 14, 14, 1});

@@ -5,7 +5,7 @@
 set -u
 source "$(dirname "$0")/lib.bash"
 
-totals_line() { screen_dump | sed -n 24p | cut -c1-52; }
+totals_line() { screen_dump | sed -n 24p | cut -c1-53; }
 
 start_program "$1" "$2"
 wait_for "MAIN MENU" 30

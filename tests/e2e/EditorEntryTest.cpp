@@ -1,0 +1,93 @@
+// What the form editor takes from typing: amounts whose text and value agree and fit the field,
+// the value shown as it is held, refused keys beeping, and social security numbers and dates.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "platform/Headless.h"
+
+namespace {
+
+constexpr int Wages7a = 30;  // an amount 12 wide on page 2 of the Form 1040
+
+TEST_F(EditorTest, AnAmountIsTakenOnlyWhenItsTextAndValueAgreeAndItFits) {
+    struct Case {
+        const char* typed;
+        bool taken;
+        float held;
+        const char* shownAfter;  // the field once left; "" when refused
+    };
+    const Case cases[] = {
+        {"1-2-3", false, 0, ""},
+        {"1.2.3", false, 0, ""},
+        {"123.456", false, 0, ""},
+        {"5-", false, 0, ""},
+        {"--5", false, 0, ""},
+        {"999999999999", false, 0, ""},  // fills the field: refused there, nothing moves on
+        {"999999999", false, 0, ""},     // held as 1000000000.00, one character too wide
+        {"-123.4", true, -123.4f, "     -123.40"},
+        {"$250", true, 250.0f, "      250.00"},
+        {".5", true, 0.5f, "         .50"},
+        {"131072.01", true, 131072.01f, "   131072.02"},   // shown as held, not as typed
+        {"9999999.99", true, 9999999.99f, " 10000000.00"},
+        {"99999999.99", true, 99999999.99f, "100000000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        again();
+        goTo(Kind1040, 2, Wages7a);
+        keys(c.typed);
+        key(BiosTab);
+        runNewReturn();
+        EXPECT_FLOAT_EQ(value(Kind1040, Wages7a).number, c.held);
+        if (c.taken) {
+            EXPECT_EQ(shown(Kind1040, Wages7a), c.shownAfter);
+            EXPECT_NE(message().substr(0, 13), "Invalid value");
+        } else {
+            EXPECT_EQ(message().substr(0, 13), "Invalid value");
+        }
+    }
+}
+
+// A refused amount keeps the cursor and the typed text: the user mends it in place.
+TEST_F(EditorTest, ARefusedAmountIsMendedInPlace) {
+    goTo(Kind1040, 2, Wages7a);
+    keys("1.2.3");
+    key(BiosTab);
+    fkey(10);  // held back as well
+    key(BiosBackspace);
+    key(BiosBackspace);
+    key(BiosTab);
+    runNewReturn();
+    EXPECT_FLOAT_EQ(value(Kind1040, Wages7a).number, 1.2f);
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+}
+
+TEST_F(EditorTest, KeysAFieldRefusesBeep) {
+    struct Case {
+        const char* what;
+        int kind, page, field;
+        const char* typed;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"letters in an amount", Kind1040, 2, Wages7a, "12ab", 2},
+        {"a digit in an amount", Kind1040, 2, Wages7a, "12", 0},
+        {"a letter in a name", Kind1040, 1, 0, "ab", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int start = headlessBeeps();
+        again();
+        goTo(c.kind, c.page, c.field);
+        runNewReturn();
+        const int moving = headlessBeeps() - start;
+        again();
+        goTo(c.kind, c.page, c.field);
+        keys(c.typed);
+        const int before = headlessBeeps();
+        runNewReturn();
+        EXPECT_EQ(headlessBeeps() - before - moving, c.beeps);
+    }
+}
+
+}  // namespace
