@@ -29,6 +29,7 @@ void computeW2Worksheet(int copy) {
     constexpr int K = KindWS1;
     for (int slot : {WS1_WagesYou, WS1_WagesSpouse, WS1_FicaYou, WS1_FicaSpouse}) publishCopy(K, slot, copy, 0);
     const bool taxpayer = chr(K, 0) == '1';
+    publishOwner(K, copy, chr(K, 0));  // whose wages: the statement the printout files it under
     publishCopy(K, taxpayer ? WS1_WagesYou : WS1_WagesSpouse, copy, amt(K, 2) + amt(K, 3));
     publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(K, 5));
     publishCopy(K, WS1_4, copy, amt(K, 4));

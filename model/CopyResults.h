@@ -32,7 +32,7 @@ enum ResultSlot : int {
 
 struct CopyResultArrays {
     float value[FormKinds][MaxResultSlots][MaxCopyNumber + 1];
-    char owner[FormKinds][MaxCopyNumber + 1];  // ownerC (kind C), owner2106 (kind 2106)
+    char owner[FormKinds][MaxCopyNumber + 1];  // the owner code of kinds C, 2106 and the W-2 worksheet
 };
 
 extern CopyResultArrays CopyResults;

@@ -84,6 +84,14 @@ bool readIndex(const char* line, int from, int count, int* index) {
     return true;
 }
 
+// The field index of a "+" marker at column c: three digits when three follow it (the lines
+// from field 100 on), otherwise two characters, leading blanks then digits.
+bool referenceIndex(const char* line, int c, int* index) {
+    const auto digit = [&](int i) { return i < PrintColumns && line[i] >= '0' && line[i] <= '9'; };
+    if (digit(c + 1) && digit(c + 2) && digit(c + 3)) return readIndex(line, c + 1, 3, index);
+    return readIndex(line, c + 1, 2, index);
+}
+
 bool fieldInForm(int field) {
     return CurrentFields && CurrentIndex && field >= 0 && field <= CurrentIndex->lastFieldIndex;
 }
@@ -268,7 +276,7 @@ void printLine(const char* layoutLine, int index, int marked) {
             writeOverLine(line, c, "    ", 4);  // the index digits never print
             writeOverLine(line, c, text, len);
             next = c + (len > 4 ? len : 4);
-        } else if (ch == '+' && readIndex(line, c + 1, 2, &f) && fieldInForm(f)) {
+        } else if (ch == '+' && referenceIndex(line, c, &f) && fieldInForm(f)) {
             next = referenceMarker(line, c, f, index);
         } else if (ch == '!') {
             next = keywordMarker(line, c, index);

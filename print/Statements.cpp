@@ -2,9 +2,11 @@
 // marks the supporting copies for printing, the statement keywords and the itemized list.
 #include "print/Statements.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "model/CopyResults.h"
 #include "model/InstanceTable.h"
 #include "print/PrintEngine.h"
 #include "print/PrinterDevice.h"
@@ -19,16 +21,64 @@ constexpr int ListStars = 75;
 
 const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
 
-// The copy `index`'s parent kind, copy and the parent field's line reference; 0 for the
-// Form 1040 copy, which has no parent.
+// Kinds whose copies are tied to a pair of lines but give their figure to one of them: the
+// first line of the pair when the figure in `slot` is a loss, the second otherwise.
+struct LossOrGainKind {
+    int kind;
+    int slot;
+};
+constexpr LossOrGainKind LossOrGainKinds[] = {
+    {KindWS3, WS3_9}, {KindWS4, WS4_9}, {KindWS10, WS10_Sum}, {KindWS11, WS11_Sum}};
+
+bool validCopy(int index) { return index > 0 && index <= InstanceTable.lastInstance; }
+
+// For a copy whose figure goes to one line of its pair: that line's field in `field`.
+bool oneLineOfPair(const FormInstance& r, int first, int second, int* field) {
+    if (r.copy < 1 || r.copy > MaxCopyNumber) return false;
+    if (r.kind == KindWS1) {  // wages go to the owner's line: "1" the taxpayer, else the spouse
+        *field = copyOwner(KindWS1, r.copy) == '1' ? first : second;
+        return true;
+    }
+    for (const LossOrGainKind& k : LossOrGainKinds) {
+        if (k.kind != r.kind) continue;
+        *field = copyResult(r.kind, k.slot, r.copy) < 0 ? first : second;
+        return true;
+    }
+    return false;
+}
+
+// Whether supporting copy `index` gives line `field` of its parent a figure.
+bool feedsLine(int index, int field) {
+    const FormInstance& r = InstanceTable.rec[index];
+    if (r.parentField != field && r.lineField != field) return false;
+    const int first = std::min(r.parentField, r.lineField);
+    const int second = std::max(r.parentField, r.lineField);
+    int line = field;
+    return first == second || !oneLineOfPair(r, first, second, &line) || line == field;
+}
+
+// The copy `index`'s parent kind, copy and the line reference its statement is named by; 0
+// for the Form 1040 copy, which has no parent.
 int parentLine(int index, int* kind, int* copy, const char** lineRef) {
     const FormInstance& r = InstanceTable.rec[index];
     if (index == 0 || r.parentKind < 0 || r.parentKind >= FormKinds) return 0;
     *kind = r.parentKind;
     *copy = r.parentCopy;
-    const int field = r.parentField;
+    const int field = statementField(index);
     *lineRef = field >= 0 && field < MaxFormFields ? refText(FormFields[r.parentKind][field].lineRef) : "";
     return 1;
+}
+
+// The field of printed copy `index` whose statement line `field` refers to: the statement of
+// the first supporting copy that gives the line a figure; -1 when none does.
+int referredField(int index, int field) {
+    const FormInstance& p = InstanceTable.rec[index];
+    int guard = 0;
+    for (int c = p.firstChild; validCopy(c) && guard < MaxInstances; c = InstanceTable.rec[c].nextSibling, ++guard) {
+        const FormInstance& r = InstanceTable.rec[c];
+        if (r.parentKind == p.kind && r.parentCopy == p.copy && feedsLine(c, field)) return statementField(c);
+    }
+    return -1;
 }
 
 void twoColumns(char* out, int n) {
@@ -44,14 +94,27 @@ void statementNumber(char* out, int kind, int copy, const char* lineRef) {
     std::snprintf(out, 72, "%03d-%02d-%.60s", sequence % 1000, copy % 100, refText(lineRef));
 }
 
+int statementField(int index) {
+    if (!validCopy(index)) return -1;
+    const FormInstance& r = InstanceTable.rec[index];
+    const int first = std::min(r.parentField, r.lineField);
+    const int second = std::max(r.parentField, r.lineField);
+    if (first == second) return r.parentField;
+    int line = first;
+    oneLineOfPair(r, first, second, &line);
+    return line;
+}
+
 int statementReference(int field, int index, char* out) {
     out[0] = 0;
     if (!CurrentFields || field < 0 || field >= MaxFormFields) return 0;
     const int link = CurrentFields[field].supportLink;
     if (link <= 0 || link > InstanceTable.lastInstance) return 0;
+    const int named = referredField(index, field);
+    if (named < 0 || named >= MaxFormFields) return 0;
     const FormInstance& r = InstanceTable.rec[index];
     char number[PrintTextRoom / 2];
-    statementNumber(number, r.kind, r.copy, CurrentFields[field].lineRef);
+    statementNumber(number, r.kind, r.copy, CurrentFields[named].lineRef);
     std::snprintf(out, PrintTextRoom, "(See Statement %s)", number);
     markSupportingCopies(index, link);
     return 1;
@@ -75,12 +138,13 @@ void itemPosition(int index, int* position, int* count) {
     const FormInstance& me = InstanceTable.rec[index];
     if (index == 0) return;
     const int parent = findCopy(me.parentKind, me.parentCopy);
+    const int line = statementField(index);
     int guard = 0;
     for (int c = InstanceTable.rec[parent].firstChild; c >= 0 && c <= InstanceTable.lastInstance && guard < MaxInstances;
          c = InstanceTable.rec[c].nextSibling, ++guard) {
         const FormInstance& r = InstanceTable.rec[c];
-        if (r.parentKind == me.parentKind && r.parentCopy == me.parentCopy &&
-            (r.parentField == me.parentField || r.lineField == me.parentField)) {
+        if (r.kind == me.kind && r.parentKind == me.parentKind && r.parentCopy == me.parentCopy &&
+            statementField(c) == line) {
             ++*count;
             if (c == index) *position = *count;
         }

@@ -4,12 +4,17 @@
 
 // "SSS-CC-LR" of a supported line: the kind's sequence number, the copy and the line reference.
 void statementNumber(char* out, int kind, int copy, const char* lineRef);
+// The field of its parent that supporting copy `index` prints as the statement of: the line it
+// was attached to, or, for a copy tied to a pair of lines, the first of them, unless its figure
+// goes to the second (a W-2 of the spouse, a sale at a gain, a partnership's income).
+int statementField(int index);
 // The "+" marker for field `field` of copy `index`: the reference text in `out` (and the
-// supporting copies marked for printing), or 0 when the line has no supporting copy.
+// supporting copies marked for printing), or 0 when no supporting copy gives the line a figure.
+// The reference names the statement those copies print under (statementField).
 int statementReference(int field, int index, char* out);
 // Sets printMark on every copy of the linked copy's kind that supports a line of copy `index`.
 void markSupportingCopies(int index, int link);
-// Copy `index`'s place among the copies supporting the same line, and their number.
+// Copy `index`'s place among the copies printed as the same statement, and their number.
 void itemPosition(int index, int* position, int* count);
 // Sends the lines of the itemized list (its fields selected) and puts the keyword text in out.
 void printItemizedList(char* out);

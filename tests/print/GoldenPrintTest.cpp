@@ -90,7 +90,7 @@ protected:
 
     // The Smiths: two W-2s, itemized deductions with a list of other miscellaneous
     // deductions, interest and dividends, a repair shop with a lathe depreciated under ACRS,
-    // one short-term and one long-term sale, and self-employment tax.
+    // two short-term sales (a gain and a loss) and one long-term sale, and self-employment tax.
     void buildSampleReturn() {
         type(Kind1040, 0, "JOHN");
         type(Kind1040, 1, "MARY");
@@ -114,7 +114,7 @@ protected:
         type(KindWS1, 4, "4100");
         type(KindWS1, 5, "2252.80");
         type(KindWS1, 6, "812.50");
-        add(KindWS1, 0, 31);
+        add(KindWS1, 0, 30);  // attached at line 7a too: it prints under the spouse's line 7b
         type(KindWS1, 0, "2");
         type(KindWS1, 1, "SPRINGFIELD SCHOOLS");
         type(KindWS1, 2, "21500");
@@ -174,6 +174,16 @@ protected:
         type(KindWS3, 6, "85");
         type(KindWS3, 7, "5200");
         type(KindWS3, 8, "4100");
+        add(KindWS3, d, 0);
+        type(KindWS3, 0, "200 SH LMN CO");
+        type(KindWS3, 1, "1");
+        type(KindWS3, 2, "15");
+        type(KindWS3, 3, "85");
+        type(KindWS3, 4, "10");
+        type(KindWS3, 5, "30");
+        type(KindWS3, 6, "85");
+        type(KindWS3, 7, "3000");
+        type(KindWS3, 8, "3500");
         add(KindWS4, d, 8);
         type(KindWS4, 0, "50 SH ABC INC");
         type(KindWS4, 1, "6");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Recalc.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
@@ -259,7 +260,10 @@ void checkLine(const std::string& line, int lineNo, int kind, Usage& use, Proble
                 ++c;
                 continue;
             }
-            const int f = readIndex(line, c + 1, 2);
+            // Three digits hold a field index from 100 on; otherwise two columns hold it.
+            const bool wide = readIndex(line, c + 1, 3) >= 0 && line[c + 1] != ' ';
+            const int marker = wide ? 4 : 3;
+            const int f = readIndex(line, c + 1, marker - 1);
             if (f < 0) {
                 p.add(lineNo, "\"+\" at column " + std::to_string(c) + " is not followed by a field index in 2 columns");
                 ++c;
@@ -267,7 +271,7 @@ void checkLine(const std::string& line, int lineNo, int kind, Usage& use, Proble
             }
             if (f >= fieldCount) {
                 p.add(lineNo, "field " + std::to_string(f) + " is not a field of " + form.code);
-                c += 3;
+                c += marker;
                 continue;
             }
             use.referenced.insert(f);
@@ -281,9 +285,9 @@ void checkLine(const std::string& line, int lineNo, int kind, Usage& use, Proble
             if (c + length > Columns)
                 p.add(lineNo, "the reference of field " + std::to_string(f) + " needs " + std::to_string(length) +
                                   " columns from column " + std::to_string(c) + ", past column 80");
-            mustBeBlank(line, c + 3, c + length, lineNo, "the reference of field " + std::to_string(f), p);
+            mustBeBlank(line, c + marker, c + length, lineNo, "the reference of field " + std::to_string(f), p);
             // Without a supporting copy every character up to the next blank becomes a dot.
-            int next = c + 3;
+            int next = c + marker;
             while (next < size && line[next] != ' ') {
                 if (line[next] != '.') {
                     p.add(lineNo, "the dot leader of field " + std::to_string(f) + " turns \"" +
@@ -397,8 +401,7 @@ std::vector<std::string> checkLayout(int kind, const std::string& content) {
     for (int f = 0; f < fieldCount; ++f) {
         if (!use.printed.count(f))
             p.add(0, "field " + std::to_string(f) + " (line " + Forms[kind].fields[f].ref + ") is never printed");
-        // A "+" holds its field index in two columns, so fields from 100 on cannot carry one.
-        if (Forms[kind].fields[f].support > 0 && f < 100 && !use.referenced.count(f))
+        if (Forms[kind].fields[f].support > 0 && !use.referenced.count(f))
             p.add(0, "field " + std::to_string(f) + " (line " + Forms[kind].fields[f].ref +
                          ") can be supported but has no \"+\" reference");
     }
@@ -610,6 +613,8 @@ protected:
 
 TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     buildEveryKind();
+    open(0);
+    recalcAll();  // as a print run finds a loaded return: every copy's figures computed
     const std::string out = printEveryCopy();
 
     // Each layout ends its pages with a form feed, so each printed copy adds its pages.
@@ -645,8 +650,8 @@ TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     }
     EXPECT_TRUE(problems.empty()) << joined(problems);
 
-    // Every statement printed was referred to under its number. (A line tied to two fields
-    // refers from both, while its copies carry the number of the field they hang on.)
+    // Every statement printed is referred to under its number, and every reference leads to a
+    // statement that is printed.
     std::set<std::string> references, statements;
     const std::regex reference(R"(\(See Statement (\d\d\d-\d\d-[0-9A-Za-z]+)\))");
     const std::regex heading(R"(STATEMENT (\d\d\d-\d\d-[0-9A-Za-z]+))");
@@ -655,12 +660,8 @@ TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     for (auto m = std::sregex_iterator(text.begin(), text.end(), heading); m != std::sregex_iterator(); ++m)
         statements.insert((*m)[1]);
     EXPECT_GE(statements.size(), static_cast<size_t>(FormKinds - 1)) << "each copy but the 1040's is a statement";
-    // Lines from field 100 on cannot carry a reference (its index has two columns).
-    std::set<std::string> unreferenced;
-    for (size_t n = 100; n < Forms[Kind1040].fields.size(); ++n)
-        if (Forms[Kind1040].fields[n].support) unreferenced.insert("000-01-" + Forms[Kind1040].fields[n].ref);
-    for (const std::string& s : statements)
-        EXPECT_TRUE(references.count(s) || unreferenced.count(s)) << "STATEMENT " << s << " has no reference";
+    for (const std::string& s : statements) EXPECT_TRUE(references.count(s)) << "STATEMENT " << s << " has no reference";
+    for (const std::string& r : references) EXPECT_TRUE(statements.count(r)) << "no STATEMENT " << r << " is printed";
 
     EXPECT_NE(text.find("STATEMENT 000-01-7a"), std::string::npos) << "the W-2 worksheet on line 7";
     EXPECT_NE(text.find("(See Statement 000-01-7a)"), std::string::npos);

@@ -139,6 +139,7 @@ TEST_F(CopyKeywordTest, ReferenceOnASupportedLineNamesItsStatementAndMarksTheCop
     EXPECT_EQ(InstanceTable.rec[c1].printMark, 0);
 
     const int ws = add(KindWS1, 0, 30);
+    copyOwner(KindWS1, 1) = '1';  // the taxpayer's wages, line 7a
     EXPECT_EQ(printOf("+30", 0), Line("(See Statement 000-01-7a)"));
     EXPECT_EQ(InstanceTable.rec[ws].printMark, 1);
 }
@@ -184,3 +185,93 @@ TEST_F(CopyKeywordTest, ItemizedListSendsItsItemsTotalAndStars) {
 }
 
 }  // namespace
+
+// Copies tied to a pair of lines: each line refers to the statement its copies print under,
+// and a copy prints under the line its figure goes to.
+class PairedLineTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        defineField(KindD, 1, '$', 12, "1f", KindWS3);
+        defineField(KindD, 2, '$', 12, "1g", KindWS3);
+        defineField(Kind1040, 41, '$', 12, "13", KindD);
+        defineField(Kind1040, 103, '$', 12, "51", KindSE);
+        for (int n = 0; n <= 10; ++n) defineField(KindWS3, n, '$', 12);
+        blankReturn();
+        startNewReturnTable();
+    }
+    static std::string reference(int field, int index) {
+        return (field < 10 ? "+0" : "+") + std::to_string(field) + std::string(26, '.') + " |";
+    }
+    // What the "+" marker of `field` prints on copy `index`: the reference, or "dots".
+    std::string refersTo(int field, int index) {
+        const std::string line = printOf(reference(field, index), index);
+        const size_t at = line.find("(See Statement ");
+        if (at == std::string::npos) return line.find('+') == std::string::npos ? "dots" : line;
+        return line.substr(at + 15, line.find(')') - at - 15);
+    }
+    std::string heading(int index) {
+        std::string line = printOf("!STMT               !ITEM    !SUPP", index);
+        line.erase(line.find_last_not_of(" \r\n") + 1);
+        return line;
+    }
+    static void owner(int copy, char c) { copyOwner(KindWS1, copy) = c; }
+};
+
+TEST_F(PairedLineTest, AW2PrintsUnderItsOwnersWagesWhicheverLineItWasAttachedTo) {
+    const int yours = add(KindWS1, 0, 30);
+    open(0);
+    const int spouses = add(KindWS1, 0, 30);
+    owner(1, '1');
+    owner(2, '2');
+    EXPECT_EQ(refersTo(30, 0), "000-01-7a");
+    EXPECT_EQ(refersTo(31, 0), "000-01-7b");
+    EXPECT_EQ(heading(yours), "STATEMENT 000-01-7a  1 of  1 FORM 1040, LINE 7a");
+    EXPECT_EQ(heading(spouses), "STATEMENT 000-01-7b  1 of  1 FORM 1040, LINE 7b");
+
+    owner(2, '1');  // both the taxpayer's: line 7b has no statement
+    EXPECT_EQ(refersTo(31, 0), "dots");
+    EXPECT_EQ(heading(spouses), "STATEMENT 000-01-7a  2 of  2 FORM 1040, LINE 7a");
+}
+
+TEST_F(PairedLineTest, ACopyFeedingBothLinesIsTheStatementOfTheFirst) {
+    // Schedule B gives interest and dividends; attached at either line it is one statement.
+    const int b = add(KindB, 0, 35);
+    EXPECT_EQ(refersTo(34, 0), "000-01-8");
+    EXPECT_EQ(refersTo(35, 0), "000-01-8");
+    EXPECT_EQ(heading(b), "STATEMENT 000-01-8   1 of  1 FORM 1040, LINE 8");
+}
+
+TEST_F(PairedLineTest, ASalePrintsUnderItsLossOrGainColumn) {
+    const int d = add(KindD, 0, 41);
+    const int sale = add(KindWS3, d, 1);
+    struct Case {
+        float loss;
+        const char* column1f;
+        const char* column1g;
+        const char* statement;
+    };
+    const Case cases[] = {
+        {0.0f, "dots", "012-01-1g", "STATEMENT 012-01-1g  1 of  1 SCHEDULE D, LINE 1g"},
+        {-400.0f, "012-01-1f", "dots", "STATEMENT 012-01-1f  1 of  1 SCHEDULE D, LINE 1f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loss);
+        copyResult(KindWS3, WS3_9, 1) = c.loss;
+        EXPECT_EQ(refersTo(1, d), c.column1f);
+        EXPECT_EQ(refersTo(2, d), c.column1g);
+        EXPECT_EQ(heading(sale), c.statement);
+    }
+}
+
+TEST_F(PairedLineTest, AThreeDigitFieldIndexCarriesAReference) {
+    // Without a copy: the marker, its dots and the blank after them all become dots.
+    EXPECT_EQ(printOf("51  SE tax +103" + std::string(25, '.') + " |"), Line("51  SE tax ").at(11, std::string(30, '.')).at(41, "|"));
+    add(KindSE, 0, 103);
+    EXPECT_EQ(refersTo(103, 0), "000-01-51");
+    // Two characters that are not followed by a third digit hold the index as before.
+    const int w2 = add(KindWS1, 0, 30);
+    owner(1, '1');
+    EXPECT_EQ(printOf("+30-", 0), Line("(See Statement 000-01-7a)"));
+    EXPECT_EQ(InstanceTable.rec[w2].printMark, 1);
+}

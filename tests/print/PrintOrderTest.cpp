@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         PrintTest::SetUp();
         w2 = add(KindWS1, 0, 30);
+        copyOwner(KindWS1, 1) = '1';  // the taxpayer's, as its computation leaves it
         c1 = add(KindC, 0, 40);
         list = add(KindLIST, c1, 8);
         c2 = add(KindC, 0, 40);
