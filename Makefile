@@ -4,7 +4,8 @@
 BUILD   ?= build
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils
+PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils \
+           libcli11-dev nlohmann-json3-dev
 
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
@@ -37,21 +38,6 @@ void putText(unsigned char* out, const char* text, size_t n) {
     for (; i < n; ++i) out[i] = ' ';
 }
 
-bool valueIsBlank(const FieldDef& f) {
-    if (!f.data) return true;
-    const Value& v = *f.data;
-    switch (f.type) {
-        case 'A':
-            for (int i = 0; i < f.width; ++i)
-                if (v.text[i] != ' ') return false;
-            return true;
-        case 'B': return v.text[0] == ' ';
-        case 'Y': return v.text[0] == '_';
-        case 'I': return v.integer == 0;
-        default: return v.number == 0.0f;
-    }
-}
-
 bool isDosNameChar(char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     return std::strchr("$%'-_@~!(){}^#&", c) != nullptr;
@@ -69,6 +55,7 @@ void temporaryPath(char* out, size_t capacity, const char* path) {
 }
 
 int LastFileMessage = -1;
+ReturnHeaderTexts LastHeader;
 
 int fail(int message) {
     LastFileMessage = message;
@@ -112,6 +99,25 @@ struct Reader {
 };
 
 }  // namespace
+
+bool fieldValueIsBlank(const FieldDef& f) {
+    if (!f.data) return true;
+    const Value& v = *f.data;
+    switch (f.type) {
+        case 'A':
+            for (int i = 0; i < f.width; ++i)
+                if (v.text[i] != ' ') return false;
+            return true;
+        case 'B': return v.text[0] == ' ';
+        case 'Y': return v.text[0] == '_';
+        case 'I': return v.integer == 0;
+        default: return v.number == 0.0f;
+    }
+}
+
+bool fieldRecordDue(const FieldDef& f) {
+    return !fieldValueIsBlank(f) || f.overridden != 'N' || f.supportLink != 0;
+}
 
 int returnPath(char* out, const char* name, const char* extension) {
     return buildPath(out, ReturnPathCapacity, Settings.returnDir.combined, name, extension);
@@ -160,8 +166,8 @@ size_t storedValueSize(const FieldDef& f) {
 }
 
 size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
-    const bool blank = valueIsBlank(f);
-    if (blank && f.overridden == 'N' && f.supportLink == 0) return 0;
+    if (!fieldRecordDue(f)) return 0;
+    const bool blank = fieldValueIsBlank(f);
     out[2] = 'D';
     put16(out + 3, index);
     out[5] = static_cast<unsigned char>(f.type);
@@ -177,13 +183,11 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
     return length;
 }
 
-int writeReturn(const char* path) {
-    showSaving();
-    char temporary[ReturnPathCapacity + 8];
-    temporaryPath(temporary, sizeof temporary, path);
-    const FileHandle h = dosCreate(temporary);
-    if (h == NoFile) return fail(MsgDriveNotReady);
-    // The walk loads every copy in turn; what each kind showed is put back afterwards.
+namespace {
+
+// Writes the header and every copy with its field records to the open file; false when a
+// write failed or a copy could not be brought in. What each kind showed is put back after.
+bool writeReturnRecords(FileHandle h) {
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
     const int shownKind = CurrentKind;
@@ -209,10 +213,6 @@ int writeReturn(const char* path) {
     // A copy that could not be brought in from the work file would be saved with another's
     // values, so it fails the save as a failed write does.
     if (workFileFailures() != failuresBefore) failed = true;
-    if (!dosFlush(h)) failed = true;
-    if (!dosClose(h)) failed = true;
-    if (!failed && !dosRename(temporary, path)) failed = true;
-    if (failed) dosDelete(temporary);
 
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0) continue;
@@ -220,12 +220,68 @@ int writeReturn(const char* path) {
         makeCurrent(k, resident[k]);
     }
     selectForm(shownKind);
-    if (failed) return fail(MsgCannotWrite);
+    return !failed;
+}
+
+}  // namespace
+
+int writeReturn(const char* path) {
+    showSaving();
+    char temporary[ReturnPathCapacity + 8];
+    temporaryPath(temporary, sizeof temporary, path);
+    const FileHandle h = dosCreate(temporary);
+    if (h == NoFile) return fail(MsgDriveNotReady);
+    bool failed = !writeReturnRecords(h);
+    if (!dosFlush(h)) failed = true;
+    if (!dosClose(h)) failed = true;
+    if (!failed && !dosRename(temporary, path)) failed = true;
+    if (failed) {
+        dosDelete(temporary);
+        return fail(MsgCannotWrite);
+    }
+    LastFileMessage = -1;
+    return 1;
+}
+
+int writeReturnToHost(const char* path, bool replace) {
+    std::string temporary;
+    const FileHandle h = hostCreateBeside(path, &temporary);
+    if (h == NoFile) return fail(MsgDriveNotReady);
+    bool failed = !writeReturnRecords(h);
+    if (!dosFlush(h)) failed = true;
+    if (!dosClose(h)) failed = true;
+    const int published = failed ? 0 : hostPublish(temporary.c_str(), path, replace);
+    if (published != 1) {
+        hostDelete(temporary.c_str());
+        if (published < 0) return -1;
+        return fail(MsgCannotWrite);
+    }
     LastFileMessage = -1;
     return 1;
 }
 
 int lastFileMessage() { return LastFileMessage; }
+
+void takeHeaderText(char* out, const unsigned char* body, int bodyLength, int from, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int at = from + i;
+        out[i] = at < bodyLength ? static_cast<char>(body[at]) : ' ';
+        if (out[i] == 0) out[i] = ' ';
+    }
+    out[n] = 0;
+}
+
+const ReturnHeaderTexts& lastReadHeader() { return LastHeader; }
+
+namespace {
+
+void takeHeader(ReturnHeaderTexts& header, const unsigned char* body, int bodyLength) {
+    takeHeaderText(header.date, body, bodyLength, 1, 8);
+    takeHeaderText(header.time, body, bodyLength, 9, 5);
+    takeHeaderText(header.description, body, bodyLength, 14, 25);
+}
+
+}  // namespace
 
 int readReturnRecords(int handle) {
     resetInstanceTable();
@@ -236,6 +292,8 @@ int readReturnRecords(int handle) {
     int current = -1;  // the copy the field records belong to
     int highestLink = 0;
     unsigned char record[MaxRecordLength];  // offsets as in the record layout
+    bool headerSeen = false;
+    takeHeader(LastHeader, record, 0);
     for (;;) {
         if (in.read(record, 2) < 2) break;
         const int length = static_cast<uint16_t>(record[0] | (record[1] << 8));
@@ -243,7 +301,12 @@ int readReturnRecords(int handle) {
         if (bodyLength < 1 || bodyLength > 256) return 0;
         if (in.read(record + 2, bodyLength) != static_cast<size_t>(bodyLength)) return 0;
         const char type = static_cast<char>(record[2]);
-        if (type == 'H') continue;
+        if (type == 'H') {
+            // Only the first header describes the return; the body starts at the type byte.
+            if (!headerSeen) takeHeader(LastHeader, record + 2, bodyLength);
+            headerSeen = true;
+            continue;
+        }
         if (type == 'F') {
             if (length != FormRecordLength || copies >= MaxInstances) return 0;
             const int kind = get16(record + 3);
@@ -318,6 +381,10 @@ int loadReturn() {
     returnPath(path, ReturnName, ".R85");
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
     if (h == NoFile) return fail(MsgDriveNotReady);
+    return loadReturnFrom(h);
+}
+
+int loadReturnFrom(FileHandle h) {
     const int ok = readReturnRecords(h);
     dosClose(h);
     if (!ok) return fail(MsgLoadError);

@@ -20,6 +20,11 @@ int returnPath(char* out, const char* name, const char* extension);
 // letters, digits or $ % ' - _ @ ~ ! ( ) { } ^ # &.
 bool validReturnName(const char* name);
 
+// A field's bound value is its type's blank (text all blanks, "Y" "_", numbers 0).
+bool fieldValueIsBlank(const FieldDef& field);
+// A field gets a record in the file: a value, an override or a supporting link.
+bool fieldRecordDue(const FieldDef& field);
+
 // The records, each assembled whole; every function returns the record's length.
 size_t encodeHeaderRecord(unsigned char* out, const char* date, const char* time,
                           const char* description);
@@ -29,15 +34,33 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& field);
 // Bytes a field's value takes in a field record ("A": width + 1).
 size_t storedValueSize(const FieldDef& field);
 
+// The texts of a header record, blank-filled and terminated.
+struct ReturnHeaderTexts {
+    char date[9] = {};
+    char time[6] = {};
+    char description[26] = {};
+};
+// n bytes of a record body from offset `from` (the type byte is offset 0), blank where the
+// body is shorter and for zero bytes; out gets a terminator after them.
+void takeHeaderText(char* out, const unsigned char* body, int bodyLength, int from, int n);
+// The first header record the last readReturnRecords met (blank texts when there was none).
+const ReturnHeaderTexts& lastReadHeader();
+
 // Writes the return in memory under `path`; 1, or 0 after showing message 10 or 11. The
 // saved file at `path` is replaced only once the whole new one is on the disk.
 int writeReturn(const char* path);
+// The same for a host path (a command's file argument): written beside it and given its name
+// once whole; an existing file is replaced only when `replace`. 1; 0 after message 10 or 11;
+// -1 when the file exists and is not to be replaced (nothing written).
+int writeReturnToHost(const char* path, bool replace);
 // The message the last failed writeReturn or loadReturn showed (10, 11 or 28); -1 after
 // a success.
 int lastFileMessage();
 // Reads the return named by the current return name into the blank return in memory and
 // recalculates it; 1, or 0 after message 10 or 28.
 int loadReturn();
+// loadReturn on a file opened by the caller, which it closes.
+int loadReturnFrom(int handle);
 // The reading part of loadReturn on an open file, without the recalculation: 1, or 0 when
 // the file is not a sound return (no message).
 int readReturnRecords(int handle);

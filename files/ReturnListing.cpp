@@ -14,16 +14,6 @@ ReturnEntry ReturnListing[MaxListedReturns];
 
 namespace {
 
-// n bytes of the header body from `from`, blank where the record is shorter.
-void takeText(char* out, const unsigned char* body, int bodyLength, int from, int n) {
-    for (int i = 0; i < n; ++i) {
-        const int at = from + i;
-        out[i] = at < bodyLength ? static_cast<char>(body[at]) : ' ';
-        if (out[i] == 0) out[i] = ' ';
-    }
-    out[n] = 0;
-}
-
 // Reads the first record of the found file into the entry; false when it is not a header.
 bool readEntry(const char* foundName, ReturnEntry& entry) {
     char path[ReturnPathCapacity];
@@ -42,9 +32,9 @@ bool readEntry(const char* foundName, ReturnEntry& entry) {
     for (; n < 8 && foundName[n] && foundName[n] != '.'; ++n) entry.name[n] = foundName[n];
     entry.name[n] = 0;
     // Body offsets are one less than the record's: date 1-8, time 9-13, description 14-.
-    takeText(entry.date, body, bodyLength, 1, 8);
-    takeText(entry.time, body, bodyLength, 9, 5);
-    takeText(entry.description, body, bodyLength, 14, 25);
+    takeHeaderText(entry.date, body, bodyLength, 1, 8);
+    takeHeaderText(entry.time, body, bodyLength, 9, 5);
+    takeHeaderText(entry.description, body, bodyLength, 14, 25);
     return true;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 char Name[64] = "TEMP!.S85";
 FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
+bool Private = false;        // a scratch file of the program's own instead of the named one
 
 unsigned char Buffer[MaxWorkRecordSize];
 long Failures = 0;
@@ -106,7 +107,7 @@ int createWorkFile() {
     Image.reserve(ImageReserve);
     Known.reserve(ImageReserve);
     // The lock is taken before the file is emptied: a file another program holds stays whole.
-    Handle = dosCreateLocked(Name);
+    Handle = Private ? hostScratchFile() : dosCreateLocked(Name);
     return Handle == NoFile ? 0 : 1;
 }
 
@@ -117,6 +118,10 @@ void closeWorkFile() {
 }
 
 void deleteWorkFile() {
+    if (Private) {
+        closeWorkFile();  // the scratch file has no name to delete
+        return;
+    }
     if (Handle != NoFile) {
         dosDelete(Name);
         closeWorkFile();
@@ -134,6 +139,7 @@ long workFileFailures() { return Failures; }
 void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
+    Private = false;
     Failures = 0;
     UnfetchedCount = 0;
     imageClear();
@@ -142,6 +148,8 @@ void resetWorkFile() {
 bool workFileOpen() { return Handle != NoFile; }
 
 const char* workFileName() { return Name; }
+
+void usePrivateWorkFile() { Private = true; }
 
 void setWorkFileName(const char* dosName) {
     std::snprintf(Name, sizeof Name, "%s", dosName ? dosName : "");

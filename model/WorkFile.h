@@ -10,6 +10,9 @@ bool workFileOpen();
 // The DOS name of the work file, built from workDir at start-up.
 const char* workFileName();
 void setWorkFileName(const char* dosName);
+// From now on the work file is a scratch file without a name that nobody else can open
+// (for commands, which must never touch a work file another program may be using).
+void usePrivateWorkFile();
 
 int storeCopy(int instance);  // 1 ok, 0 failed (message 19)
 int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)

@@ -56,3 +56,58 @@ int cp437FromUnicode(uint32_t code) {
         if (High[i] == code) return 128 + i;
     return -1;
 }
+
+namespace {
+
+void putUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+int byteOfGlyph(uint32_t code) {
+    if (code == 0) return 0;
+    const int found = cp437FromUnicode(code);
+    if (found >= 0) return found;
+    for (int b = 1; b < 32; ++b)
+        if (Low[b] == code) return b;
+    return code == 0x2302 ? 127 : -1;
+}
+
+}  // namespace
+
+std::string cp437ToUtf8(const char* bytes, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t b = static_cast<uint8_t>(bytes[i]);
+        putUtf8(out, b == 0 ? 0 : cp437ToUnicode(b));
+    }
+    return out;
+}
+
+bool utf8ToCp437(const std::string& text, std::string* bytes) {
+    bytes->clear();
+    for (size_t i = 0; i < text.size();) {
+        const uint8_t lead = static_cast<uint8_t>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= text.size()) return false;
+        uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const uint8_t c = static_cast<uint8_t>(text[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            code = (code << 6) | (c & 0x3F);
+        }
+        i += extra + 1;
+        const int b = byteOfGlyph(code);
+        if (b < 0) return false;
+        *bytes += static_cast<char>(b);
+    }
+    return true;
+}

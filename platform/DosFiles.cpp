@@ -125,6 +125,8 @@ void fileFaultReset() {
 
 void setPdfRenderer(PdfRenderer renderer) { Renderer = renderer; }
 
+FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, ""); }
+
 FileHandle dosCreate(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return openPrinter();

@@ -6,3 +6,6 @@
 
 const std::string& platformStartFolder();  // the current directory when the layer started
 bool isPrinterName(const char* path);       // "PRN", "prn:", "LPT1" ...
+// A handle of the DOS file calls for a host file opened here (NoFile for a negative descriptor;
+// the descriptor is closed when no handle is free).
+int adoptHostDescriptor(int fd);

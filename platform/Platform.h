@@ -70,6 +70,23 @@ struct DosFindData {
 int dosFindFirst(const char* pattern, DosFindData* out);
 int dosFindNext(DosFindData* out);
 
+// ---- Host files named by ordinary paths (the file arguments of a command), relative to the
+// current directory. Their handles work with dosRead, dosWrite, dosFlush and dosClose. ----
+FileHandle hostOpenRead(const char* path);  // a regular file; NoFile otherwise
+// A new file in the folder of `path` under a unique name, created exclusively (never through a
+// link); its name goes into `temporary`.
+FileHandle hostCreateBeside(const char* path, std::string* temporary);
+// Gives the finished file `temporary` the name `path`, replacing a file of that name only when
+// `replace`: 1 done; 0 failed; -1 `path` exists and is not to be replaced. `temporary` is gone
+// after 1 and still there otherwise.
+int hostPublish(const char* temporary, const char* path, bool replace);
+int hostDelete(const char* path);  // 1 ok, 0 failed
+// A scratch file no other program can open: made in a private folder and unlinked at once, so
+// it goes with its handle however the program ends.
+FileHandle hostScratchFile();
+// Why the last of the host calls above failed, e.g. "No such file or directory".
+const char* hostFailure();
+
 // Drive mapping: by default every drive is the start folder (the current directory when the
 // layer starts); Q85_DRIVE_<letter> maps a letter elsewhere; tests set folders directly.
 void dosSetDriveFolder(char drive, const std::string& hostFolder);

@@ -31,15 +31,25 @@ int loadMenuScreens() {
 
 int startUpFailure() { return Failure; }
 
-int startUp() {
-    Failure = 0;
-    hideCursor();
-
+void readSettingsFile() {
     const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
     if (options == NoFile)
         applyDefaultSettings();
     else
         readOptions(options);
+}
+
+int loadProgramScreens() {
+    if (loadMenuScreens()) return 1;
+    defaultLocations();
+    return loadMenuScreens();
+}
+
+int startUp() {
+    Failure = 0;
+    hideCursor();
+
+    readSettingsFile();
 
     readDate(DateText.text);
     if (DateText.text[0] == ' ') DateText.text[0] = '0';
@@ -59,14 +69,11 @@ int startUp() {
     MenuFields[0].data = &DateText;
     MenuFields[1].data = &TimeText;
 
-    if (!loadMenuScreens()) {
-        defaultLocations();
-        if (!loadMenuScreens()) {
-            showMessage(MsgNoScreenFile);
-            showCursor();
-            Failure = MsgNoScreenFile;
-            return ExitFailed;
-        }
+    if (!loadProgramScreens()) {
+        showMessage(MsgNoScreenFile);
+        showCursor();
+        Failure = MsgNoScreenFile;
+        return ExitFailed;
     }
 
     char work[ScreenNameCapacity];

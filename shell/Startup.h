@@ -11,6 +11,11 @@ constexpr int ExitFailed = 1;
 int startUp();
 // The message number that ended start-up (0 when it did not fail).
 int startUpFailure();
+// The settings from DEV85.OPT in the current folder, or the defaults when it cannot be read.
+void readSettingsFile();
+// Loads the menu screens from the program location, else from the current drive (all
+// locations then take their defaults); 1 when loaded.
+int loadProgramScreens();
 // The binding phase: the second group of forms.
 void bindingPhase();
 // The four phases in order; returns the program's exit status.

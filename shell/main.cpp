@@ -1,16 +1,18 @@
-// The program: starts the terminal, runs the four phases and restores the terminal on every
-// way out, saying why when start-up could not finish.
+// The program: with arguments a command on saved returns; without, it starts the terminal, runs
+// the four phases and restores the terminal on every way out, saying why start-up could not finish.
 #include <cstdio>
 #include <exception>
 
 #include "platform/Platform.h"
 #include "print/PdfRenderer.h"
 #include "screens/Messages.h"
+#include "shell/CommandLine.h"
 #include "shell/Startup.h"
 
-int main() {
-    if (!useTerminalBackend()) return ExitFailed;
+int main(int argc, char** argv) {
     registerPdfRenderer();
+    if (argc > 1) return runCommandLine(argc, argv);
+    if (!useTerminalBackend()) return ExitFailed;
     int status = ExitFailed;
     try {
         status = runPhases();

@@ -1,0 +1,5 @@
+// The command line: the commands and options of quillon85 when it is given arguments, parsed
+// with CLI11, and the exit status of each (0 done, 1 a file refused or not written, 2 usage).
+#pragma once
+
+int runCommandLine(int argc, char** argv);

@@ -1,0 +1,34 @@
+// The commands of the command line on saved returns named by host paths: totals, show, print,
+// check, export and import, each returning the exit status of the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int ExitUsage = 2;
+
+// Start-up without a screen: settings, text pools, the menu and form screens, the binding,
+// and a private work file. False after saying on standard error why it could not start.
+bool startCommands();
+
+int totalsCommand(const std::vector<std::string>& files, bool json);
+int checkCommand(const std::vector<std::string>& files);
+
+struct ShowOptions {
+    std::string file;
+    std::string form;  // "" every copy; "CODE" or "CODE:COPY"
+    bool json = false;
+};
+int showCommand(const ShowOptions& options);
+
+struct PrintOptions {
+    std::vector<std::string> files;
+    std::string target;  // "" the printer of the settings
+    int selection = 1;
+    char underline = 0;  // 'Y' or 'N'; 0 keeps the setting
+    char alternate = 0;
+};
+int printCommand(const PrintOptions& options);
+
+int exportCommand(const std::string& file, const std::string& output);
+int importCommand(const std::string& input, const std::string& file, bool force);
