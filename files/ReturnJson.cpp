@@ -193,11 +193,14 @@ void fillCopy(int index, const json& copy, const std::string& where) {
     selectForm(r.kind);
     makeCurrent(r.kind, index);
     resetFields(FormFields[r.kind], &FormIndex[r.kind], 0);
+    // A copy without a name keeps the one it was made with (blanks; zeros for the Form 1040).
     const std::string name = textMember(copy, "name", where, 20);
-    char* slot = InstanceTable.rec[index].name;
-    std::memset(slot, ' ', 20);
-    std::memcpy(slot, name.data(), name.size());
-    slot[20] = 0;
+    if (!name.empty()) {
+        char* slot = InstanceTable.rec[index].name;
+        std::memset(slot, ' ', 20);
+        std::memcpy(slot, name.data(), name.size());
+        slot[20] = 0;
+    }
     const auto fields = copy.find("fields");
     if (fields != copy.end()) setFields(r.kind, *fields, where);
 }
@@ -253,12 +256,12 @@ void build(const json& doc) {
         const json& copy = copies[i];
         std::string where = "copies[" + std::to_string(i) + "]";
         if (!copy.is_object()) refuse(where, "a copy must be an object");
-        onlyKeys(copy, {"form", "copy", "name", "attachedTo", "fields"}, where);
         const std::string code = textMember(copy, "form", where, 8);
         if (code.empty()) refuse(where, "\"form\" is missing");
         const int kind = kindOfCode(code, where);
         const long number = integerMember(copy, "copy", where, 1, MaxInstances);
         where += " (" + code + " copy " + std::to_string(number) + ")";
+        onlyKeys(copy, {"form", "copy", "name", "attachedTo", "fields"}, where);
         int index = 0;
         if (i == 0) {
             if (kind != Kind1040 || number != 1) refuse(where, "the first copy must be copy 1 of the Form 1040");
@@ -292,13 +295,27 @@ json jsonAmount(float value) {
 }
 
 std::string returnToJson() {
-    json copies = json::array();
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) copies.push_back(copyJson(i));
-    const json doc = {{"description", jsonText(ReturnDescription, 25)},
-                      {"date", cp437ToUtf8(DateText.text, strnlen(DateText.text, 8))},
-                      {"time", cp437ToUtf8(TimeText.text, strnlen(TimeText.text, 5))},
-                      {"copies", copies}};
-    return doc.dump(2) + "\n";
+    // Laid out for reading and editing: the header, then each copy with one field a line.
+    const json header = {{"description", jsonText(ReturnDescription, 25)},
+                         {"date", cp437ToUtf8(DateText.text, strnlen(DateText.text, 8))},
+                         {"time", cp437ToUtf8(TimeText.text, strnlen(TimeText.text, 5))}};
+    std::string text = "{\n";
+    for (const auto& item : header.items())
+        text += "  " + json(item.key()).dump() + ": " + item.value().dump() + ",\n";
+    text += "  \"copies\": [\n";
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        json copy = copyJson(i);
+        const json fields = copy["fields"];
+        copy.erase("fields");
+        std::string head = copy.dump();
+        head.pop_back();  // the closing brace: the fields follow
+        text += "    " + head + ",\"fields\":[";
+        for (size_t n = 0; n < fields.size(); ++n) text += (n ? ",\n      " : "\n      ") + fields[n].dump();
+        text += fields.empty() ? "]}" : "\n    ]}";
+        text += i < InstanceTable.lastInstance ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
 }
 
 bool returnFromJson(const std::string& text, std::string* error) {

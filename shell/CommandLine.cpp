@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ int runCommandLine(int argc, char** argv) {
     importCommandLine->add_option("NAME", other, "the return file to write")->required()->type_name("NAME.R85");
     importCommandLine->add_flag("--force", force, "write over an existing file");
 
+    // A word that names no command would otherwise be reported as a missing command.
+    bool known = argv[1][0] == '-';
+    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+        known = known || command->get_name() == argv[1];
+    if (!known) {
+        std::fprintf(stderr, "quillon85: %s: no such command\nRun with --help for more information.\n", argv[1]);
+        return ExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -13,6 +13,7 @@
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
+#include "files/ReturnJson.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
@@ -63,30 +64,35 @@ protected:
             }
         }
     }
+
+
+    // A copy behind every supported line of the Form 1040 whose form is delivered, each filled.
+    static void buildReturn() {
+        fill(Kind1040, 0);
+        var(Kind1040, 13).text[0] = '2';
+        int seed = 1;
+        for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) {
+            const int kind = FormFields[Kind1040][n].supportKind;
+            if (kind <= 0 || kind >= FormKinds || !FormCatalogue[kind].screensLoaded) continue;
+            if (FormFields[Kind1040][n].supportLink != 0) continue;
+            selectForm(Kind1040);
+            const int c = addInstance(kind, 0, n);
+            if (c <= 0) continue;
+            selectForm(kind);
+            makeCurrent(kind, c);
+            fill(kind, seed++);
+            nameCopy(kind, c);
+        }
+        selectForm(Kind1040);
+        makeCurrent(Kind1040, 0);
+        recalcAll();
+    }
 };
 
 TEST_F(RealFormsTest, SavingALoadedReturnGivesTheSameFile) {
     if (!FormCatalogue[Kind1040].screensLoaded) GTEST_SKIP() << "no Form 1040 screen file";
-    fill(Kind1040, 0);
-    var(Kind1040, 13).text[0] = '2';
-    // A copy behind every supported line of the Form 1040 whose form is delivered.
-    int seed = 1;
-    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) {
-        const int kind = FormFields[Kind1040][n].supportKind;
-        if (kind <= 0 || kind >= FormKinds || !FormCatalogue[kind].screensLoaded) continue;
-        if (FormFields[Kind1040][n].supportLink != 0) continue;
-        selectForm(Kind1040);
-        const int c = addInstance(kind, 0, n);
-        if (c <= 0) continue;
-        selectForm(kind);
-        makeCurrent(kind, c);
-        fill(kind, seed++);
-        nameCopy(kind, c);
-    }
+    buildReturn();
     ASSERT_GT(InstanceTable.lastInstance, 0);
-    selectForm(Kind1040);
-    makeCurrent(Kind1040, 0);
-    recalcAll();
     std::memcpy(ReturnDescription, "ROUND TRIP               ", 25);
     ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
 
@@ -134,6 +140,50 @@ TEST_F(RealFormsTest, TheFullReturnOfTheBenchmarksIsOneTheProgramAccepts) {
         ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
         EXPECT_TRUE(bytes("FIRST.R85") == bytes("SECOND.R85"));
         closeWorkFile();
+    }
+}
+
+// The JSON form of a saved return rebuilds it with the model's own calls: saving the rebuilt
+// return gives the file's bytes, and its JSON form is the one it was built from.
+TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
+    if (!FormCatalogue[Kind1040].screensLoaded) GTEST_SKIP() << "no Form 1040 screen file";
+    buildReturn();
+    // A second level and a second copy of a kind, an override and a text beyond plain ASCII.
+    const int schedule = FormCatalogue[KindA].firstCopy;
+    ASSERT_GT(schedule, 0);
+    selectForm(KindA);
+    makeCurrent(KindA, schedule);
+    ASSERT_GT(addInstance(KindLIST, schedule, 7), 0);
+    selectForm(Kind1040);
+    makeCurrent(Kind1040, 0);
+    ASSERT_GT(addInstance(KindC, 0, 40), 0);
+    FormFields[Kind1040][55].overridden = 'Y';
+    var(Kind1040, 6).text[0] = static_cast<char>(0x81);  // u with diaeresis
+    recalcAll();
+    std::memcpy(ReturnDescription, "JSON ROUND TRIP          ", 25);
+    ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
+
+    const std::string json = returnToJson();
+    blankReturn();
+    std::string error;
+    ASSERT_TRUE(returnFromJson(json, &error)) << error;
+    EXPECT_TRUE(instanceTableSound());
+    ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+    EXPECT_TRUE(bytes("SECOND.R85") == bytes("FIRST.R85")) << "the rebuilt return saves other bytes";
+    EXPECT_EQ(returnToJson(), json);
+    EXPECT_NE(json.find("\u00fc"), std::string::npos) << "the text goes as UTF-8";
+
+    // The 100-copy return of the benchmarks, for every filing status, goes through as well.
+    for (char status : {'1', '2', '3', '4', '5'}) {
+        SCOPED_TRACE(std::string("filing status ") + status);
+        ASSERT_EQ(buildFullReturn(status).fault, "");
+        ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
+        const std::string full = returnToJson();
+        blankReturn();
+        ASSERT_TRUE(returnFromJson(full, &error)) << error;
+        ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+        EXPECT_TRUE(bytes("SECOND.R85") == bytes("FIRST.R85")) << "the rebuilt return saves other bytes";
+        EXPECT_EQ(returnToJson(), full);
     }
 }
 

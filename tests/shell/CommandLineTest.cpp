@@ -1,0 +1,220 @@
+// The program run as a command, with no terminal, in a folder holding the delivered screen and
+// print files and a few saved returns (one damaged): arguments against exit status, standard
+// output and standard error, and the JSON form of the returns taken out and put back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/TestFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Returns = fs::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns";
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    TestFolder folder{"commands-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(Q85_DATA_DIR)) fs::copy(entry.path(), folder / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(Returns)) fs::copy(entry.path(), folder / entry.path().filename());
+    }
+
+    // The program in the folder with these arguments, no terminal and nothing on its input.
+    Outcome run(const std::string& arguments) const {
+        const std::string command = "cd '" + folder.string() + "' && TERM=dumb '" Q85_PROGRAM "' " + arguments +
+                                    " </dev/null >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(folder / "out.txt"), read(folder / "err.txt")};
+        fs::remove(folder / "out.txt");
+        fs::remove(folder / "err.txt");
+        return r;
+    }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
+};
+
+// One case: the arguments, the exit status, and what standard output and standard error hold
+// (`out` whole, or only a part of it when `outPart` is set).
+struct Case {
+    const char* arguments;
+    int status;
+    const char* out;
+    const char* err;
+    bool outPart = false;
+};
+
+const char* const OneTotals = "ONE.R85  ONE COPY  TAX = 4158  BALANCE DUE = 1158\n";
+const char* const RichTotals = "RICH.R85  RICH RETURN  TAX = 3336  REFUND = 2264\n";
+
+TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
+    const std::string both = std::string(OneTotals) + RichTotals;
+    const Case cases[] = {
+        {"--version", 0, "Quillon 85 1.", "", true},
+        {"--help", 0, "quillon85 import IN.json NAME.R85 [--force]", "", true},
+        {"-h", 0, "quillon85 totals FILE.R85... [--json]", "", true},
+        {"totals --help", 0, "--json", "", true},
+        {"bogus", 2, "", "quillon85: bogus: no such command\nRun with --help for more information.\n"},
+        {"totals", 2, "", "quillon85: FILE is required\nRun with --help for more information.\n"},
+        {"totals --colour ONE.R85", 2, "", "quillon85: The following argument was not expected: --colour\n"
+                                          "Run with --help for more information.\n"},
+        {"totals ONE.R85 RICH.R85", 0, both.c_str(), ""},
+        {"totals --json ONE.R85", 0,
+         "{\"file\":\"ONE.R85\",\"description\":\"ONE COPY\",\"tax\":4158.0,\"refund\":0.0,\"balanceDue\":1158.0,"
+         "\"adjustedGrossIncome\":25000.0,\"taxableIncome\":23960.0}\n",
+         ""},
+        // A refused file does not stop the others; each refusal names the file and the message.
+        {"totals BAD.R85 ONE.R85 MISSING.R85", 1, OneTotals,
+         "quillon85: BAD.R85: Error loading tax return\n"
+         "quillon85: MISSING.R85: Disk drive not available (No such file or directory)\n"},
+        {"totals .", 1, "", "quillon85: .: Disk drive not available (Is a directory)\n"},
+        {"check ONE.R85 RICH.R85", 0, "", ""},
+        {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"show RICH.R85 --form list", 0,
+         "FORM  COPY  NAME                  ATTACHED TO\n"
+         "LIST     1        250.00          A copy 1 line 6\n"
+         "\n"
+         "FORM  COPY  FIELD  LINE   MARK  VALUE                      CAPTION\n"
+         "LIST     1      1         C     250.00                     Total\n"
+         "LIST     1      2               CITY TAX                   1.\n"
+         "LIST     1      3               250.00\n"
+         "LIST     1     33         C     250.00                     Total\n",
+         ""},
+        {"show RICH.R85 --form 1040:1", 0, "1040     1     55         O     1000.00                    Compensation: yours\n", "",
+         true},
+        {"show RICH.R85 --form A", 0, "A        1      7  6      *     250.00", "", true},
+        {"show --json RICH.R85 --form WS1:2", 0,
+         "{\"file\":\"RICH.R85\",\"copies\":[{\"form\":\"WS1\",\"copy\":2,\"name\":\"BETA INC\",\"attachedTo\":"
+         "{\"form\":\"1040\",\"copy\":1,\"field\":31,\"line\":\"7b\"}}],\"lines\":[",
+         "", true},
+        {"show RICH.R85 --form C:2", 1, "", "quillon85: RICH.R85: the return holds no such copy\n"},
+        {"show RICH.R85 --form Q", 2, "",
+         "quillon85: --form Q: not a form code (1040, A, WS10 ...) with an optional :COPY\n"},
+        {"show BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"print ONE.R85 --select 18", 2, "",
+         "quillon85: --select: Value 18 not in range 1 to 17\nRun with --help for more information.\n"},
+        {"print ONE.R85 --underline X", 2, "", "", true},
+        {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: Printer not ready\n"},
+        {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
+        {"import missing.json NEW.R85", 1, "", "quillon85: missing.json: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status);
+        if (c.outPart) {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.out, c.out);
+        }
+        if (c.status != 2 || *c.err) {
+            EXPECT_EQ(r.err, c.err);
+        }
+        if (c.status == 2) {
+            EXPECT_NE(r.err, "");
+        }
+    }
+    // The print run that skipped the damaged return printed the other one, Form 1040 only.
+    const std::string printed = read(folder / "printed.txt");
+    EXPECT_NE(printed.find("JOHN"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "bad.json"));
+    EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
+}
+
+TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
+    const Outcome r = run("print RICH.R85 ONE.R85 --to both.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string printed = read(folder / "both.txt");
+    // Both returns, the statement of the itemized list behind Schedule A line 6 included.
+    EXPECT_NE(printed.find("MARY"), std::string::npos);
+    EXPECT_NE(printed.find("JOHN"), std::string::npos);
+    EXPECT_NE(printed.find("CITY TAX"), std::string::npos);
+    // Without --to the printer of today: Q85_PRINTER, else PRN.TXT in the folder.
+    ASSERT_EQ(run("print ONE.R85 --select 2").status, 0);
+    EXPECT_NE(read(folder / "PRN.TXT").find("JOHN"), std::string::npos);
+    ASSERT_EQ(run("print ONE.R85 --to '|cat > piped.txt'").status, 0);
+    EXPECT_NE(read(folder / "piped.txt").find("JOHN"), std::string::npos);
+}
+
+// A bad JSON form or a return that cannot be built: one message with the place and what is
+// wrong, status 1, and no file written.
+TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
+    const std::string head = R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": "ANN"}]})";
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {"{\"copies\": [\n  {\"form\": 1040,}\n]}",
+         "parse error at line 2, column 17: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {"[]", "the return must be a JSON object"},
+        {R"({"copies": []})", "\"copies\" must be a list that starts with the Form 1040"},
+        {R"({"copies": [{"form": "A", "copy": 1}]})", "copies[0] (A copy 1): the first copy must be copy 1 of the Form 1040"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": 12}]}]})",
+         "copies[0] (1040 copy 1), fields[0] (field 0): the value must be a text"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 999, "value": 1}]}]})",
+         "copies[0] (1040 copy 1), fields[0]: \"index\" must lie between 0 and 121"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "line": "7b", "value": 1}]}]})",
+         "copies[0] (1040 copy 1), fields[0] (field 30): field 30 of 1040 is line \"7a\", not \"7b\""},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 13, "value": "12"}]}]})",
+         "copies[0] (1040 copy 1), fields[0] (field 13): the value must be one character"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "colour": 3}]})", "copies[0] (1040 copy 1): unknown key \"colour\""},
+        {(head + R"(, {"form": "A", "copy": 1, "attachedTo": {"form": "1040", "copy": 1, "field": 30}}]})"),
+         "copies[1] (A copy 1), attachedTo: line \"7a\" of 1040 is not supported by A"},
+        {(head + R"(, {"form": "A", "copy": 2, "attachedTo": {"form": "1040", "copy": 1, "field": 72}}]})"),
+         "copies[1] (A copy 2): copy 2 of A comes where copy 1 is due"},
+        {(head + R"(, {"form": "LIST", "copy": 1, "attachedTo": {"form": "A", "copy": 1, "field": 7}}]})"),
+         "copies[1] (LIST copy 1), attachedTo: there is no copy 1 of A before this one"},
+        {(head + R"(, {"form": "XYZ", "copy": 1}]})").c_str(), "copies[1]: no form has the code \"XYZ\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        write("in.json", c.json);
+        const Outcome r = run("import in.json NEW.R85");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("quillon85: in.json: ") + c.message + "\n");
+        EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
+    }
+    // Nothing is left beside the file either, after a refusal or a write.
+    write("in.json", head + "]}");
+    ASSERT_EQ(run("import in.json NEW.R85").status, 0);
+    ASSERT_EQ(run("import --force in.json NEW.R85").status, 0);
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) entries += entry.path().filename().string()[0] == '.';
+    EXPECT_EQ(entries, 0);
+}
+
+// export -> import -> export gives the same JSON, and the import saves the file's own bytes.
+TEST_F(CommandLineTest, TheJsonFormTakesAReturnOutAndBackWhole) {
+    for (const char* name : {"ONE", "RICH"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name) + ".R85";
+        ASSERT_EQ(run("export " + file + " -o first.json").status, 0);
+        const Outcome imported = run("import first.json AGAIN.R85 --force");
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_TRUE(read(folder / "AGAIN.R85") == read(folder / file)) << "the import saves other bytes";
+        const Outcome second = run("export AGAIN.R85");
+        ASSERT_EQ(second.status, 0);
+        EXPECT_EQ(second.out, read(folder / "first.json"));
+    }
+}
+
+}  // namespace
