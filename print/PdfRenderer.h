@@ -1,10 +1,11 @@
 // The printout as a PDF: the printer byte stream laid out on US Letter pages in Courier at ten
-// characters and six lines to the inch, one page per form feed, overstruck underlines drawn.
+// characters to the inch, 66 lines to the page within a quarter-inch margin, one page per form
+// feed, overstruck underlines drawn.
 #pragma once
 
 #include <string>
 
-constexpr int PdfLinesPerPage = 66;  // 11 inches at six lines to the inch
+constexpr int PdfLinesPerPage = 66;  // a printer's 11-inch sheet at six lines to the inch
 constexpr int PdfColumns = 80;
 
 // Writes the PDF of the printer bytes to the host file; 1 when it was written, 0 otherwise

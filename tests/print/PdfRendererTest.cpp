@@ -1,6 +1,9 @@
 // The PDF printer target: a printout rendered to PDF reads back with pdftotext as the same
-// text page by page, on Letter pages, with the overstruck underlines drawn and not typed.
+// text page by page, on Letter pages within a quarter-inch margin, with the overstruck
+// underlines drawn and not typed.
+#include <cmath>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 
 #include "PrintFixture.h"
@@ -47,27 +50,52 @@ std::vector<std::string> visiblePages(const std::string& bytes) {
     return pages;
 }
 
-// pdftotext's pages with the same trimming, less the page margin: the blanks every line of
-// the page begins with.
-std::vector<std::string> pdfPages(const std::string& text) {
-    std::vector<std::string> pages;
-    std::stringstream in(text);
-    std::string page;
-    while (std::getline(in, page, '\f')) {
-        std::stringstream lines(page);
-        std::string line, out;
-        std::vector<std::string> all;
-        size_t margin = std::string::npos;
-        while (std::getline(lines, line)) {
-            line.erase(line.find_last_not_of(' ') + 1);
-            if (!line.empty()) margin = std::min(margin, line.find_first_not_of(' '));
-            all.push_back(line);
+// Where pdftotext finds each word of a PDF: its page and its box, in points from the page's top
+// left.
+struct WordBox {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+std::vector<WordBox> wordBoxes(const std::string& pdf) {
+    std::vector<WordBox> words;
+    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    const std::regex item(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    int page = -1;
+    for (auto m = std::sregex_iterator(html.begin(), html.end(), item); m != std::sregex_iterator(); ++m) {
+        if (!(*m)[1].matched) {
+            ++page;
+            continue;
         }
-        for (const std::string& l : all) out += (l.empty() ? l : l.substr(margin)) + "\n";
+        words.push_back({page, std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]), (*m)[5]});
+    }
+    return words;
+}
+
+constexpr double Margin = 18.0;                        // a quarter inch
+constexpr double LinePitch = (792.0 - 2 * Margin) / 66;  // 66 lines within the margins
+constexpr double ColumnWidth = 7.2;                    // ten characters to the inch
+
+// The PDF's words put back on the printer's grid of columns and lines, page by page, with the
+// trimming of visiblePages.
+std::vector<std::string> pdfPages(const std::string& pdf) {
+    std::vector<std::vector<std::string>> grid;
+    for (const WordBox& w : wordBoxes(pdf)) {
+        while (static_cast<int>(grid.size()) <= w.page) grid.emplace_back(66);
+        const int row = static_cast<int>((w.yMin - Margin) / LinePitch);
+        const int col = static_cast<int>(std::lround((w.xMin - Margin) / ColumnWidth));
+        if (row < 0 || row >= 66 || col < 0) continue;
+        std::string& line = grid[w.page][row];
+        if (line.size() < static_cast<size_t>(col)) line.resize(col, ' ');
+        line.replace(col, w.text.size(), w.text);
+    }
+    std::vector<std::string> pages;
+    for (const std::vector<std::string>& lines : grid) {
+        std::string out;
+        for (const std::string& l : lines) out += l + "\n";
         while (out.size() >= 2 && out.substr(out.size() - 2) == "\n\n") out.pop_back();
         pages.push_back(out);
     }
-    while (!pages.empty() && pages.back().find_first_not_of('\n') == std::string::npos) pages.pop_back();
     return pages;
 }
 
@@ -109,7 +137,7 @@ TEST_F(PdfRendererTest, ThePdfReadsBackAsTheTextPrintout) {
 
     const std::vector<std::string> expected = visiblePages(text);
     ASSERT_EQ(expected.size(), 2u);
-    EXPECT_EQ(pdfPages(run("pdftotext -layout -fixed 7.2 '" + pdf + "' -")), expected);
+    EXPECT_EQ(pdfPages(pdf), expected);
     const std::string info = run("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
@@ -120,7 +148,8 @@ TEST_F(PdfRendererTest, AnUnderlineIsDrawnUnderItsLine) {
     std::memcpy(Settings.printOptions, "NNN", 3);
     const std::string pdf = (folder / "LINES.PDF").string();
     ASSERT_EQ(printTo(pdf), "ok");
-    // At 72 dots to the inch a dot is a point: the line of row 1 lies near 22.5 points down.
+    // At 72 dots to the inch a dot is a point: the line of row 1 lies near 39.5 points down
+    // (the margin, a line, and the baseline of row 1 a little below the middle of its line).
     const std::string pgm = run("pdftoppm -gray -r 72 -f 1 -l 1 '" + pdf + "'");
     int width = 0, height = 0, maxval = 0, consumed = 0;
     ASSERT_EQ(std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &maxval, &consumed), 3);
@@ -136,8 +165,8 @@ TEST_F(PdfRendererTest, AnUnderlineIsDrawnUnderItsLine) {
         }
         return dark;
     };
-    EXPECT_GT(darkIn(21, 24), 500) << "row 1 is underlined";
-    EXPECT_LT(darkIn(9, 11), 300) << "row 0 is not";
+    EXPECT_GT(darkIn(38, 41), 500) << "row 1 is underlined";
+    EXPECT_LT(darkIn(27, 29), 300) << "row 0 is not";
 }
 
 TEST_F(PdfRendererTest, ARendererThatFailsMakesTheCloseFail) {
@@ -146,3 +175,39 @@ TEST_F(PdfRendererTest, ARendererThatFailsMakesTheCloseFail) {
 }
 
 }  // namespace
+
+TEST_F(PdfRendererTest, AFullPageKeepsAQuarterInchMarginOnEverySide) {
+    if (!havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // 66 lines of 80 columns: a whole sheet of a line printer.
+    std::string bytes;
+    for (int r = 0; r < PdfLinesPerPage; ++r) {
+        std::string line(PdfColumns, 'W');
+        line.replace(0, 2, std::to_string(r + 10));
+        bytes += line + "\r\n";
+    }
+    const std::string pdf = (folder / "FULL.PDF").string();
+    ASSERT_EQ(renderPrintout(bytes, pdf), 1);
+    EXPECT_NE(run("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
+
+    const std::vector<WordBox> words = wordBoxes(pdf);
+    ASSERT_EQ(words.size(), static_cast<size_t>(PdfLinesPerPage));
+    for (size_t r = 0; r < words.size(); ++r) {
+        const WordBox& w = words[r];
+        SCOPED_TRACE("line " + std::to_string(r + 1));
+        EXPECT_EQ(w.text.substr(0, 2), std::to_string(r + 10));
+        EXPECT_EQ(w.page, 0);
+        EXPECT_GE(w.xMin, Margin);
+        EXPECT_LE(w.xMax, 612.0 - Margin);
+        EXPECT_GE(w.yMin, Margin);
+        EXPECT_LE(w.yMax, 792.0 - Margin);
+        EXPECT_NEAR(w.xMax - w.xMin, 80 * 7.2, 0.5) << "ten characters to the inch";
+        if (r > 0) {
+            EXPECT_NEAR(w.yMin - words[r - 1].yMin, LinePitch, 0.01) << "lines evenly apart, in order";
+        }
+    }
+
+    // The new-page line after a full sheet finds the paper at the top of the next one already.
+    ASSERT_EQ(renderPrintout(bytes + "\f" + "NEXT\r\n", pdf), 1);
+    EXPECT_NE(run("pdfinfo '" + pdf + "'").find("Pages:           2\n"), std::string::npos);
+    EXPECT_EQ(pdfPages(pdf).back(), "NEXT\n");
+}
