@@ -80,6 +80,13 @@ protected:
             default: v.number = std::strtof(text, nullptr); break;
         }
     }
+    // A sale worksheet under Schedule D: description, dates acquired and sold (month, day,
+    // year), sales price and basis, in its field order.
+    static void sale(int kind, int d, int field, std::initializer_list<const char*> fields) {
+        add(kind, d, field);
+        int n = 0;
+        for (const char* text : fields) type(kind, n++, text);
+    }
     std::string print(int selection) {
         EXPECT_EQ(openPrinterDevice(), 1);
         printReturn(selection);
@@ -164,36 +171,9 @@ protected:
         type(KindWS7, 5, "PRE");
 
         const int d = add(KindD, 0, 41);
-        add(KindWS3, d, 0);
-        type(KindWS3, 0, "100 SH XYZ CORP");
-        type(KindWS3, 1, "2");
-        type(KindWS3, 2, "10");
-        type(KindWS3, 3, "85");
-        type(KindWS3, 4, "9");
-        type(KindWS3, 5, "3");
-        type(KindWS3, 6, "85");
-        type(KindWS3, 7, "5200");
-        type(KindWS3, 8, "4100");
-        add(KindWS3, d, 0);
-        type(KindWS3, 0, "200 SH LMN CO");
-        type(KindWS3, 1, "1");
-        type(KindWS3, 2, "15");
-        type(KindWS3, 3, "85");
-        type(KindWS3, 4, "10");
-        type(KindWS3, 5, "30");
-        type(KindWS3, 6, "85");
-        type(KindWS3, 7, "3000");
-        type(KindWS3, 8, "3500");
-        add(KindWS4, d, 8);
-        type(KindWS4, 0, "50 SH ABC INC");
-        type(KindWS4, 1, "6");
-        type(KindWS4, 2, "1");
-        type(KindWS4, 3, "79");
-        type(KindWS4, 4, "11");
-        type(KindWS4, 5, "20");
-        type(KindWS4, 6, "85");
-        type(KindWS4, 7, "8000");
-        type(KindWS4, 8, "5000");
+        sale(KindWS3, d, 0, {"100 SH XYZ CORP", "2", "10", "85", "9", "3", "85", "5200", "4100"});
+        sale(KindWS3, d, 0, {"200 SH LMN CO", "1", "15", "85", "10", "30", "85", "3000", "3500"});
+        sale(KindWS4, d, 8, {"50 SH ABC INC", "6", "1", "79", "11", "20", "85", "8000", "5000"});
 
         add(KindSE, 0, 103);
         type(KindSE, 0, "1");
