@@ -5,6 +5,8 @@
 #include "input/LineEditor.h"
 #include "files/ReturnFile.h"
 #include "print/PrintMenu.h"
+#include "screens/Drawing.h"
+#include "screens/MenuPages.h"
 #include "screens/ScreenLoader.h"
 
 namespace {
@@ -180,4 +182,23 @@ TEST_F(PrintMenuTest, ThePagePausePromptStandsAloneWhereThePrinterBoxWas) {
     printCopy(0);
     closePrinterDevice();
     for (int row = 2; row <= 21; ++row) EXPECT_EQ(headlessRow(row), box[row - 2]) << "row " << row;
+}
+
+// Each print setting on the options page says what both of its answers do, and that the two
+// underline settings only underline together.
+TEST_F(PrintMenuTest, TheOptionsPageSaysWhatEachAnswerDoes) {
+    setAttribute(7);
+    drawPage(MenuFields, MenuLabels, &MenuIndex, PrintChoicesPage, 1);
+    struct Row {
+        int row;
+        const char* words[3];
+    };
+    const Row rows[] = {
+        {16, {"Underlining", "N: on", "Y: off"}},
+        {17, {"Underlined lines", "N: every second line", "Y: none"}},
+        {18, {"Page pause", "Y: wait", "N: no"}},
+        {19, {"only when both answers above are N", "", ""}},
+    };
+    for (const Row& r : rows)
+        for (const char* w : r.words) EXPECT_NE(headlessRow(r.row).find(w), std::string::npos) << w << " in\n" << headlessRow(r.row);
 }
