@@ -1,19 +1,24 @@
 // Writes what the program computes, saves and prints for a set of rich returns into a folder,
 // so that two builds can be compared byte for byte (bench/compare-results.sh).
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "bench/FullReturn.h"
+#include "calc/Recalc.h"
 #include "files/ReturnFile.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
+#include "model/CopyResults.h"
+#include "model/InstanceTable.h"
 #include "model/WorkFile.h"
 #include "print/PrintOrder.h"
 #include "print/PrinterDevice.h"
 #include "screens/Settings.h"
 #include "tests/support/PrinterFile.h"
+#include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -34,17 +39,108 @@ bool print(const PrinterFile& printer, int selection, const char* options, const
     return closePrinterDevice() && copyOut(printer.path(), to);
 }
 
+// A fixed sequence, the same on every machine and build.
+struct Sequence {
+    uint32_t state;
+    uint32_t below(uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xFFFFFF) % n;
+    }
+};
+
+// Every entry field of every copy gets a value of its type from the sequence: amounts of both
+// signs up to 90000 / `divisor` * 100, counts, yes/no boxes, codes 1 to 3 (1 to 5 on the Form
+// 1040), method texts in the short text fields, and now and then an overridden line.
+void fillEveryField(Sequence& seq, double divisor) {
+    static const char* const Methods[] = {"PRE", "SL", "ACRS", "", "PRE"};
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        openCopy(i);
+        const int kind = InstanceTable.rec[i].kind;
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            FieldDef& f = FormFields[kind][n];
+            if (!f.data || f.supportLink != 0) continue;
+            switch (f.type) {
+                case 'A':
+                    if (f.width <= 4) {
+                        const int width = fieldTextWidth(f);
+                        std::snprintf(f.data->text, sizeof f.data->text, "%-*.*s", width, width, Methods[seq.below(5)]);
+                    }
+                    break;
+                case 'B': f.data->text[0] = static_cast<char>('1' + seq.below(kind == Kind1040 ? 5 : 3)); break;
+                case 'Y': f.data->text[0] = "YN_"[seq.below(3)]; break;
+                case 'I': f.data->integer = static_cast<int16_t>(seq.below(6)); break;
+                default: {
+                    const double cents = static_cast<double>(seq.below(9000000));
+                    const bool negative = seq.below(8) == 0;
+                    f.data->number = static_cast<float>((negative ? -cents : cents) / (seq.below(3) ? divisor : 10 * divisor));
+                    if (seq.below(17) == 0) f.overridden = 'Y';
+                }
+            }
+        }
+    }
+    openCopy(0);
+}
+
+// Every field of every copy and every per-copy result, as the bits of what it holds.
+std::string fieldDump() {
+    std::string out;
+    char line[256];
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        openCopy(i);
+        const FormInstance& r = InstanceTable.rec[i];
+        std::snprintf(line, sizeof line, "== instance %d %s copy %d\n", i, formFileCode(r.kind), r.copy);
+        out += line;
+        for (int n = 0; n <= FormIndex[r.kind].lastFieldIndex; ++n) {
+            const FieldDef& f = FormFields[r.kind][n];
+            if (!f.data) continue;
+            uint32_t bits;
+            std::memcpy(&bits, &f.data->number, sizeof bits);
+            std::snprintf(line, sizeof line, "%3d %c %c %3d %08x %d |%.99s|\n", n, f.type ? f.type : '?',
+                          f.overridden ? f.overridden : '?', f.supportLink, bits, f.data->integer, f.data->text);
+            out += line;
+        }
+    }
+    openCopy(0);
+    for (int k = 0; k < FormKinds; ++k)
+        for (int s = 0; s < MaxResultSlots; ++s)
+            for (int c = 0; c <= MaxCopyNumber; ++c) {
+                const float v = copyResult(k, s, c);
+                if (v == 0) continue;
+                uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                std::snprintf(line, sizeof line, "result %s %d %d %08x\n", formFileCode(k), s, c, bits);
+                out += line;
+            }
+    return out;
+}
+
+bool writeText(const fs::path& to, const std::string& text) {
+    FILE* f = std::fopen(to.c_str(), "wb");
+    const bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f) std::fclose(f);
+    return ok;
+}
+
 // One return: saved as recalculated, printed whole and in parts with each print option, then
-// loaded from its file and saved again.
-bool snapshot(const fs::path& out, char status, double scale) {
+// loaded from its file and saved again. With `fillDivisor` every entry field is filled first
+// (fillEveryField) and the return recalculated; every field of every copy is written as well.
+bool snapshot(const fs::path& out, char status, double scale, double fillDivisor = 0) {
     const TestFolder folder("results");
     const PrinterFile printer(folder);
     const FullReturn r = buildFullReturn(status, scale);
-    const std::string name = std::string("status") + status + "-x" + std::to_string(static_cast<int>(scale * 100));
+    std::string name = std::string("status") + status + "-x" + std::to_string(static_cast<int>(scale * 100));
     if (!r.fault.empty()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), r.fault.c_str());
         return false;
     }
+    if (fillDivisor > 0) {
+        Sequence seq{static_cast<uint32_t>(status) * 7919u + static_cast<uint32_t>(fillDivisor)};
+        fillEveryField(seq, fillDivisor);
+        FormFields[Kind1040][13].data->text[0] = status;
+        recalcAll();
+        name = std::string("status") + status + "-filled" + std::to_string(static_cast<int>(fillDivisor));
+    }
+    if (!writeText(out / (name + "-fields.txt"), fieldDump())) return false;
     std::strcpy(DateText.text, "12-22-85");
     std::strcpy(TimeText.text, "10:00");
     bool ok = writeReturn("C:FULL.R85") && copyOut(folder / "FULL.R85", out / (name + ".R85"));
@@ -74,5 +170,8 @@ int main(int argc, char** argv) {
     for (char status : {'1', '2', '3', '4', '5'})
         for (double scale : {1.0, 7.31})
             ok = snapshot(out, status, scale) && ok;
+    for (char status : {'1', '2', '3', '4', '5'})
+        for (double divisor : {100.0, 10000.0})
+            ok = snapshot(out, status, 1.0, divisor) && ok;
     return ok ? 0 : 1;
 }
