@@ -55,3 +55,4 @@ inline void setTextField(int kind, int n, const char* s) {
     for (; i < width; ++i) t[i] = ' ';
     t[i] = 0;
 }
+inline void setTextField(Text l, const char* s) { setTextField(l.kind, l.field, s); }

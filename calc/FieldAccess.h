@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screens/Binding.h"
+#include "screens/lines/Line.h"
 
 // X:n as a double (the variable holds a single-precision value).
 inline double amt(int kind, int n) { return FormFields[kind][n].data->number; }
@@ -30,6 +31,44 @@ inline bool textIs(int kind, int n, const char* want) {
     size_t len = std::strlen(t);
     while (len > 0 && t[len - 1] == ' ') --len;
     return len == std::strlen(want) && std::strncmp(t, want, len) == 0;
+}
+
+// The same by the name of the line (screens/lines/): an amount, percentage or other quantity
+// reads and stores `number`, a count `integer`, a code or yes/no box its one character and a
+// text its characters; the type of the name picks the member.
+template <char T>
+concept NumberLine = T != 'I' && T != 'B' && T != 'Y' && T != 'A';
+
+template <char T>
+    requires NumberLine<T>
+inline double amt(FormLine<T> l) { return amt(l.kind, l.field); }
+template <char T>
+    requires NumberLine<T>
+inline void setAmt(FormLine<T> l, double v) { setAmt(l.kind, l.field, v); }
+template <char T>
+    requires NumberLine<T>
+inline void setGuarded(FormLine<T> l, double v) { setGuarded(l.kind, l.field, v); }
+template <char T>
+inline bool isCalculated(FormLine<T> l) { return isCalculated(l.kind, l.field); }
+// Whether the user has overridden the line (F9).
+template <char T>
+inline bool isOverridden(FormLine<T> l) { return FormFields[l.kind][l.field].overridden == 'Y'; }
+// Whether a copy of another form is attached to the line and supplies its amount.
+template <char T>
+inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supportLink > 0; }
+inline int intVal(Count l) { return intVal(l.kind, l.field); }
+inline void setInt(Count l, int v) { setInt(l.kind, l.field, v); }
+inline char chr(Code l) { return chr(l.kind, l.field); }
+inline char chr(YesNo l) { return chr(l.kind, l.field); }
+inline const char* txt(Text l) { return txt(l.kind, l.field); }
+inline bool textIs(Text l, const char* want) { return textIs(l.kind, l.field, want); }
+
+// The sum of the amounts from line `first` to line `last` of one form, in the order of its
+// field table.
+inline double sumLines(Amount first, Amount last) {
+    double s = 0;
+    for (int n = first.field; n <= last.field; ++n) s += amt(first.kind, n);
+    return s;
 }
 
 // min(a, b) takes a when a is less than b, max(a, b) takes a when a is greater than b; both

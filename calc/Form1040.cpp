@@ -5,17 +5,20 @@
 #include "calc/CopyAccess.h"
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
+#include "calc/LawFigures.h"
 #include "calc/Recalc.h"
 #include "calc/TaxRates.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+
+namespace F = f1040;
 
 namespace {
 
-constexpr int F = Kind1040;
 
 // The most social security tax one person owes; any more withheld is credited.
-constexpr double FicaMax = 2791.79999999999881765688769519329071044921875;
+constexpr double FicaMax = lawFigure(2791.80, 3);
 constexpr double ExemptionAmount = 1040;
 constexpr double IraLimit = 2000;
 constexpr double IraLimitOneCompensation = 2250;
@@ -23,7 +26,8 @@ constexpr double KeoghRate = 0.25;
 constexpr double KeoghLimit = 30000;
 constexpr double DividendExclusion = 100;
 constexpr double DividendExclusionJoint = 200;
-constexpr int ExemptionBoxes[] = {18, 19, 20, 21, 22};
+constexpr YesNo ExemptionBoxes[] = {F::YouOver65, F::YouBlind, F::ExemptSpouse, F::SpouseOver65,
+                                    F::SpouseBlind};
 
 // The part of unemployment compensation above the base is taxable, by filing status.
 struct UnemploymentBase {
@@ -49,25 +53,26 @@ struct Working {
 };
 
 // Adds the terms to the field, storing (and so rounding) the running sum after each group.
-void addInto(int n, std::initializer_list<int> terms) {
-    double s = amt(F, n);
-    for (int t : terms) s += amt(F, t);
-    setAmt(F, n, s);
+void addInto(Amount line, std::initializer_list<Amount> terms) {
+    double s = amt(line);
+    for (Amount t : terms) s += amt(t);
+    setAmt(line, s);
 }
 
-double sumFields(std::initializer_list<int> fields) {
+double sumFields(std::initializer_list<Amount> lines) {
     double s = 0;
-    for (int n : fields) s += amt(F, n);
+    for (Amount l : lines) s += amt(l);
     return s;
 }
 
 void exemptions() {
     int boxes = 0;
-    for (int n : ExemptionBoxes)
-        if (chr(F, n) == 'Y') ++boxes;
-    setInt(F, 23, 1 + boxes);
-    if (returnHolds(KindWS2)) setInt(F, 28, copiesPresent(KindWS2));
-    setInt(F, 29, intVal(F, 23) + intVal(F, 24) + intVal(F, 26) + intVal(F, 28));
+    for (YesNo box : ExemptionBoxes)
+        if (chr(box) == 'Y') ++boxes;
+    setInt(F::BoxesChecked, 1 + boxes);
+    if (returnHolds(KindWS2)) setInt(F::OtherDependents, copiesPresent(KindWS2));
+    setInt(F::TotalExemptions, intVal(F::BoxesChecked) + intVal(F::ChildrenLivingWithYou) +
+                                   intVal(F::ChildrenNotLivingWithYou) + intVal(F::OtherDependents));
 }
 
 // Adds a per-copy result of every copy of a kind to the taxpayer's or the spouse's amount.
@@ -82,94 +87,105 @@ void splitByOwner(int kind, int slot, float& you, float& spouse) {
 }
 
 void dividendExclusion() {
-    if (isCalculated(F, 36) && amt(F, 35) > 0)
-        setAmt(F, 36, chr(F, 13) == '2' ? DividendExclusionJoint : DividendExclusion);
-    setAmt(F, 36, lesser(amt(F, 36), amt(F, 35)));
-    setAmt(F, 37, amt(F, 35) - amt(F, 36));
+    if (isCalculated(F::DividendExclusion) && amt(F::Dividends) > 0)
+        setAmt(F::DividendExclusion,
+               chr(F::FilingStatus) == '2' ? DividendExclusionJoint : DividendExclusion);
+    setAmt(F::DividendExclusion, lesser(amt(F::DividendExclusion), amt(F::Dividends)));
+    setAmt(F::NetDividends, amt(F::Dividends) - amt(F::DividendExclusion));
 }
 
-// Uses the adjustments 59 to 64 of the previous computation: they are set in later steps.
+// Uses the adjustments of lines 25 to 27 of the previous computation: they are set in later steps.
 void taxableUnemployment(Working& w) {
     w.unemploymentTaxable = 0;
-    if (amt(F, 49) > 0) {
-        double income = sumFields({33, 34, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 53});
-        income -= sumFields({58, 59, 60, 61, 63, 64, 66, 67});
-        income -= unemploymentBase(chr(F, 13));
+    if (amt(F::UnemploymentTotal) > 0) {
+        double income = sumFields({F::TotalWages, F::InterestIncome, F::NetDividends, F::TaxableRefunds,
+                                   F::AlimonyReceived, F::BusinessIncome, F::CapitalGain,
+                                   F::CapitalGainDistributions, F::OtherGains, F::FullyTaxablePensions,
+                                   F::OtherPensionsTaxable, F::Rents, F::FarmIncome, F::OtherIncome});
+        income -= sumFields({F::MovingExpense, F::EmployeeBusinessExpenses, F::IraYou, F::IraSpouse,
+                             F::KeoghYou, F::KeoghSpouse, F::EarlyWithdrawalPenalty, F::AlimonyPaid});
+        income -= unemploymentBase(chr(F::FilingStatus));
         w.unemploymentTaxable = static_cast<float>(positivePart(income / 2));
     }
-    setGuarded(F, 50, w.unemploymentTaxable);
-    setAmt(F, 50, lesser(amt(F, 49), amt(F, 50)));
+    setGuarded(F::UnemploymentTaxable, w.unemploymentTaxable);
+    setAmt(F::UnemploymentTaxable, lesser(amt(F::UnemploymentTotal), amt(F::UnemploymentTaxable)));
 }
 
 void totalIncome() {
-    setAmt(F, 54, sumFields({33, 34, 37, 38}));
-    addInto(54, {39, 40, 41, 42});
-    addInto(54, {43, 44, 46, 47});
-    addInto(54, {48, 50, 52, 53});
+    setAmt(F::TotalIncome, sumFields({F::TotalWages, F::InterestIncome, F::NetDividends, F::TaxableRefunds}));
+    addInto(F::TotalIncome, {F::AlimonyReceived, F::BusinessIncome, F::CapitalGain,
+                             F::CapitalGainDistributions});
+    addInto(F::TotalIncome, {F::OtherGains, F::FullyTaxablePensions, F::OtherPensionsTaxable, F::Rents});
+    addInto(F::TotalIncome, {F::FarmIncome, F::UnemploymentTaxable, F::SocialSecurityTaxable, F::OtherIncome});
 }
 
 void iraDeductions() {
-    if (isCalculated(F, 60)) {
-        setAmt(F, 60, lesser(amt(F, 55) - amt(F, 63), amt(F, 60)));
-        setAmt(F, 60, greater(amt(F, 60), 0));
-        setAmt(F, 60, lesser(amt(F, 60), IraLimit));
+    if (isCalculated(F::IraYou)) {
+        setAmt(F::IraYou, lesser(amt(F::CompensationYou) - amt(F::KeoghYou), amt(F::IraYou)));
+        setAmt(F::IraYou, greater(amt(F::IraYou), 0));
+        setAmt(F::IraYou, lesser(amt(F::IraYou), IraLimit));
     }
-    if (isCalculated(F, 61)) {
-        setAmt(F, 61, lesser(amt(F, 61), IraLimit));
-        if (amt(F, 56) > 0)
-            setAmt(F, 61, lesser(amt(F, 56) - amt(F, 64), amt(F, 61)));
+    if (isCalculated(F::IraSpouse)) {
+        setAmt(F::IraSpouse, lesser(amt(F::IraSpouse), IraLimit));
+        if (amt(F::CompensationSpouse) > 0)
+            setAmt(F::IraSpouse, lesser(amt(F::CompensationSpouse) - amt(F::KeoghSpouse), amt(F::IraSpouse)));
         else
-            setAmt(F, 61, lesser(IraLimitOneCompensation - amt(F, 60), amt(F, 61)));
-        setAmt(F, 61, greater(amt(F, 61), 0));
+            setAmt(F::IraSpouse, lesser(IraLimitOneCompensation - amt(F::IraYou), amt(F::IraSpouse)));
+        setAmt(F::IraSpouse, greater(amt(F::IraSpouse), 0));
     }
-    setAmt(F, 62, amt(F, 60) + amt(F, 61));
+    setAmt(F::IraTotal, amt(F::IraYou) + amt(F::IraSpouse));
 }
 
-void keoghDeduction(int n, double earnings) {
-    if (!isCalculated(F, n)) return;
-    setAmt(F, n, lesser(KeoghRate * earnings, amt(F, n)));
-    setAmt(F, n, greater(amt(F, n), 0));
-    setAmt(F, n, lesser(amt(F, n), KeoghLimit));
+void keoghDeduction(Amount line, double earnings) {
+    if (!isCalculated(line)) return;
+    setAmt(line, lesser(KeoghRate * earnings, amt(line)));
+    setAmt(line, greater(amt(line), 0));
+    setAmt(line, lesser(amt(line), KeoghLimit));
+}
+
+// The contributions of line 34b are for a return that does not itemize.
+void clearContributions() {
+    for (Amount l : {F::CashGifts, F::NonCashGifts, F::TotalContributions, F::AllowableContributions}) setAmt(l, 0);
 }
 
 void deductions() {
     if (returnHolds(KindA)) {
         computeScheduleA();
-        for (int n : {73, 74, 75, 76}) setAmt(F, n, 0);
-    } else if (amt(F, 72) == 0) {
-        setAmt(F, 75, amt(F, 73) + amt(F, 74));
-        setAmt(F, 76, amt(F, 75) / 2);
+        clearContributions();
+    } else if (amt(F::ItemizedDeductions) == 0) {
+        setAmt(F::TotalContributions, amt(F::CashGifts) + amt(F::NonCashGifts));
+        setAmt(F::AllowableContributions, amt(F::TotalContributions) / 2);
     } else {
-        for (int n : {73, 74, 75, 76}) setAmt(F, n, 0);
+        clearContributions();
     }
 }
 
 void tax() {
-    const double tax = taxOnIncome(amt(F, 79), chr(F, 13));
-    if (amt(F, 79) > TaxTableLimit) {
-        setAmt(F, 81, tax);
-        setAmt(F, 80, 0);
+    const double tax = taxOnIncome(amt(F::TaxableIncome), chr(F::FilingStatus));
+    if (amt(F::TaxableIncome) > TaxTableLimit) {
+        setAmt(F::ScheduleXYZTax, tax);
+        setAmt(F::TaxTableTax, 0);
     } else {
-        setAmt(F, 80, tax);
-        setAmt(F, 81, 0);
+        setAmt(F::TaxTableTax, tax);
+        setAmt(F::ScheduleXYZTax, 0);
     }
-    setAmt(F, 83, greater(amt(F, 80), amt(F, 81)));
+    setAmt(F::Tax, greater(amt(F::TaxTableTax), amt(F::ScheduleXYZTax)));
     if (returnHolds(KindG)) {
         computeScheduleG();
-        if (amt(F, 82) > 0) setAmt(F, 83, lesser(amt(F, 82), amt(F, 83)));
+        if (amt(F::ScheduleGTax) > 0) setAmt(F::Tax, lesser(amt(F::ScheduleGTax), amt(F::Tax)));
     }
 }
 
-double firstPositive(std::initializer_list<int> fields) {
-    for (int n : fields)
-        if (amt(F, n) > 0) return amt(F, n);
+double firstPositive(std::initializer_list<Amount> lines) {
+    for (Amount l : lines)
+        if (amt(l) > 0) return amt(l);
     return 0;
 }
 
 // Each copy of Schedule SE in turn is brought into memory and computed; the last one stays.
 void selfEmploymentTax() {
     if (!returnHolds(KindSE)) return;
-    setAmt(F, 103, 0);
+    setAmt(F::SelfEmploymentTax, 0);
     const int count = copiesPresent(KindSE);
     for (int c = 1; c <= count; ++c) {
         const int instance = findCopy(KindSE, c);
@@ -177,89 +193,99 @@ void selfEmploymentTax() {
         selectForm(KindSE);
         makeCurrent(KindSE, instance);
         computeScheduleSE(c);
-        setAmt(F, 103, amt(F, 103) + copyValue(KindSE, SE_25, c));
+        setAmt(F::SelfEmploymentTax, amt(F::SelfEmploymentTax) + copyValue(KindSE, SE_25, c));
     }
-    selectForm(F);
+    selectForm(F::Kind);
 }
 
 double excessOver(double fica) { return fica > FicaMax ? fica - FicaMax : 0; }
 
 void withholding(Working& w) {
     if (!returnHolds(KindWS1)) return;
-    w.ficaYou = static_cast<float>(sumChildCopies(KindWS1, F, 1, WS1_FicaYou));
-    w.ficaSpouse = static_cast<float>(sumChildCopies(KindWS1, F, 1, WS1_FicaSpouse));
-    w.withheld = static_cast<float>(sumChildCopies(KindWS1, F, 1, WS1_4));
+    w.ficaYou = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_FicaYou));
+    w.ficaSpouse = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_FicaSpouse));
+    w.withheld = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_4));
     w.excessFica = static_cast<float>(excessOver(w.ficaYou) + excessOver(w.ficaSpouse));
-    setGuarded(F, 109, w.withheld);
-    setGuarded(F, 113, w.excessFica);
+    setGuarded(F::TaxWithheld, w.withheld);
+    setGuarded(F::ExcessFica, w.excessFica);
 }
 
 }  // namespace
 
 void computeForm1040() {
     Working w;
-    const char status = chr(F, 13);
+    const char status = chr(F::FilingStatus);
     ZeroBracketAmount = static_cast<float>(zeroBracketAmount(status));
     exemptions();
     if (returnHolds(KindWS1)) {
-        setAmt(F, 30, sumChildCopies(KindWS1, F, 1, WS1_WagesYou));
-        setAmt(F, 31, sumChildCopies(KindWS1, F, 1, WS1_WagesSpouse));
+        setAmt(F::WagesYou, sumChildCopies(KindWS1, F::Kind, 1, WS1_WagesYou));
+        setAmt(F::WagesSpouse, sumChildCopies(KindWS1, F::Kind, 1, WS1_WagesSpouse));
     }
     if (returnHolds(Kind2106)) {
         splitByOwner(Kind2106, F2106_11, w.ec2106You, w.ec2106Spouse);
-        setAmt(F, 32, static_cast<double>(w.ec2106You) + w.ec2106Spouse);
+        setAmt(F::ExcessReimbursements, static_cast<double>(w.ec2106You) + w.ec2106Spouse);
     }
-    setAmt(F, 33, sumFields({30, 31, 32}));
+    setAmt(F::TotalWages, sumFields({F::WagesYou, F::WagesSpouse, F::ExcessReimbursements}));
     if (returnHolds(KindB)) computeScheduleB();
     dividendExclusion();
     if (returnHolds(KindC)) {
         splitByOwner(KindC, C_54, w.businessYou, w.businessSpouse);
-        setAmt(F, 40, static_cast<double>(w.businessYou) + w.businessSpouse);
+        setAmt(F::BusinessIncome, static_cast<double>(w.businessYou) + w.businessSpouse);
     }
     if (returnHolds(KindD)) computeScheduleD();
-    if (amt(F, 45) >= 0)
-        setAmt(F, 46, lesser(amt(F, 45), amt(F, 46)));
+    if (amt(F::OtherPensionsTotal) >= 0)
+        setAmt(F::OtherPensionsTaxable, lesser(amt(F::OtherPensionsTotal), amt(F::OtherPensionsTaxable)));
     else
-        setAmt(F, 46, greater(amt(F, 45), amt(F, 46)));
+        setAmt(F::OtherPensionsTaxable, greater(amt(F::OtherPensionsTotal), amt(F::OtherPensionsTaxable)));
     taxableUnemployment(w);
-    setAmt(F, 52, lesser(amt(F, 51), amt(F, 52)));
+    setAmt(F::SocialSecurityTaxable, lesser(amt(F::SocialSecurityTotal), amt(F::SocialSecurityTaxable)));
     totalIncome();
-    setGuarded(F, 55, amt(F, 30) + w.businessYou + w.ec2106You + amt(F, 48));
-    setGuarded(F, 56, amt(F, 31) + w.businessSpouse + w.ec2106Spouse);
-    setAmt(F, 57, amt(F, 54) - (amt(F, 55) + amt(F, 56)));
-    if (returnHolds(Kind2106)) setAmt(F, 59, sumChildCopies(Kind2106, F, 1, F2106_10));
+    setGuarded(F::CompensationYou, amt(F::WagesYou) + w.businessYou + w.ec2106You + amt(F::FarmIncome));
+    setGuarded(F::CompensationSpouse, amt(F::WagesSpouse) + w.businessSpouse + w.ec2106Spouse);
+    setAmt(F::IncomeLessCompensation,
+           amt(F::TotalIncome) - (amt(F::CompensationYou) + amt(F::CompensationSpouse)));
+    if (returnHolds(Kind2106))
+        setAmt(F::EmployeeBusinessExpenses, sumChildCopies(Kind2106, F::Kind, 1, F2106_10));
     iraDeductions();
-    keoghDeduction(63, static_cast<double>(w.businessYou) + amt(F, 48));
-    keoghDeduction(64, w.businessSpouse);
-    setAmt(F, 65, amt(F, 63) + amt(F, 64));
+    keoghDeduction(F::KeoghYou, static_cast<double>(w.businessYou) + amt(F::FarmIncome));
+    keoghDeduction(F::KeoghSpouse, w.businessSpouse);
+    setAmt(F::KeoghTotal, amt(F::KeoghYou) + amt(F::KeoghSpouse));
     if (returnHolds(KindW)) computeScheduleW();
-    setAmt(F, 70, sumFields({58, 59, 62, 65, 66, 67, 69}));
-    setAmt(F, 71, positivePart(amt(F, 54) - amt(F, 70)));
+    setAmt(F::TotalAdjustments, sumFields({F::MovingExpense, F::EmployeeBusinessExpenses, F::IraTotal,
+                                           F::KeoghTotal, F::EarlyWithdrawalPenalty, F::AlimonyPaid,
+                                           F::MarriedCoupleDeduction}));
+    setAmt(F::AdjustedGrossIncome, positivePart(amt(F::TotalIncome) - amt(F::TotalAdjustments)));
     deductions();
-    setGuarded(F, 77, amt(F, 71) - (amt(F, 72) + amt(F, 76)));
-    setAmt(F, 78, ExemptionAmount * intVal(F, 29));
-    setAmt(F, 79, positivePart(amt(F, 77) - amt(F, 78)));
+    setGuarded(F::IncomeLessDeductions,
+               amt(F::AdjustedGrossIncome) - (amt(F::ItemizedDeductions) + amt(F::AllowableContributions)));
+    setAmt(F::ExemptionDeduction, ExemptionAmount * intVal(F::TotalExemptions));
+    setAmt(F::TaxableIncome, positivePart(amt(F::IncomeLessDeductions) - amt(F::ExemptionDeduction)));
     tax();
-    setAmt(F, 87, sumFields({84, 85, 86}));
-    setAmt(F, 88, amt(F, 83) + amt(F, 87));
+    setAmt(F::AdditionalTaxes, sumFields({F::Form4970Tax, F::Form4972Tax, F::OtherAdditionalTax}));
+    setAmt(F::TaxAndAdditionalTaxes, amt(F::Tax) + amt(F::AdditionalTaxes));
     if (returnHolds(Kind2441)) computeForm2441();
     if (returnHolds(Kind5695)) computeForm5695();
     if (returnHolds(KindR)) computeScheduleR();
-    setAmt(F, 93, sumFields({89, 90, 91, 92}));
-    setAmt(F, 94, positivePart(amt(F, 88) - amt(F, 93)));
-    setAmt(F, 100, firstPositive({96, 97, 98, 99}));
-    setAmt(F, 101, amt(F, 95) + amt(F, 100));
-    setAmt(F, 102, positivePart(amt(F, 94) - amt(F, 101)));
+    setAmt(F::TotalCredits, sumFields({F::ChildCareCredit, F::ElderlyCredit, F::EnergyCredit,
+                                       F::PoliticalCredit}));
+    setAmt(F::TaxLessCredits, positivePart(amt(F::TaxAndAdditionalTaxes) - amt(F::TotalCredits)));
+    setAmt(F::BusinessCredit, firstPositive({F::Form3800Credit, F::Form3468Credit, F::Form5884Credit,
+                                             F::Form6478Credit}));
+    setAmt(F::OtherCredits, amt(F::ForeignTaxCredit) + amt(F::BusinessCredit));
+    setAmt(F::TaxLessAllCredits, positivePart(amt(F::TaxLessCredits) - amt(F::OtherCredits)));
     selfEmploymentTax();
     // The minimum tax is worked out from this form's income and regular tax, so it is run
     // here, once both are final, rather than only when its own copy is computed: a change
     // on the Form 1040 would otherwise leave line 52 and the total tax behind.
     if (returnHolds(Kind6251)) computeForm6251();
-    setAmt(F, 108, sumFields({102, 103, 104, 105, 106, 107}));
+    setAmt(F::TotalTax, sumFields({F::TaxLessAllCredits, F::SelfEmploymentTax, F::MinimumTax,
+                                   F::InvestmentCreditRecapture, F::TipsSocialSecurityTax, F::IraTax}));
     withholding(w);
-    setAmt(F, 116, sumFields({109, 110, 111, 112, 113, 114, 115}));
-    setAmt(F, 117, positivePart(amt(F, 116) - amt(F, 108)));
-    setAmt(F, 119, lesser(amt(F, 117), amt(F, 119)));
-    setAmt(F, 118, amt(F, 117) - amt(F, 119));
-    setAmt(F, 120, positivePart(amt(F, 108) - amt(F, 116)));
+    setAmt(F::TotalPayments, sumFields({F::TaxWithheld, F::EstimatedPayments, F::EarnedIncomeCredit,
+                                        F::Form4868Payment, F::ExcessFica, F::FuelsCredit,
+                                        F::RegulatedInvestmentCredit}));
+    setAmt(F::Overpaid, positivePart(amt(F::TotalPayments) - amt(F::TotalTax)));
+    setAmt(F::AppliedToEstimatedTax, lesser(amt(F::Overpaid), amt(F::AppliedToEstimatedTax)));
+    setAmt(F::Refund, amt(F::Overpaid) - amt(F::AppliedToEstimatedTax));
+    setAmt(F::AmountOwed, positivePart(amt(F::TotalTax) - amt(F::TotalPayments)));
 }
