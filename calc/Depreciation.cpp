@@ -6,6 +6,7 @@
 
 #include "calc/FieldAccess.h"
 #include "screens/TextRoutines.h"
+#include "screens/lines/1040.h"
 
 DepreciableAsset currentAsset;
 
@@ -139,7 +140,7 @@ double limitedDepreciation(float& section179, double rate) {
     double s179 = section179;
     const double use = currentAsset.businessUse;
     if (use < MinBusinessUse) s179 = 0;
-    const double limit179 = chr(Kind1040, 13) == '3' ? Section179LimitSeparate : Section179Limit;
+    const double limit179 = chr(f1040::FilingStatus) == '3' ? Section179LimitSeparate : Section179Limit;
     if (!(s179 < limit179)) s179 = limit179;
     section179 = static_cast<float>(s179);
     currentAsset.basis = static_cast<float>(currentAsset.basis * use / 100 - s179);

@@ -3,24 +3,30 @@
 #include "calc/CopyAccess.h"
 #include "calc/Depreciation.h"
 #include "calc/Forms.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/WS12.h"
+#include "screens/lines/WS13.h"
+#include "screens/lines/WS6.h"
+#include "screens/lines/WS7.h"
 
 namespace {
 
-bool notOverridden(int kind, int n) { return FormFields[kind][n].overridden != 'Y'; }
-
 // The recovery class of each ACRS line of Form 4562; every other line is straight line.
 struct AcrsLine {
-    int line;
+    Amount line;
     int acrsClassIndex;
 };
 constexpr AcrsLine AcrsLines[] = {
-    {4, 0}, {5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 5}, {10, 6},
-    {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, 4}, {18, 5}, {19, 6},
+    {f4562::Acrs3Year, 0},          {f4562::Acrs5Year, 1},         {f4562::Acrs10Year, 2},
+    {f4562::Acrs15YearUtility, 3},  {f4562::Acrs15YearHousing, 4}, {f4562::Acrs15YearReal, 5},
+    {f4562::Acrs18YearReal, 6},     {f4562::Prior3Year, 0},        {f4562::Prior5Year, 1},
+    {f4562::Prior10Year, 2},        {f4562::Prior15YearUtility, 3}, {f4562::Prior15YearHousing, 4},
+    {f4562::Prior15YearReal, 5},    {f4562::Prior18YearReal, 6},
 };
 
-int classOfLine(int line) {
+int classOfLine(int field) {
     for (const AcrsLine& a : AcrsLines)
-        if (a.line == line) return a.acrsClassIndex;
+        if (a.line.field == field) return a.acrsClassIndex;
     return StraightLineClass;
 }
 
@@ -35,55 +41,67 @@ int worksheetClass(int copy) {
 
 void computeSection179Worksheet(int copy) {
     constexpr int K = KindWS6;
-    if (amt(K, 1) < amt(K, 2)) setAmt(K, 2, amt(K, 1));
-    publishCopy(K, WS6_2, copy, amt(K, 2));
+    if (amt(ws6::Cost) < amt(ws6::Elected)) setAmt(ws6::Elected, amt(ws6::Cost));
+    publishCopy(K, WS6_2, copy, amt(ws6::Elected));
 }
 
 void computeAcrsWorksheet(int copy) {
     constexpr int K = KindWS7;
     const int cls = worksheetClass(copy);
-    if (intVal(K, 4) == 0) setTextField(K, 5, "PRE");
-    if (notOverridden(K, 4) && cls < AcrsClasses) {
+    if (intVal(ws7::RecoveryPeriod) == 0) setTextField(ws7::Method, "PRE");
+    if (!isOverridden(ws7::RecoveryPeriod) && cls < AcrsClasses) {
         const int16_t* periods = acrsPeriods[cls];
-        const int typed = intVal(K, 4);
+        const int typed = intVal(ws7::RecoveryPeriod);
         const bool optional = typed == periods[1] || typed == periods[2];
-        if (textIs(K, 5, "PRE") || !optional) setInt(K, 4, periods[0]);
+        if (textIs(ws7::Method, "PRE") || !optional) setInt(ws7::RecoveryPeriod, periods[0]);
     }
-    loadAsset(amt(K, 3), 100, intVal(K, 4), intVal(K, 2), intVal(K, 1), txt(K, 5));
-    if (notOverridden(K, 6)) setAmt(K, 6, acrsRate(cls));
-    setAmt(K, 7, amt(K, 3) * amt(K, 6) / 100);
-    publishCopy(K, WS7_7, copy, amt(K, 7));
+    loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
+              txt(ws7::Method));
+    if (!isOverridden(ws7::Percentage)) setAmt(ws7::Percentage, acrsRate(cls));
+    setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100);
+    publishCopy(K, WS7_7, copy, amt(ws7::Deduction));
 }
 
 void computeAutoListedWorksheet(int copy) {
     constexpr int K = KindWS12;
-    const bool automobile = amt(K, 10) > 0;
+    const bool automobile = amt(ws12::TotalMiles) > 0;
     // The business-use percentage comes from the business miles held to the total miles, so
     // that it never passes 100 even on the pass where the miles are first held.
-    if (automobile && notOverridden(K, 3))
-        setAmt(K, 3, (amt(K, 10) < amt(K, 11) ? amt(K, 10) : amt(K, 11)) * 100 / amt(K, 10));
-    if (amt(K, 10) < amt(K, 11)) setAmt(K, 11, amt(K, 10));
-    if (amt(K, 12) < 0) setAmt(K, 12, 0);
-    if (amt(K, 10) - amt(K, 11) < amt(K, 12)) setAmt(K, 12, amt(K, 10) - amt(K, 11));
-    setAmt(K, 13, amt(K, 10) - (amt(K, 11) + amt(K, 12)));
-    loadAsset(amt(K, 4), amt(K, 3), intVal(K, 5), intVal(K, 2), intVal(K, 1), txt(K, 6));
-    const int cls = textIs(K, 6, "PRE") ? acrsClass(intVal(K, 5)) : StraightLineClass;
-    if (notOverridden(K, 7)) setAmt(K, 7, automobile ? depreciationRate() : acrsRate(cls));
-    if (notOverridden(K, 8)) {
+    if (automobile && !isOverridden(ws12::BusinessUse))
+        setAmt(ws12::BusinessUse, (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles) ? amt(ws12::TotalMiles)
+                                                                                    : amt(ws12::BusinessMiles)) *
+                                      100 / amt(ws12::TotalMiles));
+    if (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles)) setAmt(ws12::BusinessMiles, amt(ws12::TotalMiles));
+    if (amt(ws12::CommutingMiles) < 0) setAmt(ws12::CommutingMiles, 0);
+    if (amt(ws12::TotalMiles) - amt(ws12::BusinessMiles) < amt(ws12::CommutingMiles))
+        setAmt(ws12::CommutingMiles, amt(ws12::TotalMiles) - amt(ws12::BusinessMiles));
+    setAmt(ws12::PersonalMiles,
+           amt(ws12::TotalMiles) - (amt(ws12::BusinessMiles) + amt(ws12::CommutingMiles)));
+    loadAsset(amt(ws12::Basis), amt(ws12::BusinessUse), intVal(ws12::RecoveryPeriod), intVal(ws12::YearPlaced),
+              intVal(ws12::MonthPlaced), txt(ws12::Method));
+    const int cls = textIs(ws12::Method, "PRE") ? acrsClass(intVal(ws12::RecoveryPeriod)) : StraightLineClass;
+    if (!isOverridden(ws12::DepreciationPercentage))
+        setAmt(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
+    if (!isOverridden(ws12::Depreciation)) {
         if (automobile)
-            setAmt(K, 8, limitedDepreciation(FormFields[K][9].data->number, amt(K, 7)));
+            setAmt(ws12::Depreciation,
+                   limitedDepreciation(heldAmount(ws12::Section179Expense), amt(ws12::DepreciationPercentage)));
         else
-            setAmt(K, 8, (amt(K, 4) * amt(K, 3) / 100 - amt(K, 9)) * amt(K, 7) / 100);
+            setAmt(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
+                                           amt(ws12::DepreciationPercentage) / 100);
     }
-    publishCopy(K, WS12_8, copy, amt(K, 8));
-    publishCopy(K, WS12_9, copy, amt(K, 9));
+    publishCopy(K, WS12_8, copy, amt(ws12::Depreciation));
+    publishCopy(K, WS12_9, copy, amt(ws12::Section179Expense));
 }
 
 void computeOtherDepreciationWorksheet(int copy) {
     constexpr int K = KindWS13;
-    if (amt(K, 3) < amt(K, 4)) setAmt(K, 4, amt(K, 3));
-    if (notOverridden(K, 7)) setAmt(K, 7, straightLineRate(intVal(K, 6), intVal(K, 2)));
-    setAmt(K, 8, amt(K, 3) * amt(K, 7) / 100);
-    if (amt(K, 3) - amt(K, 4) < amt(K, 8)) setAmt(K, 8, amt(K, 3) - amt(K, 4));
-    publishCopy(K, WS13_8, copy, amt(K, 8));
+    if (amt(ws13::Basis) < amt(ws13::EarlierDepreciation))
+        setAmt(ws13::EarlierDepreciation, amt(ws13::Basis));
+    if (!isOverridden(ws13::Percentage))
+        setAmt(ws13::Percentage, straightLineRate(intVal(ws13::LifeYears), intVal(ws13::YearPlaced)));
+    setAmt(ws13::Depreciation, amt(ws13::Basis) * amt(ws13::Percentage) / 100);
+    if (amt(ws13::Basis) - amt(ws13::EarlierDepreciation) < amt(ws13::Depreciation))
+        setAmt(ws13::Depreciation, amt(ws13::Basis) - amt(ws13::EarlierDepreciation));
+    publishCopy(K, WS13_8, copy, amt(ws13::Depreciation));
 }

@@ -50,12 +50,16 @@ template <char T>
 inline void setGuarded(FormLine<T> l, double v) { setGuarded(l.kind, l.field, v); }
 template <char T>
 inline bool isCalculated(FormLine<T> l) { return isCalculated(l.kind, l.field); }
-// Whether the user has overridden the line (F9).
+// The line's override flag as held ('Y' overridden with F9, 'N' not), and whether it is 'Y'.
 template <char T>
-inline bool isOverridden(FormLine<T> l) { return FormFields[l.kind][l.field].overridden == 'Y'; }
+inline char overrideFlag(FormLine<T> l) { return FormFields[l.kind][l.field].overridden; }
+template <char T>
+inline bool isOverridden(FormLine<T> l) { return overrideFlag(l) == 'Y'; }
 // Whether a copy of another form is attached to the line and supplies its amount.
 template <char T>
 inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supportLink > 0; }
+// The variable of an amount line itself, for a computation that changes it in place.
+inline float& heldAmount(Amount l) { return FormFields[l.kind][l.field].data->number; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
 inline void setInt(Count l, int v) { setInt(l.kind, l.field, v); }
 inline char chr(Code l) { return chr(l.kind, l.field); }
@@ -63,12 +67,25 @@ inline char chr(YesNo l) { return chr(l.kind, l.field); }
 inline const char* txt(Text l) { return txt(l.kind, l.field); }
 inline bool textIs(Text l, const char* want) { return textIs(l.kind, l.field, want); }
 
-// The sum of the amounts from line `first` to line `last` of one form, in the order of its
-// field table.
-inline double sumLines(Amount first, Amount last) {
+// Any line that holds a number, for tables that mix amounts with other quantities.
+struct NumberField {
+    FormKind kind;
+    int field;
+    template <char T>
+        requires NumberLine<T>
+    constexpr NumberField(FormLine<T> l) : kind(l.kind), field(l.field) {}
+};
+inline double amt(NumberField l) { return amt(l.kind, l.field); }
+
+// The sum of the numbers from line `first` to line `last` of one form, in the order of its
+// field table, and the storing of one value into each of them.
+inline double sumLines(NumberField first, NumberField last) {
     double s = 0;
     for (int n = first.field; n <= last.field; ++n) s += amt(first.kind, n);
     return s;
+}
+inline void setLines(NumberField first, NumberField last, double v) {
+    for (int n = first.field; n <= last.field; ++n) setAmt(first.kind, n, v);
 }
 
 // min(a, b) takes a when a is less than b, max(a, b) takes a when a is greater than b; both

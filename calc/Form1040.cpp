@@ -116,7 +116,8 @@ void totalIncome() {
     addInto(F::TotalIncome, {F::AlimonyReceived, F::BusinessIncome, F::CapitalGain,
                              F::CapitalGainDistributions});
     addInto(F::TotalIncome, {F::OtherGains, F::FullyTaxablePensions, F::OtherPensionsTaxable, F::Rents});
-    addInto(F::TotalIncome, {F::FarmIncome, F::UnemploymentTaxable, F::SocialSecurityTaxable, F::OtherIncome});
+    addInto(F::TotalIncome, {F::FarmIncome, F::UnemploymentTaxable, F::SocialSecurityTaxable,
+                            F::OtherIncome});
 }
 
 void iraDeductions() {
@@ -145,7 +146,8 @@ void keoghDeduction(Amount line, double earnings) {
 
 // The contributions of line 34b are for a return that does not itemize.
 void clearContributions() {
-    for (Amount l : {F::CashGifts, F::NonCashGifts, F::TotalContributions, F::AllowableContributions}) setAmt(l, 0);
+    for (Amount l : {F::CashGifts, F::NonCashGifts, F::TotalContributions,
+            F::AllowableContributions}) setAmt(l, 0);
 }
 
 void deductions() {

@@ -3,83 +3,90 @@
 #include "calc/CopyAccess.h"
 #include "calc/Depreciation.h"
 #include "calc/Forms.h"
+#include "calc/LawFigures.h"
 #include "calc/Recalc.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/WS5.h"
+
+namespace F2106 = f2106;
 
 namespace {
 
 constexpr double FirstMilesLimit = 15000;
 constexpr double HighMileage = 60000;
-constexpr double MileageRate = 0.2099999999999999367172875963660771958529949188232421875;
-constexpr double ReducedMileageRate = 0.1099999999999999589217480888692080043256282806396484375;
-
-bool notOverridden(int kind, int n) { return FormFields[kind][n].overridden != 'Y'; }
+constexpr double MileageRate = lawFigure(0.21, 2);
+constexpr double ReducedMileageRate = lawFigure(0.11, 3);
 
 // What the worksheet publishes, by the field it copies.
 struct VehicleResult {
-    int field;
+    NumberField line;
     int slot;
 };
 constexpr VehicleResult VehicleResults[] = {
-    {14, WS5_14}, {15, WS5_15}, {17, WS5_17}, {18, WS5_18}, {20, WS5_20},
-    {21, WS5_21}, {22, WS5_22}, {24, WS5_24}, {25, WS5_25},
+    {ws5::MilesUpTo15000, WS5_14}, {ws5::MilesOver15000, WS5_15}, {ws5::MileageAt21Cents, WS5_17},
+    {ws5::MileageAt11Cents, WS5_18}, {ws5::Gasoline, WS5_20}, {ws5::Rentals, WS5_21},
+    {ws5::EmployerVehicle, WS5_22}, {ws5::BusinessPart, WS5_24}, {ws5::Depreciation, WS5_25},
 };
 
 }  // namespace
 
 void computeVehicleWorksheet(int copy) {
     constexpr int K = KindWS5;
-    setAmt(K, 5, lesser(amt(K, 5), amt(K, 4)));
-    if (notOverridden(K, 7)) setAmt(K, 7, amt(K, 4) == 0 ? 0 : amt(K, 5) * 100 / amt(K, 4));
-    setAmt(K, 9, lesser(amt(K, 9), amt(K, 4) - amt(K, 5)));
-    setAmt(K, 10, amt(K, 4) - (amt(K, 5) + amt(K, 9)));
-    setAmt(K, 14, lesser(amt(K, 5), FirstMilesLimit));
-    setAmt(K, 15, amt(K, 5) - amt(K, 14));
-    const double prior = amt(K, 6) - amt(K, 4);  // miles before this year
-    setGuarded(K, 16, prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(K, 14)));
-    setAmt(K, 16, lesser(amt(K, 16), amt(K, 14)));
-    setAmt(K, 17, amt(K, 16) * MileageRate);
-    setAmt(K, 18, (amt(K, 5) - amt(K, 16)) * ReducedMileageRate);
-    setAmt(K, 19, amt(K, 17) + amt(K, 18));
-    setAmt(K, 23, amt(K, 20) + amt(K, 21) + amt(K, 22));
-    setAmt(K, 24, amt(K, 23) * amt(K, 7) / 100);
-    setGuarded(K, 28, amt(K, 27) * amt(K, 7) / 100);
-    loadAsset(amt(K, 27), amt(K, 7), intVal(K, 30), intVal(K, 3), intVal(K, 1), txt(K, 29));
-    if (notOverridden(K, 31)) setAmt(K, 31, depreciationRate());
-    if (notOverridden(K, 32)) setAmt(K, 32, limitedDepreciation(FormFields[K][33].data->number, amt(K, 31)));
-    setAmt(K, 25, amt(K, 32) + amt(K, 33));
-    setAmt(K, 26, amt(K, 24) + amt(K, 25));
-    if (amt(K, 26) > 0)  // actual expenses are claimed
-        for (int n = 14; n <= 19; ++n) setAmt(K, n, 0);
-    for (const VehicleResult& r : VehicleResults) publishCopy(K, r.slot, copy, amt(K, r.field));
+    setAmt(ws5::BusinessMiles, lesser(amt(ws5::BusinessMiles), amt(ws5::TotalMiles)));
+    if (!isOverridden(ws5::BusinessUse))
+        setAmt(ws5::BusinessUse, amt(ws5::TotalMiles) == 0 ? 0 : amt(ws5::BusinessMiles) * 100 / amt(ws5::TotalMiles));
+    setAmt(ws5::CommutingMiles, lesser(amt(ws5::CommutingMiles), amt(ws5::TotalMiles) - amt(ws5::BusinessMiles)));
+    setAmt(ws5::PersonalMiles, amt(ws5::TotalMiles) - (amt(ws5::BusinessMiles) + amt(ws5::CommutingMiles)));
+    setAmt(ws5::MilesUpTo15000, lesser(amt(ws5::BusinessMiles), FirstMilesLimit));
+    setAmt(ws5::MilesOver15000, amt(ws5::BusinessMiles) - amt(ws5::MilesUpTo15000));
+    const double prior = amt(ws5::OdometerAtYearEnd) - amt(ws5::TotalMiles);  // miles before this year
+    setGuarded(ws5::MilesAt21Cents,
+               prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(ws5::MilesUpTo15000)));
+    setAmt(ws5::MilesAt21Cents, lesser(amt(ws5::MilesAt21Cents), amt(ws5::MilesUpTo15000)));
+    setAmt(ws5::MileageAt21Cents, amt(ws5::MilesAt21Cents) * MileageRate);
+    setAmt(ws5::MileageAt11Cents, (amt(ws5::BusinessMiles) - amt(ws5::MilesAt21Cents)) * ReducedMileageRate);
+    setAmt(ws5::MileageAmount, amt(ws5::MileageAt21Cents) + amt(ws5::MileageAt11Cents));
+    setAmt(ws5::ActualCosts, amt(ws5::Gasoline) + amt(ws5::Rentals) + amt(ws5::EmployerVehicle));
+    setAmt(ws5::BusinessPart, amt(ws5::ActualCosts) * amt(ws5::BusinessUse) / 100);
+    setGuarded(ws5::BusinessBasis, amt(ws5::Basis) * amt(ws5::BusinessUse) / 100);
+    loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
+              intVal(ws5::MonthPlaced), txt(ws5::Method));
+    if (!isOverridden(ws5::DepreciationPercentage)) setAmt(ws5::DepreciationPercentage, depreciationRate());
+    if (!isOverridden(ws5::DepreciationDeduction))
+        setAmt(ws5::DepreciationDeduction,
+               limitedDepreciation(heldAmount(ws5::Section179Expense), amt(ws5::DepreciationPercentage)));
+    setAmt(ws5::Depreciation, amt(ws5::DepreciationDeduction) + amt(ws5::Section179Expense));
+    setAmt(ws5::ActualExpenses, amt(ws5::BusinessPart) + amt(ws5::Depreciation));
+    if (amt(ws5::ActualExpenses) > 0)  // actual expenses are claimed
+        setLines(ws5::MilesUpTo15000, ws5::MileageAmount, 0);
+    for (const VehicleResult& r : VehicleResults) publishCopy(K, r.slot, copy, amt(r.line));
 }
 
 void computeForm2106(int copy) {
     constexpr int K = Kind2106;
     auto vehicles = [copy](int slot) { return sumChildCopies(KindWS5, K, copy, slot); };
-    setAmt(K, 13, vehicles(WS5_14));
-    setAmt(K, 14, vehicles(WS5_15));
-    setAmt(K, 15, vehicles(WS5_17));
-    setAmt(K, 16, vehicles(WS5_18));
-    setAmt(K, 17, amt(K, 15) + amt(K, 16));
-    setAmt(K, 18, vehicles(WS5_20));
-    setAmt(K, 19, vehicles(WS5_21));
-    setAmt(K, 20, vehicles(WS5_22));
-    setAmt(K, 21, amt(K, 18) + amt(K, 19) + amt(K, 20));
-    setAmt(K, 22, vehicles(WS5_24));
-    setAmt(K, 23, vehicles(WS5_25));
-    setAmt(K, 24, amt(K, 22) + amt(K, 23));
-    setAmt(K, 2, amt(K, 17) + amt(K, 24));
-    double expenses = 0;
-    for (int n = 2; n <= 7; ++n) expenses += amt(K, n);
-    setAmt(K, 8, expenses);
-    if (amt(K, 9) > amt(K, 8)) {
-        setAmt(K, 10, 0);
-        setAmt(K, 11, amt(K, 9) - amt(K, 8));
+    setAmt(F2106::MilesUpTo15000, vehicles(WS5_14));
+    setAmt(F2106::MilesOver15000, vehicles(WS5_15));
+    setAmt(F2106::MileageAt21Cents, vehicles(WS5_17));
+    setAmt(F2106::MileageAt11Cents, vehicles(WS5_18));
+    setAmt(F2106::MileageAmount, amt(F2106::MileageAt21Cents) + amt(F2106::MileageAt11Cents));
+    setAmt(F2106::Gasoline, vehicles(WS5_20));
+    setAmt(F2106::Rentals, vehicles(WS5_21));
+    setAmt(F2106::EmployerVehicle, vehicles(WS5_22));
+    setAmt(F2106::ActualCosts, amt(F2106::Gasoline) + amt(F2106::Rentals) + amt(F2106::EmployerVehicle));
+    setAmt(F2106::BusinessPart, vehicles(WS5_24));
+    setAmt(F2106::Depreciation, vehicles(WS5_25));
+    setAmt(F2106::ActualExpenses, amt(F2106::BusinessPart) + amt(F2106::Depreciation));
+    setAmt(F2106::VehicleExpenses, amt(F2106::MileageAmount) + amt(F2106::ActualExpenses));
+    setAmt(F2106::TotalExpenses, sumLines(F2106::VehicleExpenses, F2106::OtherExpenses));
+    if (amt(F2106::Reimbursements) > amt(F2106::TotalExpenses)) {
+        setAmt(F2106::DeductibleExpenses, 0);
+        setAmt(F2106::ExcessReimbursements, amt(F2106::Reimbursements) - amt(F2106::TotalExpenses));
     } else {
-        setAmt(K, 10, amt(K, 8) - amt(K, 9));
-        setAmt(K, 11, 0);
+        setAmt(F2106::DeductibleExpenses, amt(F2106::TotalExpenses) - amt(F2106::Reimbursements));
+        setAmt(F2106::ExcessReimbursements, 0);
     }
-    publishCopy(K, F2106_10, copy, amt(K, 10));
-    publishCopy(K, F2106_11, copy, amt(K, 11));
-    publishOwner(K, copy, chr(K, 0));
+    publishCopy(K, F2106_10, copy, amt(F2106::DeductibleExpenses));
+    publishCopy(K, F2106_11, copy, amt(F2106::ExcessReimbursements));
+    publishOwner(K, copy, chr(F2106::Owner));
 }

@@ -3,6 +3,10 @@
 #include "calc/CopyAccess.h"
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/4562.h"
+
+namespace F = f4562;
 
 namespace {
 
@@ -12,7 +16,11 @@ constexpr double Section179LimitSeparate = 2500;  // married filing separately
 
 bool attached(int n) { return FormFields[K][n].supportLink > 0; }
 
-bool isAcrsLine(int n) { return (n >= 4 && n <= 11) || (n >= 13 && n <= 20); }
+// Lines 4a to 4h (property placed in service this year) and 6a to 6h (in earlier years).
+bool isAcrsLine(int n) {
+    return (n >= F::Acrs3Year.field && n <= F::AcrsOtherRecovery.field) ||
+           (n >= F::Prior3Year.field && n <= F::PriorOtherRecovery.field);
+}
 
 // The depreciation of the ACRS worksheets attached to line `line` of copy `copy`.
 double acrsLineTotal(int copy, int line) {
@@ -26,28 +34,24 @@ double acrsLineTotal(int copy, int line) {
     return s;
 }
 
-double sumLines(int first, int last) {
-    double s = 0;
-    for (int n = first; n <= last; ++n) s += amt(K, n);
-    return s;
-}
-
 }  // namespace
 
 void computeForm4562(int copy) {
-    if (attached(1)) setAmt(K, 1, sumChildCopies(KindWS6, K, copy, WS6_2));
-    // 4562:2 is the listed-property section 179 amount left by the previous computation.
-    const double limit = chr(Kind1040, 13) == '3' ? Section179LimitSeparate : Section179Limit;
-    const double elected = amt(K, 1) + amt(K, 2);
-    setAmt(K, 3, elected < limit ? elected : limit);
-    for (int n = 4; n <= 20; ++n)
+    if (isSupported(F::Section179Elected)) setAmt(F::Section179Elected, sumChildCopies(KindWS6, K, copy, WS6_2));
+    // Line 2 is the listed-property section 179 amount left by the previous computation.
+    const double limit = chr(f1040::FilingStatus) == '3' ? Section179LimitSeparate : Section179Limit;
+    const double elected = amt(F::Section179Elected) + amt(F::ListedSection179);
+    setAmt(F::Section179Total, elected < limit ? elected : limit);
+    for (int n = F::Acrs3Year.field; n <= F::PriorOtherRecovery.field; ++n)
         if (isAcrsLine(n) && attached(n)) setAmt(K, n, acrsLineTotal(copy, n));
-    if (attached(25)) setAmt(K, 25, sumChildCopies(KindWS8, K, copy, WS8_7));
-    if (attached(26)) {
-        setAmt(K, 27, sumChildCopies(KindWS12, K, copy, WS12_9));
-        setAmt(K, 26, sumChildCopies(KindWS12, K, copy, WS12_8));
+    if (isSupported(F::Amortization)) setAmt(F::Amortization, sumChildCopies(KindWS8, K, copy, WS8_7));
+    if (isSupported(F::ListedPropertyDepreciation)) {
+        setAmt(F::ListedPropertySection179, sumChildCopies(KindWS12, K, copy, WS12_9));
+        setAmt(F::ListedPropertyDepreciation, sumChildCopies(KindWS12, K, copy, WS12_8));
     }
-    setAmt(K, 21, sumLines(13, 20));
-    setAmt(K, 24, amt(K, 3) + sumLines(4, 11) + amt(K, 12) + amt(K, 21) + amt(K, 22) + amt(K, 23));
-    publishCopy(K, F4562_Dep, copy, amt(K, 24) + amt(K, 25));
+    setAmt(F::PriorTotal, sumLines(F::Prior3Year, F::PriorOtherRecovery));
+    setAmt(F::TotalDepreciation, amt(F::Section179Total) + sumLines(F::Acrs3Year, F::AcrsOtherRecovery) +
+                                     amt(F::ListedDepreciation) + amt(F::PriorTotal) + amt(F::Pre1981Property) +
+                                     amt(F::NonAcrsProperty));
+    publishCopy(K, F4562_Dep, copy, amt(F::TotalDepreciation) + amt(F::Amortization));
 }

@@ -5,6 +5,15 @@
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/6251.h"
+#include "screens/lines/A.h"
+#include "screens/lines/D.h"
+
+namespace F = f1040;
+namespace M = f6251;
+namespace A = sch_a;
+namespace D = sch_d;
 
 namespace {
 
@@ -30,32 +39,32 @@ double exemptionFor(char status) {
 }  // namespace
 
 void computeForm6251() {
-    constexpr int K = Kind6251;
-    constexpr int F = Kind1040;
-    setGuarded(K, 1, amt(KindA, 4));
-    setAmt(K, 2, amt(F, 71) * MedicalFloorRate);
-    setAmt(K, 3, positivePart(amt(K, 1) - amt(K, 2)));
-    setGuarded(K, 4, amt(KindA, 22));
-    setGuarded(K, 5, amt(KindA, 23));
-    setGuarded(K, 6, amt(KindA, 13) + amt(KindA, 14));
-    setGuarded(K, 7, amt(KindA, 15) + amt(KindA, 16));
-    setGuarded(K, 8, positivePart(amt(F, 34) + amt(F, 35) + amt(F, 47)));
-    setAmt(K, 9, positivePart(amt(K, 7) - amt(K, 8)));
+    setGuarded(M::MedicalExpenses, amt(A::TotalMedical));
+    setAmt(M::MedicalFloor, amt(F::AdjustedGrossIncome) * MedicalFloorRate);
+    setAmt(M::MedicalAllowed, positivePart(amt(M::MedicalExpenses) - amt(M::MedicalFloor)));
+    setGuarded(M::Contributions, amt(A::TotalContributions));
+    setGuarded(M::CasualtyLosses, amt(A::CasualtyLoss));
+    setGuarded(M::HomeInterest, amt(A::MortgageInterestInstitutions) + amt(A::MortgageInterestIndividuals));
+    setGuarded(M::OtherInterest, amt(A::CreditCardInterest) + amt(A::OtherInterest));
+    setGuarded(M::NetInvestmentIncome, positivePart(amt(F::InterestIncome) + amt(F::Dividends) +
+                                       amt(F::Rents)));
+    setAmt(M::InterestAllowed, positivePart(amt(M::OtherInterest) - amt(M::NetInvestmentIncome)));
     double deductions = 0;
-    for (int n : {3, 4, 5, 6, 9, 10, 11, 12}) deductions += amt(K, n);
-    setAmt(K, 13, deductions);
-    setAmt(K, 14, positivePart(amt(F, 71) - amt(K, 13)));
-    setAmt(K, 15, amt(F, 36));
-    setGuarded(K, 16, amt(KindD, 28));
-    double preferences = 0;
-    for (int n = 15; n <= 25; ++n) preferences += amt(K, n);
-    setAmt(K, 26, preferences);
-    setAmt(K, 27, amt(K, 14) + amt(K, 26));
-    setGuarded(K, 28, exemptionFor(chr(F, 13)));
-    setAmt(K, 29, positivePart(amt(K, 27) - amt(K, 28)));
-    setAmt(K, 30, amt(K, 29) * MinimumTaxRate);
-    setGuarded(K, 31, amt(F, 102));
-    setAmt(K, 32, positivePart(amt(K, 30) - amt(K, 31)));
-    setGuarded(K, 33, amt(F, 95));
-    setAmt(K, 34, positivePart(amt(K, 32) - amt(K, 33)));
+    for (Amount l : {M::MedicalAllowed, M::Contributions, M::CasualtyLosses, M::HomeInterest,
+            M::InterestAllowed,
+                     M::EstateTax, M::OtherDeductions, M::NetOperatingLoss})
+        deductions += amt(l);
+    setAmt(M::TotalDeductions, deductions);
+    setAmt(M::IncomeLessDeductions, positivePart(amt(F::AdjustedGrossIncome) - amt(M::TotalDeductions)));
+    setAmt(M::DividendExclusion, amt(F::DividendExclusion));
+    setGuarded(M::CapitalGainDeduction, amt(D::CapitalGainDeduction));
+    setAmt(M::TotalPreferences, sumLines(M::DividendExclusion, M::IntangibleDrillingCosts));
+    setAmt(M::MinimumTaxableIncome, amt(M::IncomeLessDeductions) + amt(M::TotalPreferences));
+    setGuarded(M::Exemption, exemptionFor(chr(F::FilingStatus)));
+    setAmt(M::IncomeLessExemption, positivePart(amt(M::MinimumTaxableIncome) - amt(M::Exemption)));
+    setAmt(M::TentativeMinimumTax, amt(M::IncomeLessExemption) * MinimumTaxRate);
+    setGuarded(M::RegularTax, amt(F::TaxLessAllCredits));
+    setAmt(M::TaxOverRegular, positivePart(amt(M::TentativeMinimumTax) - amt(M::RegularTax)));
+    setGuarded(M::ForeignTaxCredit, amt(F::ForeignTaxCredit));
+    setAmt(M::MinimumTax, positivePart(amt(M::TaxOverRegular) - amt(M::ForeignTaxCredit)));
 }

@@ -5,6 +5,13 @@
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2441.h"
+#include "screens/lines/5695.h"
+
+namespace F = f1040;
+namespace C = f2441;
+namespace E = f5695;
 
 namespace {
 
@@ -37,43 +44,44 @@ constexpr double MinimumEnergyCredit = 10;
 }  // namespace
 
 void computeForm2441() {
-    constexpr int K = Kind2441;
-    setGuarded(K, 5, amt(Kind1040, 55));
-    setGuarded(K, 6, amt(Kind1040, 56));
-    setAmt(K, 4, lesser(amt(K, 4), intVal(K, 0) == 1 ? CareLimitOnePerson : CareLimit));
-    const char status = chr(Kind1040, 13);
-    setAmt(K, 7, status == '2' || status == '3' ? lesser(amt(K, 5), amt(K, 6)) : amt(K, 5));
-    setAmt(K, 8, lesser(amt(K, 7), amt(K, 4)));
-    setAmt(K, 9, carePercent(amt(Kind1040, 71)));
-    setAmt(K, 10, amt(K, 8) * amt(K, 9) / 100);
-    setAmt(K, 12, amt(K, 10) + amt(K, 11));
+    setGuarded(C::EarnedIncomeYou, amt(F::CompensationYou));
+    setGuarded(C::EarnedIncomeSpouse, amt(F::CompensationSpouse));
+    setAmt(C::ExpensesPaid, lesser(amt(C::ExpensesPaid), intVal(C::QualifyingPersons) == 1 ?
+                            CareLimitOnePerson : CareLimit));
+    const char status = chr(F::FilingStatus);
+    setAmt(C::SmallerEarnedIncome, status == '2' || status == '3' ? lesser(amt(C::EarnedIncomeYou),
+                                   amt(C::EarnedIncomeSpouse)) : amt(C::EarnedIncomeYou));
+    setAmt(C::ExpensesAllowed, lesser(amt(C::SmallerEarnedIncome), amt(C::ExpensesPaid)));
+    setAmt(C::CreditPercentage, carePercent(amt(F::AdjustedGrossIncome)));
+    setAmt(C::Credit, amt(C::ExpensesAllowed) * amt(C::CreditPercentage) / 100);
+    setAmt(C::TotalCredit, amt(C::Credit) + amt(C::PriorYearCredit));
 }
 
-// 5695:34 reads the Schedule R credit of the previous computation: the Form 1040 computes
+// Line 27 reads the Schedule R credit of the previous computation: the Form 1040 computes
 // Schedule R after this form.
 void computeForm5695() {
-    constexpr int K = Kind5695;
-    if (chr(K, 0) == 'N')
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 18, 19, 20}) setAmt(K, n, 0);
-    double conservation = 0;
-    for (int n = 1; n <= 8; ++n) conservation += amt(K, n);
-    setAmt(K, 9, conservation);
-    setAmt(K, 11, positivePart(amt(K, 9) - amt(K, 10)));
-    setAmt(K, 13, positivePart(ConservationLimit - amt(K, 12)));
-    setAmt(K, 15, positivePart(amt(K, 13) - amt(K, 14)));
-    setAmt(K, 16, lesser(amt(K, 11), amt(K, 15)));
-    setAmt(K, 17, amt(K, 16) * ConservationRate);
-    setAmt(K, 21, amt(K, 18) + amt(K, 19) + amt(K, 20));
-    setAmt(K, 23, positivePart(amt(K, 21) - amt(K, 22)));
-    setAmt(K, 25, positivePart(RenewableLimit - amt(K, 24)));
-    setAmt(K, 27, positivePart(amt(K, 25) - amt(K, 26)));
-    setAmt(K, 28, lesser(amt(K, 23), amt(K, 27)));
-    setAmt(K, 29, amt(K, 28) * RenewableRate);
-    setAmt(K, 30, amt(K, 17) + amt(K, 29));
-    if (amt(K, 30) < MinimumEnergyCredit) setAmt(K, 30, 0);
-    setAmt(K, 32, amt(K, 30) + amt(K, 31));
-    setAmt(K, 34, amt(Kind1040, 89) + amt(Kind1040, 90) + amt(Kind1040, 92));
-    setAmt(K, 35, positivePart(amt(K, 33) - amt(K, 34)));
-    setAmt(K, 36, lesser(amt(K, 32), amt(K, 35)));
-    setAmt(K, 39, positivePart(amt(K, 32) - amt(K, 36)));
+    if (chr(E::BuiltBefore1977) == 'N')
+        for (Amount l : {E::Insulation, E::StormWindows, E::Caulking, E::ReplacementBurner, E::FlueDevice,
+                         E::FurnaceIgnition, E::SetbackThermostat, E::EnergyMeter, E::Solar, E::Geothermal,
+                                 E::Wind})
+            setAmt(l, 0);
+    setAmt(E::ConservationCosts, sumLines(E::Insulation, E::EnergyMeter));
+    setAmt(E::ConservationNet, positivePart(amt(E::ConservationCosts) - amt(E::ConservationGrants)));
+    setAmt(E::ConservationRoom, positivePart(ConservationLimit - amt(E::EarlierConservationCosts)));
+    setAmt(E::ConservationLimit, positivePart(amt(E::ConservationRoom) - amt(E::EarlierConservationGrants)));
+    setAmt(E::ConservationAllowed, lesser(amt(E::ConservationNet), amt(E::ConservationLimit)));
+    setAmt(E::ConservationCredit, amt(E::ConservationAllowed) * ConservationRate);
+    setAmt(E::RenewableCosts, amt(E::Solar) + amt(E::Geothermal) + amt(E::Wind));
+    setAmt(E::RenewableNet, positivePart(amt(E::RenewableCosts) - amt(E::RenewableGrants)));
+    setAmt(E::RenewableRoom, positivePart(RenewableLimit - amt(E::EarlierRenewableCosts)));
+    setAmt(E::RenewableLimit, positivePart(amt(E::RenewableRoom) - amt(E::EarlierRenewableGrants)));
+    setAmt(E::RenewableAllowed, lesser(amt(E::RenewableNet), amt(E::RenewableLimit)));
+    setAmt(E::RenewableCredit, amt(E::RenewableAllowed) * RenewableRate);
+    setAmt(E::CurrentCredit, amt(E::ConservationCredit) + amt(E::RenewableCredit));
+    if (amt(E::CurrentCredit) < MinimumEnergyCredit) setAmt(E::CurrentCredit, 0);
+    setAmt(E::TotalCredit, amt(E::CurrentCredit) + amt(E::Carryover1984));
+    setAmt(E::OtherCredits, amt(F::ChildCareCredit) + amt(F::ElderlyCredit) + amt(F::PoliticalCredit));
+    setAmt(E::TaxLessCredits, positivePart(amt(E::Tax) - amt(E::OtherCredits)));
+    setAmt(E::EnergyCredit, lesser(amt(E::TotalCredit), amt(E::TaxLessCredits)));
+    setAmt(E::Carryforward, positivePart(amt(E::TotalCredit) - amt(E::EnergyCredit)));
 }

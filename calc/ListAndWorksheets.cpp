@@ -7,39 +7,38 @@
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/WS1.h"
+#include "screens/lines/WS8.h"
 
 namespace {
-
-constexpr int ListItems = 30;
-constexpr int ItemsPerPage = 15;
-
-// Item k of a list: amounts 3, 5, ... 31 on the first page, 35, 37, ... 63 on the second.
-constexpr int listItemAmountField(int k) { return k < ItemsPerPage ? 3 + 2 * k : 35 + 2 * (k - ItemsPerPage); }
 
 }  // namespace
 
 void computeItemizedList(int copy) {
-    constexpr int L = KindLIST;
-    setAmt(L, 1, 0);
-    for (int k = 0; k < ListItems; ++k) setAmt(L, 1, amt(L, 1) + amt(L, listItemAmountField(k)));
-    publishCopy(L, LIST_Total, copy, amt(L, 1));
+    setAmt(item_list::Total, 0);
+    for (int k = 0; k < item_list::Items; ++k)
+        setAmt(item_list::Total, amt(item_list::Total) + amt(item_list::itemAmount(k)));
+    publishCopy(KindLIST, LIST_Total, copy, amt(item_list::Total));
 }
 
 void computeW2Worksheet(int copy) {
     constexpr int K = KindWS1;
     for (int slot : {WS1_WagesYou, WS1_WagesSpouse, WS1_FicaYou, WS1_FicaSpouse}) publishCopy(K, slot, copy, 0);
-    const bool taxpayer = chr(K, 0) == '1';
-    publishOwner(K, copy, chr(K, 0));  // whose wages: the statement the printout files it under
-    publishCopy(K, taxpayer ? WS1_WagesYou : WS1_WagesSpouse, copy, amt(K, 2) + amt(K, 3));
-    publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(K, 5));
-    publishCopy(K, WS1_4, copy, amt(K, 4));
-    publishCopy(K, WS1_LocalTax, copy, amt(K, 6) + amt(K, 7) + amt(K, 8));
+    const bool taxpayer = chr(ws1::Owner) == '1';
+    publishOwner(K, copy, chr(ws1::Owner));  // whose wages: the statement the printout files it under
+    publishCopy(K, taxpayer ? WS1_WagesYou : WS1_WagesSpouse, copy,
+                amt(ws1::Wages) + amt(ws1::OtherCompensation));
+    publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(ws1::FicaWithheld));
+    publishCopy(K, WS1_4, copy, amt(ws1::FederalTaxWithheld));
+    publishCopy(K, WS1_LocalTax, copy,
+                amt(ws1::StateTaxWithheld) + amt(ws1::LocalTaxWithheld) + amt(ws1::OtherTaxWithheld));
 }
 
 // The amortization percentage is straight line over the period, with no half-year rule.
 void computeAmortizationWorksheet(int copy) {
     constexpr int K = KindWS8;
-    if (FormFields[K][6].overridden == 'N') setAmt(K, 6, straightLineRate(intVal(K, 5), 0));
-    setAmt(K, 7, amt(K, 3) * amt(K, 6) / 100);
-    publishCopy(K, WS8_7, copy, amt(K, 7));
+    if (overrideFlag(ws8::Percentage) == 'N') setAmt(ws8::Percentage, straightLineRate(intVal(ws8::Period), 0));
+    setAmt(ws8::Amortization, amt(ws8::Basis) * amt(ws8::Percentage) / 100);
+    publishCopy(K, WS8_7, copy, amt(ws8::Amortization));
 }

@@ -10,6 +10,7 @@
 #include "screens/NumberText.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -144,12 +145,12 @@ void drawTotalsLine() {
     clearWindow(23, 0, 23, 52);
     setAttribute(static_cast<uint8_t>(Settings.messageColour));
     writeText(23, 3, "TAX = ");
-    showAmount(23, 11, amt(Kind1040, 108));
-    if (amt(Kind1040, 117) > 0) {
+    showAmount(23, 11, amt(f1040::TotalTax));
+    if (amt(f1040::Overpaid) > 0) {
         writeText(23, 24, "  REFUND = ");
-        showAmount(23, 35, amt(Kind1040, 117));
+        showAmount(23, 35, amt(f1040::Overpaid));
     } else {
         writeText(23, 24, "  BALANCE DUE = ");
-        showAmount(23, 40, amt(Kind1040, 120));
+        showAmount(23, 40, amt(f1040::AmountOwed));
     }
 }

@@ -6,39 +6,39 @@
 #include "calc/Recalc.h"
 #include "calc/TaxRates.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/A.h"
+#include "screens/lines/B.h"
+
+namespace A = sch_a;
+namespace B = sch_b;
 
 namespace {
 
 // Medical and dental expenses count above 5% of adjusted gross income.
 constexpr double MedicalFloorRate = 0.05;
 
-double sumOf(int kind, int first, int last) {
-    double s = 0;
-    for (int n = first; n <= last; ++n) s += amt(kind, n);
-    return s;
-}
-
 }  // namespace
 
 void computeScheduleA() {
-    constexpr int A = KindA;
-    setAmt(A, 4, sumOf(A, 0, 3));
-    setAmt(A, 5, amt(A, 4) == 0 ? 0 : MedicalFloorRate * amt(Kind1040, 71));
-    setAmt(A, 6, positivePart(amt(A, 4) - amt(A, 5)));
+    setAmt(A::TotalMedical, sumLines(A::Medicines, A::OtherMedical));
+    setAmt(A::MedicalFloor,
+           amt(A::TotalMedical) == 0 ? 0 : MedicalFloorRate * amt(f1040::AdjustedGrossIncome));
+    setAmt(A::MedicalDeduction, positivePart(amt(A::TotalMedical) - amt(A::MedicalFloor)));
     // State and local tax withheld on every W-2 worksheet of the return.
-    if (returnHolds(KindWS1)) setGuarded(A, 7, sumChildCopies(KindWS1, A, 1, WS1_LocalTax));
-    setAmt(A, 12, sumOf(A, 7, 11));
-    setAmt(A, 17, sumOf(A, 13, 16));
-    setAmt(A, 22, sumOf(A, 18, 21));
-    setAmt(A, 27, sumOf(A, 24, 26));
-    setAmt(A, 28, amt(A, 6) + amt(A, 12) + amt(A, 17) + amt(A, 22) + amt(A, 23) + amt(A, 27));
-    setAmt(A, 29, ZeroBracketAmount);
-    setAmt(A, 30, positivePart(amt(A, 28) - amt(A, 29)));
+    if (returnHolds(KindWS1)) setGuarded(A::IncomeTaxes, sumChildCopies(KindWS1, A::Kind, 1, WS1_LocalTax));
+    setAmt(A::TotalTaxes, sumLines(A::IncomeTaxes, A::OtherTaxes));
+    setAmt(A::TotalInterest, sumLines(A::MortgageInterestInstitutions, A::OtherInterest));
+    setAmt(A::TotalContributions, sumLines(A::CashContributions, A::ContributionCarryover));
+    setAmt(A::TotalMiscellaneous, sumLines(A::UnionDues, A::OtherMiscellaneous));
+    setAmt(A::TotalDeductions, amt(A::MedicalDeduction) + amt(A::TotalTaxes) + amt(A::TotalInterest) +
+                                   amt(A::TotalContributions) + amt(A::CasualtyLoss) + amt(A::TotalMiscellaneous));
+    setAmt(A::ZeroBracketAmount, ZeroBracketAmount);
+    setAmt(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)));
 }
 
 void computeScheduleB() {
-    constexpr int B = KindB;
-    setAmt(B, 3, amt(B, 0) + amt(B, 2));
-    setAmt(B, 8, sumOf(B, 5, 7));
-    setAmt(B, 9, positivePart(amt(B, 4) - amt(B, 8)));
+    setAmt(B::TotalInterest, amt(B::SellerFinancedInterest) + amt(B::OtherInterest));
+    setAmt(B::NontaxableTotal, sumLines(B::CapitalGainDistributions, B::OtherNontaxable));
+    setAmt(B::TaxableDividends, positivePart(amt(B::DividendIncome) - amt(B::NontaxableTotal)));
 }

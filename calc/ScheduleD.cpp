@@ -3,6 +3,12 @@
 #include "calc/CopyAccess.h"
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/D.h"
+#include "screens/lines/WS3.h"
+#include "screens/lines/WS4.h"
+
+namespace D = sch_d;
 
 namespace {
 
@@ -11,119 +17,126 @@ constexpr double LossWeight = 0.5;
 constexpr double LossLimit = -3000;
 constexpr double LossLimitSeparate = -1500;  // married filing separately
 
+// The columns of a sale on the short-term and the long-term worksheet.
+struct SaleColumns {
+    Amount salesPrice, basis, loss, gain;
+};
+constexpr SaleColumns ShortTermSale{ws3::SalesPrice, ws3::Basis, ws3::Loss, ws3::Gain};
+constexpr SaleColumns LongTermSale{ws4::SalesPrice, ws4::Basis, ws4::Loss, ws4::Gain};
+
 // One transaction: a sale below its basis is a loss, anything else a gain.
-void splitTransaction(int kind, int lossSlot, int gainSlot, int copy) {
-    const double result = amt(kind, 7) - amt(kind, 8);
-    if (amt(kind, 7) < amt(kind, 8)) {
-        setAmt(kind, 10, 0);
-        setAmt(kind, 9, result);
+void splitTransaction(const SaleColumns& sale, int lossSlot, int gainSlot, int copy) {
+    const double result = amt(sale.salesPrice) - amt(sale.basis);
+    if (amt(sale.salesPrice) < amt(sale.basis)) {
+        setAmt(sale.gain, 0);
+        setAmt(sale.loss, result);
     } else {
-        setAmt(kind, 10, result);
-        setAmt(kind, 9, 0);
+        setAmt(sale.gain, result);
+        setAmt(sale.loss, 0);
     }
-    publishCopy(kind, lossSlot, copy, amt(kind, 9));
-    publishCopy(kind, gainSlot, copy, amt(kind, 10));
+    publishCopy(sale.loss.kind, lossSlot, copy, amt(sale.loss));
+    publishCopy(sale.gain.kind, gainSlot, copy, amt(sale.gain));
 }
 
 // A loss typed as a positive amount is held as a negative one.
-void makeLoss(int n) {
-    if (amt(KindD, n) > 0) setAmt(KindD, n, -amt(KindD, n));
+void makeLoss(Amount line) {
+    if (amt(line) > 0) setAmt(line, -amt(line));
 }
 
 // The worksheet totals into the loss and gain lines, or the typed loss made negative.
-void takeWorksheets(int kind, int lossSlot, int gainSlot, int lossLine, int gainLine) {
+void takeWorksheets(int kind, int lossSlot, int gainSlot, Amount lossLine, Amount gainLine) {
     if (returnHolds(kind)) {
-        setAmt(KindD, lossLine, sumChildCopies(kind, KindD, 1, lossSlot));
-        setAmt(KindD, gainLine, sumChildCopies(kind, KindD, 1, gainSlot));
+        setAmt(lossLine, sumChildCopies(kind, D::Kind, 1, lossSlot));
+        setAmt(gainLine, sumChildCopies(kind, D::Kind, 1, gainSlot));
     } else {
         makeLoss(lossLine);
     }
 }
 
-void zeroLines(int first, int last) {
-    for (int n = first; n <= last; ++n) setAmt(KindD, n, 0);
-}
+void zeroLines(Amount first, Amount last) { setLines(first, last, 0); }
 
 void carryovers() {
-    constexpr int D = KindD;
-    const double shortTerm = amt(D, 11);
-    const double longTerm = amt(D, 25);
-    setAmt(D, 33, shortTerm < 0 ? shortTerm : 0);
-    if (amt(D, 33) == 0) {
-        zeroLines(34, 37);
-        setAmt(D, 38, amt(D, 31));
+    const double shortTerm = amt(D::NetShortTerm);
+    const double longTerm = amt(D::NetLongTerm);
+    setAmt(D::ShortTermLossForCarryover, shortTerm < 0 ? shortTerm : 0);
+    if (amt(D::ShortTermLossForCarryover) == 0) {
+        zeroLines(D::LongTermGainForCarryover, D::ShortTermCarryoverToNext);
+        setAmt(D::LossAllowedNotUsed, amt(D::LossAllowed));
     } else {
-        setAmt(D, 34, longTerm > 0 ? longTerm : 0);
-        const double net = amt(D, 33) + amt(D, 34);
-        setAmt(D, 35, net < 0 ? net : 0);
-        setAmt(D, 36, amt(D, 31) > amt(D, 35) ? amt(D, 31) : amt(D, 35));
-        setAmt(D, 37, amt(D, 35) - amt(D, 36));
-        setAmt(D, 38, amt(D, 31) - amt(D, 36));
+        setAmt(D::LongTermGainForCarryover, longTerm > 0 ? longTerm : 0);
+        const double net = amt(D::ShortTermLossForCarryover) + amt(D::LongTermGainForCarryover);
+        setAmt(D::ShortTermCombined, net < 0 ? net : 0);
+        setAmt(D::ShortTermLossUsed, amt(D::LossAllowed) > amt(D::ShortTermCombined) ? amt(D::LossAllowed) :
+                                     amt(D::ShortTermCombined));
+        setAmt(D::ShortTermCarryoverToNext, amt(D::ShortTermCombined) - amt(D::ShortTermLossUsed));
+        setAmt(D::LossAllowedNotUsed, amt(D::LossAllowed) - amt(D::ShortTermLossUsed));
     }
-    setAmt(D, 39, longTerm < 0 ? longTerm : 0);
-    if (amt(D, 39) == 0) {
-        zeroLines(40, 43);
+    setAmt(D::LongTermLossForCarryover, longTerm < 0 ? longTerm : 0);
+    if (amt(D::LongTermLossForCarryover) == 0) {
+        zeroLines(D::ShortTermGainForCarryover, D::LongTermCarryoverToNext);
     } else {
-        setAmt(D, 40, shortTerm > 0 ? shortTerm : 0);
-        const double net = amt(D, 39) + amt(D, 40);
-        setAmt(D, 41, net < 0 ? net : 0);
-        setAmt(D, 42, amt(D, 38) + amt(D, 38));
-        setAmt(D, 43, amt(D, 41) - amt(D, 42));
+        setAmt(D::ShortTermGainForCarryover, shortTerm > 0 ? shortTerm : 0);
+        const double net = amt(D::LongTermLossForCarryover) + amt(D::ShortTermGainForCarryover);
+        setAmt(D::LongTermCombined, net < 0 ? net : 0);
+        setAmt(D::TwiceLossNotUsed, amt(D::LossAllowedNotUsed) + amt(D::LossAllowedNotUsed));
+        setAmt(D::LongTermCarryoverToNext, amt(D::LongTermCombined) - amt(D::TwiceLossNotUsed));
     }
 }
 
 }  // namespace
 
-void computeShortTermWorksheet(int copy) { splitTransaction(KindWS3, WS3_9, WS3_10, copy); }
+void computeShortTermWorksheet(int copy) { splitTransaction(ShortTermSale, WS3_9, WS3_10, copy); }
 
-void computeLongTermWorksheet(int copy) { splitTransaction(KindWS4, WS4_9, WS4_10, copy); }
+void computeLongTermWorksheet(int copy) { splitTransaction(LongTermSale, WS4_9, WS4_10, copy); }
 
 void computeScheduleD() {
-    constexpr int D = KindD;
-    takeWorksheets(KindWS3, WS3_9, WS3_10, 1, 2);
-    makeLoss(5);
-    setAmt(D, 7, amt(D, 1) + amt(D, 5));
-    setAmt(D, 8, amt(D, 2) + amt(D, 3) + amt(D, 4) + amt(D, 6));
-    setAmt(D, 9, amt(D, 7) + amt(D, 8));
-    setAmt(D, 11, amt(D, 9) + amt(D, 10));
-    takeWorksheets(KindWS4, WS4_9, WS4_10, 12, 13);
-    makeLoss(16);
-    setAmt(D, 18, amt(D, 12) + amt(D, 16));
-    setAmt(D, 19, amt(D, 13) + amt(D, 14) + amt(D, 15) + amt(D, 17));
-    setAmt(D, 20, amt(D, 18) + amt(D, 19));
-    setAmt(D, 23, amt(D, 20) + amt(D, 21) + amt(D, 22));
-    setAmt(D, 25, amt(D, 23) + amt(D, 24));
-    setAmt(D, 26, amt(D, 11) + amt(D, 25));
+    takeWorksheets(KindWS3, WS3_9, WS3_10, D::ShortTermLoss, D::ShortTermGain);
+    makeLoss(D::ShortTermPartnershipLoss);
+    setAmt(D::ShortTermLosses, amt(D::ShortTermLoss) + amt(D::ShortTermPartnershipLoss));
+    setAmt(D::ShortTermGains, amt(D::ShortTermGain) + amt(D::ShortTermResidenceGain) +
+                              amt(D::ShortTermInstallmentGain) + amt(D::ShortTermPartnershipGain));
+    setAmt(D::ShortTermNet, amt(D::ShortTermLosses) + amt(D::ShortTermGains));
+    setAmt(D::NetShortTerm, amt(D::ShortTermNet) + amt(D::ShortTermCarryover));
+    takeWorksheets(KindWS4, WS4_9, WS4_10, D::LongTermLoss, D::LongTermGain);
+    makeLoss(D::LongTermPartnershipLoss);
+    setAmt(D::LongTermLosses, amt(D::LongTermLoss) + amt(D::LongTermPartnershipLoss));
+    setAmt(D::LongTermGains, amt(D::LongTermGain) + amt(D::LongTermResidenceGain) +
+                             amt(D::LongTermInstallmentGain) + amt(D::LongTermPartnershipGain));
+    setAmt(D::LongTermNet, amt(D::LongTermLosses) + amt(D::LongTermGains));
+    setAmt(D::LongTermTotal, amt(D::LongTermNet) + amt(D::CapitalGainDistributions) + amt(D::Form4797Gain));
+    setAmt(D::NetLongTerm, amt(D::LongTermTotal) + amt(D::LongTermCarryover));
+    setAmt(D::NetGainOrLoss, amt(D::NetShortTerm) + amt(D::NetLongTerm));
 
-    const double shortTerm = amt(D, 11);
-    const double longTerm = amt(D, 25);
-    const double net = amt(D, 26);
+    const double shortTerm = amt(D::NetShortTerm);
+    const double longTerm = amt(D::NetLongTerm);
+    const double net = amt(D::NetGainOrLoss);
     if (net >= 0) {
-        setAmt(D, 27, longTerm < net ? longTerm : net);
-        setAmt(D, 28, amt(D, 27) * LongTermDeduction);
-        setAmt(D, 29, net - amt(D, 28));
-        setAmt(Kind1040, 41, amt(D, 29));
-        setAmt(D, 30, 0);
-        setAmt(D, 31, 0);
+        setAmt(D::GainForDeduction, longTerm < net ? longTerm : net);
+        setAmt(D::CapitalGainDeduction, amt(D::GainForDeduction) * LongTermDeduction);
+        setAmt(D::TaxableGain, net - amt(D::CapitalGainDeduction));
+        setAmt(f1040::CapitalGain, amt(D::TaxableGain));
+        setAmt(D::NetLossByRule, 0);
+        setAmt(D::LossAllowed, 0);
     } else {
-        zeroLines(27, 29);
+        zeroLines(D::GainForDeduction, D::TaxableGain);
         if (shortTerm >= 0)
-            setAmt(D, 30, net * LossWeight);
+            setAmt(D::NetLossByRule, net * LossWeight);
         else if (longTerm >= 0)
-            setAmt(D, 30, net);
+            setAmt(D::NetLossByRule, net);
         else
-            setAmt(D, 30, longTerm * LossWeight + shortTerm);
-        const double limit = chr(Kind1040, 13) == '3' ? LossLimitSeparate : LossLimit;
-        setAmt(D, 31, amt(D, 30) > limit ? amt(D, 30) : limit);
-        setAmt(Kind1040, 41, amt(D, 31));
+            setAmt(D::NetLossByRule, longTerm * LossWeight + shortTerm);
+        const double limit = chr(f1040::FilingStatus) == '3' ? LossLimitSeparate : LossLimit;
+        setAmt(D::LossAllowed, amt(D::NetLossByRule) > limit ? amt(D::NetLossByRule) : limit);
+        setAmt(f1040::CapitalGain, amt(D::LossAllowed));
     }
 
-    if (amt(D, 30) < amt(D, 31))
+    if (amt(D::NetLossByRule) < amt(D::LossAllowed))
         carryovers();
     else
-        zeroLines(33, 43);
+        zeroLines(D::ShortTermLossForCarryover, D::LongTermCarryoverToNext);
 
-    setAmt(D, 50, amt(D, 48) + amt(D, 49));
-    setAmt(D, 52, amt(D, 50) - amt(D, 51));
-    setAmt(D, 59, amt(D, 53) + amt(D, 54) + amt(D, 55) + amt(D, 56) + amt(D, 57) + amt(D, 58));
+    setAmt(D::Form1099BTotal, amt(D::Form1099BSalesPrice) + amt(D::OtherForm1099BSales));
+    setAmt(D::Form1099BNotReported, amt(D::Form1099BTotal) - amt(D::SalesOnThisSchedule));
+    setAmt(D::SalesOnOtherForms, amt(D::Form2119Sales) + amt(D::Form4684Sales) + amt(D::Form4797Sales) +
+                                 amt(D::Form6252Sales) + amt(D::Form6781Sales) + amt(D::OtherFormsSales));
 }

@@ -4,22 +4,28 @@
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/R.h"
+#include "screens/lines/W.h"
+
+namespace R = sch_r;
+namespace W = sch_w;
 
 namespace {
 
 // The boxes of Schedule R: the first rule with a box holding 'Y' gives the initial amount
 // and the income limit.
 struct ElderlyRule {
-    int boxes[3];
+    YesNo boxes[3];
     int boxCount;
     double initialAmount;
     double incomeLimit;
 };
 constexpr ElderlyRule ElderlyRules[] = {
-    {{0, 1}, 2, 5000, 7500},
-    {{2, 4, 5}, 3, 7500, 10000},
-    {{3, 6}, 2, 5000, 10000},
-    {{7, 8}, 2, 3750, 5000},
+    {{R::Single65, R::SingleDisabled}, 2, 5000, 7500},
+    {{R::JointBoth65, R::JointBothDisabled, R::JointOne65OtherDisabled}, 3, 7500, 10000},
+    {{R::JointOneDisabled, R::JointOne65OtherNot}, 2, 5000, 10000},
+    {{R::Separate65, R::SeparateDisabled}, 2, 3750, 5000},
 };
 constexpr double ElderlyCreditRate = 0.15;
 constexpr double ElderlyIncomeWeight = 0.5;
@@ -30,30 +36,30 @@ constexpr double TwoEarnerLimit = 30000;
 }  // namespace
 
 void computeScheduleR() {
-    constexpr int R = KindR;
-    setAmt(R, 9, 0);
-    setAmt(R, 14, 0);
+    setAmt(R::InitialAmount, 0);
+    setAmt(R::IncomeLimit, 0);
     bool found = false;
     for (const ElderlyRule& rule : ElderlyRules) {
-        for (int i = 0; i < rule.boxCount && !found; ++i) found = chr(R, rule.boxes[i]) == 'Y';
+        for (int i = 0; i < rule.boxCount && !found; ++i) found = chr(rule.boxes[i]) == 'Y';
         if (found) {
-            setAmt(R, 9, rule.initialAmount);
-            setAmt(R, 14, rule.incomeLimit);
+            setAmt(R::InitialAmount, rule.initialAmount);
+            setAmt(R::IncomeLimit, rule.incomeLimit);
             break;
         }
     }
-    setAmt(R, 11, amt(R, 10) > 0 ? lesser(amt(R, 9), amt(R, 10)) : amt(R, 9));
-    setAmt(R, 15, positivePart(amt(R, 13) - amt(R, 14)));
-    setAmt(R, 16, amt(R, 15) * ElderlyIncomeWeight);
-    setAmt(R, 17, amt(R, 16) + amt(R, 12));
-    setAmt(R, 18, positivePart(amt(R, 11) - amt(R, 17)));
-    setAmt(R, 19, amt(R, 18) * ElderlyCreditRate);
+    setAmt(R::AmountForCredit, amt(R::DisabilityIncome) > 0
+                                   ? lesser(amt(R::InitialAmount), amt(R::DisabilityIncome))
+                                   : amt(R::InitialAmount));
+    setAmt(R::IncomeOverLimit, positivePart(amt(R::AdjustedGrossIncome) - amt(R::IncomeLimit)));
+    setAmt(R::HalfOfExcess, amt(R::IncomeOverLimit) * ElderlyIncomeWeight);
+    setAmt(R::Reductions, amt(R::HalfOfExcess) + amt(R::NontaxablePensions));
+    setAmt(R::AmountLessReductions, positivePart(amt(R::AmountForCredit) - amt(R::Reductions)));
+    setAmt(R::Credit, amt(R::AmountLessReductions) * ElderlyCreditRate);
 }
 
 void computeScheduleW() {
-    constexpr int W = KindW;
-    setAmt(W, 2, amt(W, 4) - amt(W, 0));
-    setAmt(W, 3, amt(W, 5) - amt(W, 1));
+    setAmt(W::OtherEarnedYou, amt(W::EarnedIncomeYou) - amt(W::WagesYou));
+    setAmt(W::OtherEarnedSpouse, amt(W::EarnedIncomeSpouse) - amt(W::WagesSpouse));
     double expensesYou = 0, expensesSpouse = 0;
     const int count = copiesPresent(Kind2106);
     for (int c = 1; c <= count; ++c) {
@@ -62,11 +68,11 @@ void computeScheduleW() {
         else
             expensesSpouse = static_cast<float>(expensesSpouse + copyValue(Kind2106, F2106_10, c));
     }
-    setGuarded(W, 6, amt(Kind1040, 60) + amt(Kind1040, 63) + expensesYou);
-    setGuarded(W, 7, amt(Kind1040, 61) + amt(Kind1040, 64) + expensesSpouse);
-    setAmt(W, 8, positivePart(amt(W, 4) - amt(W, 6)));
-    setAmt(W, 9, positivePart(amt(W, 5) - amt(W, 7)));
-    setAmt(W, 10, lesser(amt(W, 8), amt(W, 9)));
-    if (amt(W, 10) >= TwoEarnerLimit) setAmt(W, 10, TwoEarnerLimit);
-    setAmt(W, 11, amt(W, 10) * TwoEarnerRate);
+    setGuarded(W::AdjustmentsYou, amt(f1040::IraYou) + amt(f1040::KeoghYou) + expensesYou);
+    setGuarded(W::AdjustmentsSpouse, amt(f1040::IraSpouse) + amt(f1040::KeoghSpouse) + expensesSpouse);
+    setAmt(W::QualifiedEarnedYou, positivePart(amt(W::EarnedIncomeYou) - amt(W::AdjustmentsYou)));
+    setAmt(W::QualifiedEarnedSpouse, positivePart(amt(W::EarnedIncomeSpouse) - amt(W::AdjustmentsSpouse)));
+    setAmt(W::SmallerQualified, lesser(amt(W::QualifiedEarnedYou), amt(W::QualifiedEarnedSpouse)));
+    if (amt(W::SmallerQualified) >= TwoEarnerLimit) setAmt(W::SmallerQualified, TwoEarnerLimit);
+    setAmt(W::Deduction, amt(W::SmallerQualified) * TwoEarnerRate);
 }

@@ -7,6 +7,10 @@
 
 #include "calc/FieldAccess.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/G.h"
+
+namespace G = sch_g;
 
 const RateRow RateScheduleSingle[RateRowsSingle + 1] = {
     {0, 0, 0},
@@ -158,34 +162,38 @@ double taxOnIncome(double taxableIncome, char filingStatus) {
 }
 
 void computeScheduleG() {
-    constexpr int G = KindG;
-    const char status = chr(Kind1040, 13);
-    setAmt(G, 4, amt(G, 0) + amt(G, 1) + amt(G, 2) + amt(G, 3));
-    setAmt(G, 5, amt(G, 4) / AveragingYears);
-    setAmt(G, 6, amt(G, 5) * BaseWeight);
-    setAmt(G, 9, positivePart(amt(G, 7) - amt(G, 8)));
-    setAmt(G, 11, positivePart(amt(G, 9) - amt(G, 10)));
-    setAmt(G, 13, positivePart(amt(G, 11) - amt(G, 6)));
-    if (amt(G, 13) <= AveragingFloor) {
-        for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) setAmt(G, n, 0);
+    const char status = chr(f1040::FilingStatus);
+    setAmt(G::BaseIncomeTotal, amt(G::TaxableIncome1982) + amt(G::TaxableIncome1983) + amt(G::TaxableIncome1984) +
+                                   amt(G::ExcludedIncome));
+    setAmt(G::AverageBaseIncome, amt(G::BaseIncomeTotal) / AveragingYears);
+    setAmt(G::BasePeriodIncome, amt(G::AverageBaseIncome) * BaseWeight);
+    setAmt(G::IncomeLessPenaltyAmounts, positivePart(amt(G::TaxableIncome) - amt(G::PenaltyAmounts)));
+    setAmt(G::AdjustedTaxableIncome,
+           positivePart(amt(G::IncomeLessPenaltyAmounts) - amt(G::ExcessCommunityIncome)));
+    setAmt(G::AverageableIncome, positivePart(amt(G::AdjustedTaxableIncome) - amt(G::BasePeriodIncome)));
+    if (amt(G::AverageableIncome) <= AveragingFloor) {
+        for (Amount l : {G::QuarterOfAverageable, G::BaseAndQuarter, G::BaseQuarterAndCommunity, G::TaxOnLine18,
+                         G::TaxOnLine16, G::TaxOnLine15, G::TaxDifference, G::TaxDifferenceTimesThree, G::TaxOnLine7,
+                         G::TaxOnLine9, G::PenaltyAmountsTax, G::Tax})
+            setAmt(l, 0);
         return;
     }
-    setAmt(G, 14, amt(G, 13) * AveragedShare);
-    setAmt(G, 16, amt(G, 6) + amt(G, 14));
-    setAmt(G, 18, amt(G, 16) + amt(G, 10));
-    setAmt(G, 19, taxOnIncome(amt(G, 18), status, true));
-    setAmt(G, 20, taxOnIncome(amt(G, 16), status, true));
-    setAmt(G, 21, taxOnIncome(amt(G, 6), status, true));
-    setAmt(G, 22, amt(G, 20) - amt(G, 21));
-    setAmt(G, 23, amt(G, 22) * AveragingYears);
-    if (amt(G, 8) == 0) {
-        setAmt(G, 24, 0);
-        setAmt(G, 25, 0);
-        setAmt(G, 26, 0);
+    setAmt(G::QuarterOfAverageable, amt(G::AverageableIncome) * AveragedShare);
+    setAmt(G::BaseAndQuarter, amt(G::BasePeriodIncome) + amt(G::QuarterOfAverageable));
+    setAmt(G::BaseQuarterAndCommunity, amt(G::BaseAndQuarter) + amt(G::ExcessCommunityIncome));
+    setAmt(G::TaxOnLine18, taxOnIncome(amt(G::BaseQuarterAndCommunity), status, true));
+    setAmt(G::TaxOnLine16, taxOnIncome(amt(G::BaseAndQuarter), status, true));
+    setAmt(G::TaxOnLine15, taxOnIncome(amt(G::BasePeriodIncome), status, true));
+    setAmt(G::TaxDifference, amt(G::TaxOnLine16) - amt(G::TaxOnLine15));
+    setAmt(G::TaxDifferenceTimesThree, amt(G::TaxDifference) * AveragingYears);
+    if (amt(G::PenaltyAmounts) == 0) {
+        setAmt(G::TaxOnLine7, 0);
+        setAmt(G::TaxOnLine9, 0);
+        setAmt(G::PenaltyAmountsTax, 0);
     } else {
-        setAmt(G, 24, taxOnIncome(amt(G, 7), status, false));
-        setAmt(G, 25, taxOnIncome(amt(G, 9), status, false));
-        setAmt(G, 26, amt(G, 24) - amt(G, 25));
+        setAmt(G::TaxOnLine7, taxOnIncome(amt(G::TaxableIncome), status, false));
+        setAmt(G::TaxOnLine9, taxOnIncome(amt(G::IncomeLessPenaltyAmounts), status, false));
+        setAmt(G::PenaltyAmountsTax, amt(G::TaxOnLine7) - amt(G::TaxOnLine9));
     }
-    setAmt(G, 27, amt(G, 19) + amt(G, 23) + amt(G, 26));
+    setAmt(G::Tax, amt(G::TaxOnLine18) + amt(G::TaxDifferenceTimesThree) + amt(G::PenaltyAmountsTax));
 }
