@@ -21,6 +21,7 @@
 #include "model/InstanceTable.h"
 #include "model/ReturnChanges.h"
 #include "model/WorkFile.h"
+#include "platform/Platform.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
@@ -180,11 +181,17 @@ bool sameValue(const Value& a, const Value& b) {
            std::memcmp(a.text, b.text, sizeof a.text) == 0;
 }
 
+// A line whose marker cell shows "C": the next recalculation replaces what is typed there.
+bool calculatedLine(const FieldDef& f) {
+    const int col = f.position % 100 - 1 - 3;
+    return col >= 0 && f.overridden != 'Y' && videoCharAt(f.position / 100 - 1, col) == 'C';
+}
+
 // Edits the field and notes a change of the return when its value or override came out
 // different from what it held.
 int editTracked(const FieldDef& f, int kind, int field) {
     const Value before = f.data ? *f.data : Value{};
-    const int k = editField(FormFields[kind], field);
+    const int k = editField(FormFields[kind], field, calculatedLine(f) ? CalculatedLineNote : nullptr);
     if (f.data && !sameValue(before, *f.data)) noteReturnChanged();
     return k;
 }

@@ -163,7 +163,19 @@ void storeValue(const FieldDef& f, EditState& s) {
 
 }  // namespace
 
-int16_t editField(FieldDef* fields, int field) {
+namespace {
+
+// Stays until the message line is next cleared or redrawn, so it is read while typing goes on.
+void showTypingNote(const char* note) {
+    setAttribute(7);
+    clearWindow(23, 0, 23, 52);
+    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    writeText(23, 3, note);
+}
+
+}  // namespace
+
+int16_t editField(FieldDef* fields, int field, const char* typingNote) {
     const FieldDef& f = fields[field];
     const int row = f.position / 100 - 1;
     const int col = f.position % 100 - 1;
@@ -197,6 +209,7 @@ int16_t editField(FieldDef* fields, int field) {
         }
         if (s.width == 0) continue;
         if (const char c = acceptedChar(f.type, key, keyClass)) {
+            if (typingNote && !s.touched) showTypingNote(typingNote);
             if (typeChar(s, c) && !refusedAmount(f, s)) {
                 result = KeyTab;
                 editing = false;

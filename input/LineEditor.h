@@ -11,8 +11,12 @@
 extern uint8_t insertMode;
 
 // Edits fields[field]. Returns a movement key's code, 9 when a character filled the last
-// position, or an exit key's code negated (-210 for F1, -27 for Esc).
-int16_t editField(FieldDef* fields, int field);
+// position, or an exit key's code negated (-210 for F1, -27 for Esc). A `typingNote` is shown
+// on the message line, without a beep, as the first character is typed into the field.
+int16_t editField(FieldDef* fields, int field, const char* typingNote = nullptr);
+
+// The note for a calculated line: what is typed there lasts only until the next recalculation.
+constexpr const char* CalculatedLineNote = "Calculated line: F9 overrides it";
 
 // Overtype mode again (for tests and a fresh start).
 void resetLineEditor();

@@ -90,4 +90,29 @@ TEST_F(EditorTest, KeysAFieldRefusesBeep) {
     }
 }
 
+// Typing into a calculated line says at once that the recalculation will replace it.
+TEST_F(EditorTest, TypingIntoACalculatedLineSaysSo) {
+    constexpr int CompensationYours = 55;  // page 4, marked "C"
+    struct Case {
+        const char* what;
+        int page, field;
+        bool overrideFirst;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"a calculated line", 4, CompensationYours, false, true},
+        {"an overridden line", 4, CompensationYours, true, false},
+        {"an input line", 2, Wages7a, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        again();
+        goTo(Kind1040, c.page, c.field);
+        if (c.overrideFirst) fkey(9);
+        keys("500");
+        runNewReturn();
+        EXPECT_EQ(message().substr(0, 32) == "Calculated line: F9 overrides it", c.noted) << message();
+    }
+}
+
 }  // namespace
