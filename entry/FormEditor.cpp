@@ -196,6 +196,15 @@ int editTracked(const FieldDef& f, int kind, int field) {
     return k;
 }
 
+// Rules of several forms read the filing status (the section 179 limits of Form 4562 and of the
+// vehicle and listed-property worksheets among them): a new status recomputes every copy, and
+// the page and totals line are drawn again from those figures.
+void statusChanged(Editor& e) {
+    recalcAll();
+    e.redraw = true;
+    e.withLabels = false;
+}
+
 void fullRedraw(Editor& e) {
     e.redraw = true;
     e.withLabels = true;
@@ -304,9 +313,11 @@ void editForm(int instance) {
             showMessage(MsgTempFile);
         }
 
+        const char statusBefore = filingStatus();
         const int k = editTracked(FormFields[e.kind][e.field], e.kind, e.field);
         if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) continue;
         if (e.kind == KindLIST) showListTotal(e);
+        if (filingStatus() != statusBefore) statusChanged(e);
 
         const int key = std::abs(k);
         if (move(e, key)) continue;
