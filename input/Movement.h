@@ -5,18 +5,20 @@
 
 #include "screens/Records.h"
 
-// Home: from the page's first field forward, the first field the cursor may stop on.
+// Moves within a page go in reading order of the screen: by row, then by column.
+// Home: the page's first field, in reading order, that the cursor may stop on (a page with none
+// gives the next such field of the set).
 int firstEnterableField(const FieldDef* fields, const ScreenIndex& index, int page);
-// End: from the page's last field backward, the first field the cursor may stop on.
+// End: the page's last field in reading order that the cursor may stop on.
 int lastEnterableField(const FieldDef* fields, const ScreenIndex& index, int page);
-// Tab and Down: the next enterable field, wrapping past the set's last field to field 0;
-// the page's first enterable field when that is on another page.
+// Tab and Down: the next enterable field of the page in reading order; after the last one,
+// the page's first enterable field.
 int nextField(const FieldDef* fields, const ScreenIndex& index, int current, int page);
-// Enter: the next enterable field on another row; the page's first enterable field when the
-// set's end is passed or the field found is on another page.
+// Enter: the first enterable field of the page on a lower row; after the last row, the page's
+// first enterable field.
 int nextLine(const FieldDef* fields, const ScreenIndex& index, int current, int page);
-// Up and Shift-Tab: the previous enterable field; the page's last enterable field when field 0
-// is passed or the field found is on another page.
+// Up and Shift-Tab: the previous enterable field of the page in reading order; before the
+// first one, the page's last enterable field.
 int prevField(const FieldDef* fields, const ScreenIndex& index, int current, int page);
 // PgDn and PgUp: the first enterable field of the next or previous page, wrapping around.
 int nextPage(const FieldDef* fields, const ScreenIndex& index, int page);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "entry/Validation.h"
 #include "platform/Headless.h"
 
 namespace {
@@ -112,6 +113,45 @@ TEST_F(EditorTest, TypingIntoACalculatedLineSaysSo) {
         keys("500");
         runNewReturn();
         EXPECT_EQ(message().substr(0, 32) == "Calculated line: F9 overrides it", c.noted) << message();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Form 2106 page 1 is filled in the order it reads: whose expenses (on a joint return, where
+// it is open), occupation, lines 1, 2, 3a, 3b; Enter goes to the next line down.
+TEST_F(EditorTest, Form2106IsFilledInTheOrderItReads) {
+    constexpr int Line25 = 59;  // Form 1040, supported by Form 2106
+    constexpr int Whose = 0, Occupation = 1, Line3a = 2, Line1 = 3, Line2 = 4;
+    struct Case {
+        const char* status;
+        const char* typed;  // from the form's first field
+        char whose;
+    };
+    const Case cases[] = {
+        {"1", "SALES\t350\r200\r", '1'},
+        {"2", "2SALES\t350\r200\r", '2'},  // the owner's box fills and moves on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        again();
+        tabTo(Kind1040, 0, 13);
+        keys(c.status);  // fills the field and moves on
+        // The script's Tabs are counted on the fields the status leaves open.
+        value(Kind1040, 13).text[0] = c.status[0];
+        validateField(Kind1040, 13);
+        goTo(Kind1040, 4, Line25);
+        fkey(6);
+        keys(c.typed);
+        runNewReturn();
+        EXPECT_NE(row(0).find("EMPLOYEE BUS. EXPENSE"), std::string::npos);
+        EXPECT_EQ(value(Kind2106, Whose).text[0], c.whose);
+        EXPECT_EQ(std::string(value(Kind2106, Occupation).text).substr(0, 6), "SALES ");
+        EXPECT_FLOAT_EQ(value(Kind2106, Line1).number, 350);
+        EXPECT_FLOAT_EQ(value(Kind2106, Line2).number, 200);
+        EXPECT_FLOAT_EQ(value(Kind2106, Line3a).number, 0);
     }
 }
 

@@ -75,3 +75,27 @@ TEST(Movement, APageWithoutEnterableFieldsEndsTheSearch) {
 }
 
 }  // namespace
+
+// Records out of reading order (field 1 drawn below fields 2 and 3): the cursor still goes
+// down the screen, and back up with Shift-Tab.
+TEST(Movement, FollowsTheScreenNotTheOrderOfTheRecords) {
+    FieldDef fields[4];
+    const int positions[4] = {210, 510, 310, 410};
+    for (int n = 0; n < 4; ++n) {
+        fields[n].position = static_cast<int16_t>(positions[n]);
+        fields[n].protectFlag = 'N';
+    }
+    ScreenIndex index;
+    index.pageCount = 1;
+    index.firstField[1] = 0;
+    index.lastField[1] = 3;
+    index.lastFieldIndex = 3;
+    EXPECT_EQ(nextField(fields, index, 0, 1), 2);
+    EXPECT_EQ(nextField(fields, index, 3, 1), 1);
+    EXPECT_EQ(nextField(fields, index, 1, 1), 0);
+    EXPECT_EQ(nextLine(fields, index, 0, 1), 2);
+    EXPECT_EQ(prevField(fields, index, 1, 1), 3);
+    EXPECT_EQ(prevField(fields, index, 0, 1), 1);
+    EXPECT_EQ(lastEnterableField(fields, index, 1), 1);
+    EXPECT_EQ(firstEnterableField(fields, index, 1), 0);
+}
