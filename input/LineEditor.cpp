@@ -47,6 +47,7 @@ int16_t waitForKey(int row, int col) {
         // The headless backend has no keys but its script: waiting would never end, so read,
         // which reports the end of the script.
         if (currentBackend() == BackendKind::Headless) return readKey();
+        kbdIdleWait();
     }
 }
 

@@ -12,6 +12,7 @@ struct VideoState {
     int row = 0, col = 0;
     bool visible = true;
     bool dirty = true;  // changed since the backend last showed it
+    bool rowDirty[ScreenRows] = {};  // rows written since the terminal backend last showed them
 };
 VideoState& videoState();
 void videoReset();  // blanks with attribute 7, cursor home and visible
@@ -32,5 +33,8 @@ void terminalStop();  // safe to call more than once, also from a signal handler
 void terminalFlush();
 BiosKey terminalRead();
 bool terminalPeek(BiosKey* key);
+void terminalIdleWait();
+// Makes a key wait of the terminal return at once; safe to call from a signal handler.
+void terminalWake();
 void terminalBeep();
 void terminalInvalidate();  // the next flush draws every cell (something else wrote to the terminal)

@@ -27,6 +27,7 @@ void videoReset() {
             Video.ch[r][c] = ' ';
             Video.attr[r][c] = 7;
         }
+    for (bool& d : Video.rowDirty) d = true;
     Video.row = Video.col = 0;
     Video.visible = true;
     Video.dirty = true;
@@ -37,6 +38,7 @@ void videoPut(int row, int col, uint8_t ch, uint8_t attr) {
     Video.ch[row][col] = ch;
     Video.attr[row][col] = attr;
     Video.dirty = true;
+    Video.rowDirty[row] = true;
     ++Activity;
 }
 
@@ -48,11 +50,13 @@ void videoClear(int top, int left, int bottom, int right, uint8_t attr) {
     if (left < 0) left = 0;
     if (bottom >= ScreenRows) bottom = ScreenRows - 1;
     if (right >= ScreenCols) right = ScreenCols - 1;
-    for (int r = top; r <= bottom; ++r)
+    for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) {
             Video.ch[r][c] = ' ';
             Video.attr[r][c] = attr;
         }
+        Video.rowDirty[r] = true;
+    }
     Video.dirty = true;
     ++Activity;
 }
@@ -87,6 +91,10 @@ bool kbdPeek(BiosKey* key) {
     if (!key) key = &ignored;
     if (Current == BackendKind::Terminal) return terminalPeek(key);
     return headlessNextKey(key, false);
+}
+
+void kbdIdleWait() {
+    if (Current == BackendKind::Terminal) terminalIdleWait();
 }
 
 uint8_t kbdFlags() { return KbdFlagByte; }

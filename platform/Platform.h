@@ -28,6 +28,10 @@ struct BiosKey {
 };
 BiosKey kbdRead();              // waits for a key
 bool kbdPeek(BiosKey* key);     // true when a key is waiting; consumes nothing
+// Shows the screen and sleeps until a key is waiting, the clock's minute turns or a signal
+// comes, whichever is first: what a caller that only waits for a key does between peeks.
+// Returns at once on the headless backend.
+void kbdIdleWait();
 uint8_t kbdFlags();             // the keyboard flag byte, held by the layer
 void kbdSetFlags(uint8_t flags);
 constexpr uint8_t KbdCapsLock = 0x40;

@@ -1,21 +1,27 @@
-// The terminal backend: shows the cell buffer with ncurses (only the cells that changed),
-// reads keys as BIOS pairs, waits while the terminal is smaller than 80x25, and gives the
-// terminal back on every way out, signals included.
+// The terminal backend: shows the cell buffer through ncurses' terminfo layer (only the cells
+// that changed, attributes sent only when they change), reads keys as BIOS pairs without waking
+// while idle, waits while the terminal is smaller than 80x25, and gives the terminal back on
+// every way out, signals included.
 #if defined(Q85_WIDE_CURSES) && !defined(NCURSES_WIDECHAR)
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <term.h>
+#include <time.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/Backend.h"
 #include "platform/BiosKeys.h"
@@ -31,13 +37,23 @@ bool AtExitSet = false;
 bool Utf8 = false;
 int ColourMode = 0;  // 0 none, 8 eight colours (bright by bold), 16 sixteen colours
 
+// What the terminal shows: the cells, the cursor and its visibility as last sent.
 uint8_t ShownCh[ScreenRows][ScreenCols];
 uint8_t ShownAttr[ScreenRows][ScreenCols];
 bool ShownValid = false;
 bool TooSmallShown = false;
+int ShownCursorRow = -1, ShownCursorCol = -1;
+int ShownCursorVisible = -1;  // -1 unknown
 std::deque<BiosKey> Pending;
-int IdlePeeks = 0;
-unsigned long LastActivity = 0;
+// A signal handler writes a byte here so that a key wait returns at once (see terminalWake).
+int WakePipe[2] = {-1, -1};
+
+// The bytes of one refresh, written to the terminal in one call, and where the terminal's
+// cursor stands while they are assembled (-1: not known, the next move is an address).
+std::string Out;
+int OutRow = -1, OutCol = -1;
+// The look (PC attribute, and the line-drawing flag) the terminal was last put in; -1 not known.
+int SentLook = -1;
 
 // PC colour number (0..7) to curses colour.
 constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -80,19 +96,29 @@ void cursesLook(uint8_t attr, attr_t* attrs, short* pair) {
     }
 }
 
-#if defined(Q85_WIDE_CURSES)
-void putCell(int row, int col, uint8_t ch, uint8_t attr) {
-    attr_t attrs;
-    short pair;
-    cursesLook(attr, &attrs, &pair);
-    wchar_t text[2] = {static_cast<wchar_t>(Utf8 ? cp437ToUnicode(ch)
-                                                 : static_cast<uint32_t>(cp437ToAscii(ch))),
-                       0};
-    cchar_t cell;
-    setcchar(&cell, text, attrs, pair, nullptr);
-    mvadd_wch(row, col, &cell);
+int addOut(int c) {
+    Out.push_back(static_cast<char>(c));
+    return c;
 }
-#else
+
+void sendCap(const char* cap) {
+    if (cap && cap != reinterpret_cast<const char*>(-1)) tputs(cap, 1, addOut);
+}
+
+void appendUtf8(uint32_t code) {
+    if (code < 0x80) {
+        Out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        Out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        Out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        Out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        Out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+#if !defined(Q85_WIDE_CURSES)
 // Without wide characters the box lines and shades come from the terminal's line drawing set.
 chtype lineDrawing(uint8_t ch) {
     switch (ch) {
@@ -120,14 +146,138 @@ chtype lineDrawing(uint8_t ch) {
         default: return static_cast<chtype>(static_cast<unsigned char>(cp437ToAscii(ch)));
     }
 }
+#endif
 
-void putCell(int row, int col, uint8_t ch, uint8_t attr) {
+// Puts the terminal in the attributes of the cell, unless it is in them already.
+void setLook(uint8_t ch, uint8_t attr) {
     attr_t attrs;
     short pair;
     cursesLook(attr, &attrs, &pair);
-    mvaddch(row, col, lineDrawing(ch) | attrs | COLOR_PAIR(pair));
-}
+#if !defined(Q85_WIDE_CURSES)
+    const attr_t lines = lineDrawing(ch) & A_ALTCHARSET;
+    attrs |= lines;
+    const int look = attr | (lines ? 0x100 : 0);
+#else
+    (void)ch;
+    const int look = attr;
 #endif
+    if (look == SentLook) return;
+    // The pair goes in the attributes too, as ncurses keeps it, so a change of colours alone
+    // sends the colours alone.
+    vid_puts(attrs | (pair < 256 ? COLOR_PAIR(pair) : 0), pair, nullptr, addOut);
+    SentLook = look;
+}
+
+void appendGlyph(uint8_t ch) {
+#if defined(Q85_WIDE_CURSES)
+    if (Utf8)
+        appendUtf8(cp437ToUnicode(ch));
+    else
+        Out.push_back(cp437ToAscii(ch));
+#else
+    Out.push_back(static_cast<char>(lineDrawing(ch) & A_CHARTEXT));
+#endif
+}
+
+bool hasCap(const char* cap) { return cap && cap != reinterpret_cast<const char*>(-1); }
+
+// Moves the terminal's cursor by the shortest of the moves the terminal has: an address, a
+// column or a row of its own, or a few steps back.
+void moveTo(int row, int col) {
+    if (row == OutRow && col == OutCol) return;
+    std::string best = tparm(cursor_address, row, col);
+    auto consider = [&best](const char* move) {
+        if (hasCap(move) && std::strlen(move) < best.size()) best = move;
+    };
+    if (row == OutRow && OutCol >= 0) {
+        if (hasCap(column_address)) consider(tparm(column_address, col));
+        if (col < OutCol && OutCol - col <= 3 && hasCap(cursor_left) && std::strlen(cursor_left) == 1)
+            consider(std::string(static_cast<size_t>(OutCol - col), cursor_left[0]).c_str());
+    } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
+        consider(tparm(row_address, row));
+    }
+    sendCap(best.c_str());
+    OutRow = row;
+    OutCol = col;
+}
+
+// Sends the cell and notes it shown. The last column leaves the cursor's place to the terminal.
+void sendCell(int row, int col, uint8_t ch, uint8_t attr) {
+    setLook(ch, attr);
+    appendGlyph(ch);
+    ShownCh[row][col] = ch;
+    ShownAttr[row][col] = attr;
+    OutCol = col + 1 < ScreenCols ? col + 1 : -1;
+    if (OutCol < 0) OutRow = -1;
+}
+
+// Writes what is assembled to the terminal, whole.
+void writeOut() {
+    size_t at = 0;
+    while (at < Out.size()) {
+        const ssize_t n = write(STDOUT_FILENO, Out.data() + at, Out.size() - at);
+        if (n > 0) {
+            at += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    Out.clear();
+}
+
+// Whether the rest of the row from `col` is blanks on black that a clear to the end of the line
+// gives (the terminal fills with the current background), and worth it. Other backgrounds are
+// written: a terminal that only claims to fill with the background may not keep it.
+bool blankToEnd(const VideoState& v, int row, int col) {
+    if (ScreenCols - col < 5 || !clr_eol || !back_color_erase || (v.attr[row][col] & 0x70) != 0) return false;
+    for (int c = col; c < ScreenCols; ++c)
+        if (v.ch[row][c] != ' ' || v.attr[row][c] != v.attr[row][col]) return false;
+    return true;
+}
+
+// Sends the cells of the row that differ from what the terminal shows (all when `all`).
+void sendRow(const VideoState& v, int row, bool all) {
+    // The bottom-right cell would scroll a terminal that wraps at once.
+    const int last = row == ScreenRows - 1 && auto_right_margin && !eat_newline_glitch ? ScreenCols - 1 : ScreenCols;
+    for (int c = 0; c < last; ++c) {
+        if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) continue;
+        if (OutRow == row && OutCol >= 1 && c > OutCol && c - OutCol <= 4) {
+            // A short gap in the attribute just sent costs less written again than an address.
+            bool same = true;
+            for (int g = OutCol; g < c && same; ++g) same = ShownAttr[row][g] == ShownAttr[row][OutCol - 1];
+            if (same)
+                for (int g = OutCol; g < c; ++g) sendCell(row, g, ShownCh[row][g], ShownAttr[row][g]);
+        }
+        moveTo(row, c);
+        if (blankToEnd(v, row, c)) {
+            setLook(' ', v.attr[row][c]);
+            sendCap(clr_eol);
+            for (int k = c; k < ScreenCols; ++k) {
+                ShownCh[row][k] = ' ';
+                ShownAttr[row][k] = v.attr[row][c];
+            }
+            return;
+        }
+        // A run of one plain character in one attribute: sent once, the terminal repeats it.
+        int run = 1;
+        while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
+        if (run >= 7 && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
+            setLook(v.ch[row][c], v.attr[row][c]);
+            sendCap(tparm(repeat_char, v.ch[row][c], run));
+            for (int k = c; k < c + run; ++k) {
+                ShownCh[row][k] = v.ch[row][c];
+                ShownAttr[row][k] = v.attr[row][c];
+            }
+            c += run - 1;
+            OutCol = c + 1 < ScreenCols ? c + 1 : -1;
+            if (OutCol < 0) OutRow = -1;
+            continue;
+        }
+        sendCell(row, c, v.ch[row][c], v.attr[row][c]);
+    }
+}
 
 void showTooSmall() {
     erase();
@@ -153,9 +303,13 @@ void showTooSmall() {
         while (*p == ' ') ++p;
     }
     curs_set(0);
+    clearok(stdscr, TRUE);
     refresh();
     TooSmallShown = true;
     ShownValid = false;
+    ShownCursorVisible = -1;
+    OutRow = OutCol = -1;
+    SentLook = -1;
 }
 
 void draw() {
@@ -165,23 +319,33 @@ void draw() {
         return;
     }
     VideoState& v = videoState();
-    if (!ShownValid || TooSmallShown) {
-        clearok(stdscr, TRUE);
-        erase();
+    const bool all = !ShownValid || TooSmallShown;
+    if (all) {
+        // Everything again, from a cleared terminal in its normal colours.
+        vid_puts(A_NORMAL, 0, nullptr, addOut);
+        SentLook = -1;
+        sendCap(clear_screen);
+        OutRow = OutCol = -1;
+        ShownCursorVisible = -1;
         TooSmallShown = false;
     }
-    for (int r = 0; r < ScreenRows; ++r)
-        for (int c = 0; c < ScreenCols; ++c)
-            if (!ShownValid || ShownCh[r][c] != v.ch[r][c] || ShownAttr[r][c] != v.attr[r][c]) {
-                putCell(r, c, v.ch[r][c], v.attr[r][c]);
-                ShownCh[r][c] = v.ch[r][c];
-                ShownAttr[r][c] = v.attr[r][c];
-            }
+    for (int r = 0; r < ScreenRows; ++r) {
+        if (all || v.rowDirty[r]) sendRow(v, r, all);
+        v.rowDirty[r] = false;
+    }
     ShownValid = true;
-    bool onScreen = v.row >= 0 && v.row < ScreenRows && v.col >= 0 && v.col < ScreenCols;
-    curs_set(v.visible && onScreen ? 1 : 0);
-    if (onScreen) move(v.row, v.col);
-    refresh();
+    const bool onScreen = v.row >= 0 && v.row < ScreenRows && v.col >= 0 && v.col < ScreenCols;
+    const int visible = v.visible && onScreen ? 1 : 0;
+    if (visible != ShownCursorVisible) {
+        sendCap(visible ? cursor_normal : cursor_invisible);
+        ShownCursorVisible = visible;
+    }
+    if (onScreen && (!Out.empty() || v.row != ShownCursorRow || v.col != ShownCursorCol)) {
+        moveTo(v.row, v.col);
+        ShownCursorRow = v.row;
+        ShownCursorCol = v.col;
+    }
+    writeOut();
 }
 
 // Takes the terminal's new size after SIGWINCH and shows the screen again (or the message).
@@ -191,6 +355,8 @@ void takeResize() {
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
+    // ncurses shows its own (empty) screen of the new size now, not at the next key read.
+    refresh();
     ShownValid = false;
     TooSmallShown = false;
     draw();
@@ -255,7 +421,30 @@ bool fetch(int waitMs) {
     return true;
 }
 
-void onResize(int) { ResizePending = 1; }
+// Waits until the terminal has something to read, a signal or terminalWake comes, or waitMs
+// pass (-1: no limit).
+void waitForInput(int waitMs) {
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+    if (poll(p, WakePipe[0] >= 0 ? 2 : 1, waitMs) <= 0) return;
+    if (p[1].revents & POLLIN) {
+        char drain[64];
+        while (read(WakePipe[0], drain, sizeof drain) > 0) {
+        }
+    }
+}
+
+// Milliseconds until just after the clock's minute turns.
+int untilNextMinute() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long into = (now.tv_sec % 60) * 1000 + now.tv_nsec / 1000000;
+    return static_cast<int>(60000 - into + 10);
+}
+
+void onResize(int) {
+    ResizePending = 1;
+    terminalWake();
+}
 
 void onTerminate(int sig) {
     terminalStop();
@@ -295,6 +484,7 @@ bool terminalStart() {
     std::setlocale(LC_CTYPE, "");
     Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!Utf8 && std::setlocale(LC_CTYPE, "C.UTF-8")) Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    if (WakePipe[0] < 0 && pipe2(WakePipe, O_NONBLOCK | O_CLOEXEC) != 0) WakePipe[0] = WakePipe[1] = -1;
     installSignals();
     Screen = newterm(nullptr, stdout, stdin);
     if (!Screen) {
@@ -324,6 +514,8 @@ bool terminalStart() {
         std::atexit(stopAtExit);
         AtExitSet = true;
     }
+    // ncurses clears the terminal once; from then on only this backend writes to it.
+    refresh();
     draw();
     return true;
 }
@@ -348,7 +540,9 @@ BiosKey terminalRead() {
             return key;
         }
         draw();
-        fetch(250);  // wakes now and then, so a resize is never missed
+        if (fetch(0)) continue;
+        waitForInput(-1);
+        if (!fetch(0)) checkHangUp();
     }
 }
 
@@ -357,16 +551,29 @@ bool terminalPeek(BiosKey* key) {
     if (!largeEnough()) Pending.clear();
     if (Pending.empty()) {
         draw();
-        // A caller that only polls (a clock waiting for a key) gets a short wait, so that an
-        // idle screen does not spin; a caller that works between polls gets none.
-        unsigned long activity = platformActivity();
-        IdlePeeks = activity == LastActivity ? IdlePeeks + 1 : 0;
-        LastActivity = activity;
-        fetch(IdlePeeks > 2 ? 20 : 0);
+        fetch(0);
     }
     if (Pending.empty() || !largeEnough()) return false;
     *key = Pending.front();
     return true;
+}
+
+void terminalIdleWait() {
+    takeResize();
+    draw();
+    if (!Pending.empty() || fetch(0)) return;
+    waitForInput(untilNextMinute());
+    if (!fetch(0)) checkHangUp();
+}
+
+void terminalWake() {
+    if (WakePipe[1] < 0) return;
+    const int saved = errno;
+    const char byte = 0;
+    if (write(WakePipe[1], &byte, 1) < 0) {
+        // A full pipe wakes the wait already.
+    }
+    errno = saved;
 }
 
 void terminalBeep() {
