@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <unordered_map>
 #include <string>
 
 #include "platform/Backend.h"
@@ -148,24 +149,63 @@ chtype lineDrawing(uint8_t ch) {
 }
 #endif
 
-// Puts the terminal in the attributes of the cell, unless it is in them already.
-void setLook(uint8_t ch, uint8_t attr) {
+// The curses attributes of a look (a PC attribute, 0x100 for the line-drawing set). The pair
+// goes in the attributes too, as ncurses keeps it, so a change of colours alone sends the
+// colours alone.
+void lookAttrs(int look, attr_t* attrs, short* pair) {
+    cursesLook(static_cast<uint8_t>(look & 0xFF), attrs, pair);
+    if (look & 0x100) *attrs |= A_ALTCHARSET;
+    if (*pair < 256) *attrs |= COLOR_PAIR(*pair);
+}
+
+int discardOut(int c) { return c; }
+
+// The bytes that take the terminal from one look to another, as ncurses sends them, kept once
+// worked out: working them out is most of the cost of a refresh.
+std::unordered_map<int, std::string> LookChanges;
+// Whether ncurses' own idea of the terminal's attributes is SentLook (changes taken from
+// LookChanges leave it behind).
+bool CursesKnowsLook = true;
+
+// Brings ncurses' idea of the attributes up to what the terminal is in, without sending
+// anything: before ncurses itself writes to the terminal.
+void syncCursesLook() {
+    if (CursesKnowsLook || SentLook < 0) return;
     attr_t attrs;
     short pair;
-    cursesLook(attr, &attrs, &pair);
+    lookAttrs(SentLook, &attrs, &pair);
+    vid_puts(attrs, pair, nullptr, discardOut);
+    CursesKnowsLook = true;
+}
+
+// Puts the terminal in the attributes of the cell, unless it is in them already.
+void setLook(uint8_t ch, uint8_t attr) {
 #if !defined(Q85_WIDE_CURSES)
-    const attr_t lines = lineDrawing(ch) & A_ALTCHARSET;
-    attrs |= lines;
-    const int look = attr | (lines ? 0x100 : 0);
+    const int look = attr | ((lineDrawing(ch) & A_ALTCHARSET) ? 0x100 : 0);
 #else
     (void)ch;
     const int look = attr;
 #endif
     if (look == SentLook) return;
-    // The pair goes in the attributes too, as ncurses keeps it, so a change of colours alone
-    // sends the colours alone.
-    vid_puts(attrs | (pair < 256 ? COLOR_PAIR(pair) : 0), pair, nullptr, addOut);
+    const int key = SentLook < 0 ? -1 : (SentLook << 9) | look;
+    if (key >= 0) {
+        const auto known = LookChanges.find(key);
+        if (known != LookChanges.end()) {
+            Out += known->second;
+            SentLook = look;
+            CursesKnowsLook = false;
+            return;
+        }
+    }
+    syncCursesLook();
+    attr_t attrs;
+    short pair;
+    lookAttrs(look, &attrs, &pair);
+    const size_t before = Out.size();
+    vid_puts(attrs, pair, nullptr, addOut);
+    if (key >= 0) LookChanges.emplace(key, Out.substr(before));
     SentLook = look;
+    CursesKnowsLook = true;
 }
 
 void appendGlyph(uint8_t ch) {
@@ -181,22 +221,55 @@ void appendGlyph(uint8_t ch) {
 
 bool hasCap(const char* cap) { return cap && cap != reinterpret_cast<const char*>(-1); }
 
+// The cursor moves of this terminal, worked out once each: to an address, to a column, to a row.
+std::string AddressMove[ScreenRows][ScreenCols];
+std::string ColumnMove[ScreenCols];
+std::string RowMove[ScreenRows];
+
+// The bytes tputs gives for a capability (its padding worked out).
+std::string capBytes(const char* cap) {
+    std::string saved;
+    saved.swap(Out);
+    sendCap(cap);
+    saved.swap(Out);
+    return saved;
+}
+
+const std::string& cachedMove(std::string& slot, const char* cap, int a, int b) {
+    if (slot.empty()) {
+        const char* move = hasCap(cap) ? (b < 0 ? tparm(cap, a) : tparm(cap, a, b)) : nullptr;
+        // A move the terminal lacks counts as longer than any address.
+        slot = move && *move ? capBytes(move) : std::string(64, ' ');
+    }
+    return slot;
+}
+
+// The bytes of a run of one character: the character and the terminal's repeat.
+std::unordered_map<int, std::string> Repeats;
+const std::string& repeatBytes(uint8_t ch, int count) {
+    std::string& slot = Repeats[ch << 8 | count];
+    if (slot.empty()) slot = capBytes(tparm(repeat_char, ch, count));
+    return slot;
+}
+
 // Moves the terminal's cursor by the shortest of the moves the terminal has: an address, a
 // column or a row of its own, or a few steps back.
 void moveTo(int row, int col) {
     if (row == OutRow && col == OutCol) return;
-    std::string best = tparm(cursor_address, row, col);
-    auto consider = [&best](const char* move) {
-        if (hasCap(move) && std::strlen(move) < best.size()) best = move;
-    };
+    const std::string* best = &cachedMove(AddressMove[row][col], cursor_address, row, col);
     if (row == OutRow && OutCol >= 0) {
-        if (hasCap(column_address)) consider(tparm(column_address, col));
-        if (col < OutCol && OutCol - col <= 3 && hasCap(cursor_left) && std::strlen(cursor_left) == 1)
-            consider(std::string(static_cast<size_t>(OutCol - col), cursor_left[0]).c_str());
-    } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
-        consider(tparm(row_address, row));
+        const std::string& column = cachedMove(ColumnMove[col], column_address, col, -1);
+        if (column.size() < best->size()) best = &column;
+        if (col < OutCol && OutCol - col <= 3 && hasCap(cursor_left) && std::strlen(cursor_left) == 1 &&
+            static_cast<size_t>(OutCol - col) < best->size()) {
+            Out.append(static_cast<size_t>(OutCol - col), cursor_left[0]);
+            best = nullptr;
+        }
+    } else if (col == OutCol && OutRow >= 0) {
+        const std::string& down = cachedMove(RowMove[row], row_address, row, -1);
+        if (down.size() < best->size()) best = &down;
     }
-    sendCap(best.c_str());
+    if (best) Out += *best;
     OutRow = row;
     OutCol = col;
 }
@@ -227,20 +300,24 @@ void writeOut() {
     Out.clear();
 }
 
-// Whether the rest of the row from `col` is blanks on black that a clear to the end of the line
-// gives (the terminal fills with the current background), and worth it. Other backgrounds are
-// written: a terminal that only claims to fill with the background may not keep it.
-bool blankToEnd(const VideoState& v, int row, int col) {
-    if (ScreenCols - col < 5 || !clr_eol || !back_color_erase || (v.attr[row][col] & 0x70) != 0) return false;
-    for (int c = col; c < ScreenCols; ++c)
-        if (v.ch[row][c] != ' ' || v.attr[row][c] != v.attr[row][col]) return false;
-    return true;
+// The first column of the blanks on black that end the row and that a clear to the end of the
+// line gives (the terminal fills with the current background); ScreenCols when there are none
+// or the terminal cannot. Other backgrounds are written: a terminal that only claims to fill
+// with the background may not keep it.
+int clearableFrom(const VideoState& v, int row) {
+    if (!clr_eol || !back_color_erase) return ScreenCols;
+    const uint8_t attr = v.attr[row][ScreenCols - 1];
+    if ((attr & 0x70) != 0) return ScreenCols;
+    int c = ScreenCols;
+    while (c > 0 && v.ch[row][c - 1] == ' ' && v.attr[row][c - 1] == attr) --c;
+    return c;
 }
 
 // Sends the cells of the row that differ from what the terminal shows (all when `all`).
 void sendRow(const VideoState& v, int row, bool all) {
     // The bottom-right cell would scroll a terminal that wraps at once.
     const int last = row == ScreenRows - 1 && auto_right_margin && !eat_newline_glitch ? ScreenCols - 1 : ScreenCols;
+    const int clearable = clearableFrom(v, row);
     for (int c = 0; c < last; ++c) {
         if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) continue;
         if (OutRow == row && OutCol >= 1 && c > OutCol && c - OutCol <= 4) {
@@ -251,7 +328,7 @@ void sendRow(const VideoState& v, int row, bool all) {
                 for (int g = OutCol; g < c; ++g) sendCell(row, g, ShownCh[row][g], ShownAttr[row][g]);
         }
         moveTo(row, c);
-        if (blankToEnd(v, row, c)) {
+        if (c >= clearable && ScreenCols - c >= 5) {
             setLook(' ', v.attr[row][c]);
             sendCap(clr_eol);
             for (int k = c; k < ScreenCols; ++k) {
@@ -265,7 +342,7 @@ void sendRow(const VideoState& v, int row, bool all) {
         while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
         if (run >= 7 && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
             setLook(v.ch[row][c], v.attr[row][c]);
-            sendCap(tparm(repeat_char, v.ch[row][c], run));
+            Out += repeatBytes(v.ch[row][c], run);
             for (int k = c; k < c + run; ++k) {
                 ShownCh[row][k] = v.ch[row][c];
                 ShownAttr[row][k] = v.attr[row][c];
@@ -280,6 +357,7 @@ void sendRow(const VideoState& v, int row, bool all) {
 }
 
 void showTooSmall() {
+    syncCursesLook();
     erase();
     char text[160];
     std::snprintf(text, sizeof text,
@@ -320,8 +398,10 @@ void draw() {
     }
     VideoState& v = videoState();
     const bool all = !ShownValid || TooSmallShown;
+    Out.reserve(16384);
     if (all) {
         // Everything again, from a cleared terminal in its normal colours.
+        syncCursesLook();
         vid_puts(A_NORMAL, 0, nullptr, addOut);
         SentLook = -1;
         sendCap(clear_screen);
@@ -355,6 +435,7 @@ void takeResize() {
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
+    syncCursesLook();
     // ncurses shows its own (empty) screen of the new size now, not at the next key read.
     refresh();
     ShownValid = false;
@@ -523,6 +604,7 @@ bool terminalStart() {
 void terminalStop() {
     if (!Running) return;
     Running = 0;
+    syncCursesLook();
     curs_set(1);
     endwin();
 }

@@ -55,7 +55,7 @@ type_text "JOHN"
 send_keys Tab
 type_text "MARY"
 send_keys Tab Tab
-type_text "123456789"
+type_text "123-45-6789"
 send_keys PageDown
 wait_for "Wages, salaries, tips" 30
 type_text "1200"
