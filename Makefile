@@ -5,7 +5,7 @@ BUILD   ?= build
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils \
-           libcli11-dev nlohmann-json3-dev
+           libcli11-dev nlohmann-json3-dev man-db
 
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -13,7 +13,10 @@ FUZZ_TIME  ?= 60
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: run test build deps clean fuzz fuzz-deps
+PREFIX  ?= /usr/local
+DESTDIR ?=
+
+.PHONY: run test build deps clean fuzz fuzz-deps install
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -40,6 +43,13 @@ test: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_SANITIZE=ON -DQ85_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Installs bin/quillon85, its screen and print files in share/quillon85 and the manual page in
+# share/man/man1 under PREFIX (staged under DESTDIR when it is set).
+install: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target quillon85
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
 
 fuzz-deps:
 	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

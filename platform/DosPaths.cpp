@@ -17,7 +17,9 @@ namespace {
 
 bool Initialised = false;
 std::string StartFolder;
-std::string DriveFolder[26];
+// The 26 drive letters, then the data drive "@:" (empty until set: not ready).
+constexpr int DataDriveIndex = 26;
+std::string DriveFolder[27];
 char CurrentDrive = 'C';
 
 std::string withoutTrailingSlash(std::string folder) {
@@ -40,11 +42,19 @@ void readDrives() {
             DriveFolder[i] = StartFolder;
         }
     }
+    DriveFolder[DataDriveIndex].clear();
     Initialised = true;
 }
 
 void ensureDrives() {
     if (!Initialised) readDrives();
+}
+
+// 0..25 for a drive letter of either case, DataDriveIndex for the data drive, -1 otherwise.
+int driveIndex(char drive) {
+    if (drive == DataDrive) return DataDriveIndex;
+    const int i = std::toupper(static_cast<unsigned char>(drive)) - 'A';
+    return i >= 0 && i < 26 ? i : -1;
 }
 
 // The entry of `folder` whose name equals `name` ignoring case; exact spelling wins.
@@ -79,8 +89,8 @@ bool isPrinterName(const char* path) {
 
 void dosSetDriveFolder(char drive, const std::string& hostFolder) {
     ensureDrives();
-    int i = std::toupper(static_cast<unsigned char>(drive)) - 'A';
-    if (i >= 0 && i < 26) DriveFolder[i] = withoutTrailingSlash(hostFolder);
+    const int i = driveIndex(drive);
+    if (i >= 0) DriveFolder[i] = withoutTrailingSlash(hostFolder);
 }
 
 void dosResetDrives() {
@@ -97,8 +107,8 @@ char dosCurrentDrive() { return CurrentDrive; }
 
 bool dosDriveReady(char drive) {
     ensureDrives();
-    int i = std::toupper(static_cast<unsigned char>(drive)) - 'A';
-    if (i < 0 || i >= 26) return false;
+    const int i = driveIndex(drive);
+    if (i < 0 || DriveFolder[i].empty()) return false;
     struct stat st{};
     return stat(DriveFolder[i].c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -107,10 +117,10 @@ std::string dosHostPath(const char* path) {
     ensureDrives();
     if (!path || !*path) return "";
     std::string text = path;
-    char drive = CurrentDrive;
+    int drive = driveIndex(CurrentDrive);
     if (text.size() >= 2 && text[1] == ':') {
-        if (!std::isalpha(static_cast<unsigned char>(text[0]))) return "";
-        drive = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        drive = driveIndex(text[0]);
+        if (drive < 0) return "";
         text.erase(0, 2);
     }
     std::vector<std::string> parts;
@@ -135,7 +145,8 @@ std::string dosHostPath(const char* path) {
         }
     }
     if (!endPart()) return "";
-    std::string host = DriveFolder[drive - 'A'];
+    std::string host = DriveFolder[drive];
+    if (host.empty()) return "";
     for (const std::string& p : parts) host += "/" + matchName(host, p);
     return host;
 }

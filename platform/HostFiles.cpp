@@ -109,3 +109,10 @@ FileHandle hostScratchFile() {
 }
 
 const char* hostFailure() { return std::strerror(LastError); }
+
+std::string hostProgramFolder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    return folderOf(std::string(path, static_cast<size_t>(n)));
+}

@@ -96,6 +96,11 @@ const char* hostFailure();
 void dosSetDriveFolder(char drive, const std::string& hostFolder);
 void dosResetDrives();  // back to the defaults, read again from the environment
 void dosSetCurrentDrive(char drive);
+// The drive "@:", which no letter names, reads the data folder installed with the program; it
+// is not ready until its folder is set with dosSetDriveFolder.
+constexpr char DataDrive = '@';
+// The folder the running program file lies in ("" when it cannot be told).
+std::string hostProgramFolder();
 
 // The host path a DOS path maps to ("" when it climbs out of its drive or is not valid).
 std::string dosHostPath(const char* path);

@@ -306,7 +306,7 @@ int printCopy(int index) {
     makeCurrent(kind, index);
 
     char path[ScreenNameCapacity];
-    if (!buildPath(path, sizeof path, Settings.programDir.combined, formFileCode(kind), ".P85")) return 0;
+    if (!buildPath(path, sizeof path, programFilesLocation(), formFileCode(kind), ".P85")) return 0;
     const FileHandle layout = dosOpen(path, OpenMode::Read);
     if (layout == NoFile) return 0;
 

@@ -184,7 +184,7 @@ int ensureFormScreens(int kind) {
     FormDef& form = FormCatalogue[kind];
     if (form.screensLoaded == 0) {
         char name[ScreenNameCapacity];
-        if (buildPath(name, sizeof name, Settings.programDir.combined, form.code, ".S85"))
+        if (buildPath(name, sizeof name, programFilesLocation(), form.code, ".S85"))
             form.screensLoaded = static_cast<uint8_t>(
                 loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
     }

@@ -6,6 +6,17 @@
 
 SettingsData Settings;
 
+namespace {
+
+bool Installed = false;
+constexpr char InstalledLocation[] = {DataDrive, ':', 0};
+
+}  // namespace
+
+const char* programFilesLocation() { return Installed ? InstalledLocation : Settings.programDir.combined; }
+
+void useInstalledProgramFiles(bool installed) { Installed = installed; }
+
 void defaultLocations() {
     // The directory texts stay as they are: only the drive and the combined text change.
     const char drive = dosCurrentDrive();
@@ -20,5 +31,6 @@ void defaultLocations() {
 
 void resetSettings() {
     Settings = SettingsData{};
+    Installed = false;
     defaultLocations();
 }

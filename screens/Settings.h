@@ -32,3 +32,9 @@ extern SettingsData Settings;
 void resetSettings();
 // The three locations := the current drive with no directory.
 void defaultLocations();
+
+// The location the screen and print files are read from: programDir, unless start-up found
+// them only in the data folder installed with the program (the data drive), which the settings
+// never name, so the settings file keeps the user's own locations.
+const char* programFilesLocation();
+void useInstalledProgramFiles(bool installed);

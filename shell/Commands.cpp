@@ -108,10 +108,10 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// An amount as the totals line shows it: whole dollars.
+// An amount as the totals line shows it: whole dollars, here never cut to its width.
 std::string totalsAmount(double value) {
-    char text[NumberTextRoom(10)];
-    formatAmount(static_cast<float>(value), text, 10, 0);
+    char text[NumberTextRoom(0)];
+    formatAmount(static_cast<float>(value), text, 0, 0);
     const std::string shown = trimmed(text);
     return shown.empty() ? "0" : shown;
 }

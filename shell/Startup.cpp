@@ -2,6 +2,8 @@
 // Only two failures end the run here: too little memory for the pools and no menu file.
 #include "shell/Startup.h"
 
+#include <string>
+
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/WorkFile.h"
@@ -23,8 +25,18 @@ int Failure = 0;
 
 int loadMenuScreens() {
     char name[ScreenNameCapacity];
-    buildPath(name, sizeof name, Settings.programDir.combined, "SCREENS", ".S85");
+    buildPath(name, sizeof name, programFilesLocation(), "SCREENS", ".S85");
     return name[0] != 0 && loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+}
+
+// The data folder of an installed program: the path from the folder of the program file to it
+// comes from the build (share/quillon85 beside bin/), so a moved installation still finds it.
+std::string installedDataFolder() {
+#ifdef Q85_INSTALLED_DATA
+    const std::string program = hostProgramFolder();
+    if (!program.empty()) return program + "/" + Q85_INSTALLED_DATA;
+#endif
+    return "";
 }
 
 }  // namespace
@@ -42,7 +54,14 @@ void readSettingsFile() {
 int loadProgramScreens() {
     if (loadMenuScreens()) return 1;
     defaultLocations();
-    return loadMenuScreens();
+    if (loadMenuScreens()) return 1;
+    // Installed: the screen and print files delivered with the program, in its data folder.
+    dosSetDriveFolder(DataDrive, installedDataFolder());
+    if (!dosDriveReady(DataDrive)) return 0;
+    useInstalledProgramFiles(true);
+    if (loadMenuScreens()) return 1;
+    useInstalledProgramFiles(false);
+    return 0;
 }
 
 int startUp() {

@@ -14,7 +14,8 @@ int startUpFailure();
 // The settings from DEV85.OPT in the current folder, or the defaults when it cannot be read.
 void readSettingsFile();
 // Loads the menu screens from the program location, else from the current drive (all
-// locations then take their defaults); 1 when loaded.
+// locations then take their defaults), else from the data folder installed with the program
+// (the screen and print files are then read there); 1 when loaded.
 int loadProgramScreens();
 // The binding phase: the second group of forms.
 void bindingPhase();

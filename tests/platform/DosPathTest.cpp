@@ -32,6 +32,20 @@ TEST(DosPaths, DriveFolderSubfoldersAndRelativeNames) {
     for (const Case& c : cases) EXPECT_EQ(dosHostPath(c.dos), c.host) << c.dos;
 }
 
+// The data drive names nothing until its folder is set: never the root of the host.
+TEST(DosPaths, TheDataDriveReadsOnlyTheFolderItIsGiven) {
+    TempFolder dir;
+    dir.write("SCREENS.S85", "x");
+    dosResetDrives();
+    EXPECT_FALSE(dosDriveReady(DataDrive));
+    EXPECT_EQ(dosHostPath("@:SCREENS.S85"), "");
+    dosSetDriveFolder(DataDrive, dir.path());
+    EXPECT_TRUE(dosDriveReady(DataDrive));
+    EXPECT_EQ(dosHostPath("@:screens.s85"), dir.host("SCREENS.S85"));
+    EXPECT_EQ(dosHostPath("@:..\\OUT.TXT"), "");
+    dosResetDrives();
+}
+
 TEST(DosPaths, PathsClimbingOutOfTheirDriveOrMalformedAreRefused) {
     TempFolder dir;
     dir.write("secret.txt", "keep out");

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The program installed into a temporary prefix and started from an empty folder: the main menu
+# appears, a command finds the installed screen files, and the manual page renders cleanly.
+set -euo pipefail
+source "$(dirname "$0")/lib.bash"
+
+program="$1"
+build="$(cd "$(dirname "$program")" && pwd)"
+returns="$(cd "$(dirname "$0")/../shell/returns" && pwd)"
+prefix="$(mktemp -d "${TMPDIR:-/tmp}/q85-prefix-XXXXXX")"
+empty="$(mktemp -d "${TMPDIR:-/tmp}/q85-empty-XXXXXX")"
+cleanup() { stop_program; rm -rf "$prefix" "$empty"; }
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+for file in bin/quillon85 share/quillon85/SCREENS.S85 share/quillon85/1040.S85 share/quillon85/1040.P85 \
+            share/man/man1/quillon85.1; do
+    [ -e "$prefix/$file" ] || fail "$file was not installed"
+done
+
+# From an empty folder the full-screen program finds its screens in the installed data folder.
+start_program "$prefix/bin/quillon85" "$empty"
+wait_for "MAIN MENU" 30
+send_keys F10
+[ "$(wait_exit 10)" = 0 ] || fail "the installed program did not end cleanly"
+
+# A command from an empty folder, on a return that lies elsewhere.
+work="$(mktemp -d "${TMPDIR:-/tmp}/q85-work-XXXXXX")"
+trap 'cleanup; rm -rf "$work"' EXIT
+cp "$returns/ONE.R85" "$work/"
+totals="$(cd "$work" && "$prefix/bin/quillon85" totals ONE.R85)" || fail "totals failed"
+[ "$totals" = "ONE.R85  ONE COPY  TAX = 4158  BALANCE DUE = 1158" ] || fail "totals printed: $totals"
+[ ! -e "$work/DEV85.OPT" ] || fail "a command wrote the settings file"
+
+warnings="$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/quillon85.1" 2>&1 >/dev/null)"
+[ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+echo "PASS"
