@@ -865,3 +865,34 @@ TEST_F(DataFiles, CalculatedFieldsShowTheirMarker) {
         }
     EXPECT_NO_PROBLEMS(p);
 }
+
+// Lines whose amount is added with its sign although the paper form asks for a loss in
+// parentheses: the caption tells the user to type the loss as a negative amount.
+TEST_F(DataFiles, LinesThatTakeALossAsANegativeAmountSaySo) {
+    struct LossLine {
+        int kind;
+        int field;
+    };
+    const LossLine lines[] = {
+        {KindD, 10},    // 7 short-term capital loss carryover
+        {KindD, 24},    // 18 long-term capital loss carryover
+        {KindE, 14},    // 29 section 179 expense deduction
+        {KindE, 20},    // 34 windfall profit tax withheld
+        {KindWS10, 4},  // (e) loss of a partnership
+        {KindWS11, 2},  // (c) loss of an estate or trust
+    };
+    Problems p;
+    for (const LossLine& l : lines) {
+        const FormData* f = formOf(l.kind);
+        const FieldRec* r = f ? fieldOf(*f, l.field) : nullptr;
+        if (!r) {
+            ADD_FAILURE() << formFileCode(l.kind) << " has no field " << l.field;
+            continue;
+        }
+        auto g = f->grids.find(r->page);
+        const std::string caption = g == f->grids.end() ? "" : g->second[r->row];
+        if (caption.find("(enter as a loss)") == std::string::npos)
+            p.add(*f, *r, l.field, "takes a loss as a negative amount: the caption must say \"(enter as a loss)\"");
+    }
+    EXPECT_NO_PROBLEMS(p);
+}
