@@ -54,7 +54,14 @@ void bindListRow(int row, const ListRow& values) {
     MenuFields[rowField(row, 0)].protectFlag = values.used ? 'N' : 'Y';
     const int depth = values.used && values.depth > 0 ? values.depth : 0;
     const int title = rowField(row, TitleField);
-    if (title >= 0) setColumn(MenuFields[title], TitleColumn + 2 * (depth > 30 ? 30 : depth));
+    if (title < 0) return;
+    // Indented by depth, but never so far that a long title runs into the next column.
+    int column = TitleColumn + 2 * (depth > 30 ? 30 : depth);
+    const int next = rowField(row, TitleField + 1);
+    const int length = static_cast<int>(std::strlen(v[1].text));
+    if (next >= 0 && column + length >= MenuFields[next].position % 100)
+        column = MenuFields[next].position % 100 - length - 1;
+    setColumn(MenuFields[title], column < TitleColumn ? TitleColumn : column);
 }
 
 char listMark(int row) {

@@ -177,3 +177,26 @@ TEST_F(FormsListTest, AnEditorWhoseCopyWentUnderANestedEditorClosesToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title as long as the vehicle worksheet's, two levels down, still ends before the code
+// column with a blank between them.
+TEST_F(FormsListTest, ALongTitleDeepInTheTreeKeepsABlankBeforeTheCode) {
+    constexpr int Line25 = 59, Line3a = 2;  // Form 1040 (page 4) and Form 2106 (page 1)
+    goTo(Kind1040, 4, Line25);
+    fkey(6);
+    FormFields[Kind2106][0].protectFlag = 'Y';  // whose form: closed on a single return
+    tabTo(Kind2106, firstEnterableField(FormFields[Kind2106], FormIndex[Kind2106], 1), Line3a);
+    fkey(6);
+    fkey(8);
+    runNewReturn();
+    ASSERT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
+    const std::string list = row(7);
+    const size_t title = list.find("VEHICLE EXPENSE WKSHEET");
+    ASSERT_NE(title, std::string::npos) << list;
+    EXPECT_EQ(list.substr(title, 29), "VEHICLE EXPENSE WKSHEET 2106 ");
+    EXPECT_GT(title, row(6).find("EMPLOYEE BUS. EXPENSE")) << "still indented below its form";
+}
+
+}  // namespace

@@ -896,3 +896,38 @@ TEST_F(DataFiles, LinesThatTakeALossAsANegativeAmountSaySo) {
     }
     EXPECT_NO_PROBLEMS(p);
 }
+
+// The parts and sections of a printed form carry the names the screen gives them: each
+// "Part I    Title" or "Section A--Title" heading of a print layout (its title up to a
+// parenthesis or a run of blanks) stands on some row of the form's screen.
+TEST_F(DataFiles, PrintedPartsAndSectionsHaveTheScreensNames) {
+    auto collapse = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    };
+    Problems p;
+    for (const FormData& f : Forms) {
+        if (!f.present) continue;
+        std::ifstream in(std::string(Q85_DATA_DIR) + "/" + formFileCode(f.kind) + ".P85", std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            const bool part = line.rfind("Part ", 0) == 0, section = line.rfind("Section ", 0) == 0;
+            if (!part && !section) continue;
+            const size_t keyEnd = line.find_first_of(" -", line.find(' ') + 1);
+            if (keyEnd == std::string::npos) continue;
+            std::string rest = line.substr(keyEnd);
+            rest.erase(0, rest.find_first_not_of(" -"));
+            rest = rest.substr(0, std::min(rest.find("   "), rest.find(" (")));
+            const std::string heading = collapse(line.substr(0, keyEnd) + (section ? "--" : " ") + rest);
+            bool shown = false;
+            for (const auto& page : f.grids)
+                for (const std::string& row : page.second)
+                    if (collapse(row).find(heading) != std::string::npos) shown = true;
+            if (!shown) p.add(f, 0, "the printout's heading \"" + heading + "\" is not on the screen");
+        }
+    }
+    EXPECT_NO_PROBLEMS(p);
+}
