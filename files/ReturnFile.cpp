@@ -185,8 +185,8 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
 
 namespace {
 
-// Writes the header and every copy with its field records to the open file; false when a
-// write failed or a copy could not be brought in. What each kind showed is put back after.
+// Writes the header and every copy with its field records to the open file in one write; false
+// when the write failed or a copy could not be brought in. What each kind showed is put back after.
 bool writeReturnRecords(FileHandle h) {
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
@@ -194,10 +194,11 @@ bool writeReturnRecords(FileHandle h) {
     const long failuresBefore = workFileFailures();
 
     bool failed = false;
+    // The whole file is built here and written in one call.
+    static std::string file;
+    file.clear();
     unsigned char record[MaxRecordLength];
-    auto write = [&](size_t length) {
-        if (dosWrite(h, record, length) != static_cast<long>(length)) failed = true;
-    };
+    auto write = [&](size_t length) { file.append(reinterpret_cast<const char*>(record), length); };
     write(encodeHeaderRecord(record, DateText.text, TimeText.text, ReturnDescription));
     for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
         const FormInstance& r = InstanceTable.rec[i];
@@ -210,6 +211,7 @@ bool writeReturnRecords(FileHandle h) {
             if (length) write(length);
         }
     }
+    if (dosWrite(h, file.data(), file.size()) != static_cast<long>(file.size())) failed = true;
     // A copy that could not be brought in from the work file would be saved with another's
     // values, so it fails the save as a failed write does.
     if (workFileFailures() != failuresBefore) failed = true;

@@ -2,7 +2,9 @@
 // "+" statement reference, "!" keyword, the at sign for a new page) and the heading keywords.
 #include "print/PrintEngine.h"
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "input/KeyMap.h"
 #include "model/InstanceTable.h"
@@ -298,6 +300,41 @@ void printLine(const char* layoutLine, int index, int marked) {
     sendToPrinter(out, PrintColumns * 2 + 2);
 }
 
+namespace {
+
+// The layout files of one print run, each read once when its first copy prints: the lines of
+// the file, whether it opened, and whether a read failed part way (the lines before it kept).
+struct RunLayout {
+    unsigned run = 0;  // the printer run the file was read in; 0 never
+    bool opened = false;
+    bool failed = false;
+    std::vector<std::array<char, PrintColumns + 1>> lines;
+};
+RunLayout Layouts[FormKinds];
+
+const RunLayout* layoutOf(int kind) {
+    RunLayout& layout = Layouts[kind];
+    if (layout.run == printerRun()) return layout.opened ? &layout : nullptr;
+    layout.run = printerRun();
+    layout.opened = false;
+    layout.failed = false;
+    layout.lines.clear();
+    char path[ScreenNameCapacity];
+    if (!buildPath(path, sizeof path, programFilesLocation(), formFileCode(kind), ".P85")) return nullptr;
+    const FileHandle file = dosOpen(path, OpenMode::Read);
+    if (file == NoFile) return nullptr;
+    LineReader reader;
+    openLineReader(reader, file);
+    std::array<char, PrintColumns + 1> line;
+    while (readTextLine(reader, line.data(), static_cast<int>(line.size()))) layout.lines.push_back(line);
+    layout.failed = reader.failed;
+    layout.opened = true;
+    dosClose(file);
+    return &layout;
+}
+
+}  // namespace
+
 int printCopy(int index) {
     if (index < 0 || index > InstanceTable.lastInstance) return 0;
     const int kind = InstanceTable.rec[index].kind;
@@ -305,24 +342,22 @@ int printCopy(int index) {
     ensureFormScreens(kind);
     makeCurrent(kind, index);
 
-    char path[ScreenNameCapacity];
-    if (!buildPath(path, sizeof path, programFilesLocation(), formFileCode(kind), ".P85")) return 0;
-    const FileHandle layout = dosOpen(path, OpenMode::Read);
-    if (layout == NoFile) return 0;
+    const RunLayout* layout = layoutOf(kind);
+    if (!layout) return 0;
 
-    LineReader reader;
-    openLineReader(reader, layout);
-    char line[PrintColumns + 1];
     int marked = 0;
     int key = 0;
-    while (readTextLine(reader, line, sizeof line)) {
-        printLine(line, index, marked);
+    bool whole = true;
+    for (const auto& line : layout->lines) {
+        printLine(line.data(), index, marked);
         if (Settings.printOptions[1] == 'N') marked = !marked;
         key = pollKey();
-        if (key == KeyEsc || printerFailed()) break;
+        if (key == KeyEsc || printerFailed()) {
+            whole = false;
+            break;
+        }
     }
-    if (reader.failed) LayoutFailed = true;
-    dosClose(layout);
+    if (whole && layout->failed) LayoutFailed = true;
     return key;
 }
 

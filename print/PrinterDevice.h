@@ -1,17 +1,21 @@
-// The printer device of one print run: opening "PRN", sending bytes to it, and the failure
-// of a write, which ends the run instead of letting printing stop silently.
+// The printer device of one print run: opening "PRN", sending bytes to it (gathered by page or
+// 4 KB), and the failure of a write, which ends the run instead of letting printing stop silently.
 #pragma once
 
 #include <cstddef>
 
 // Opens the DOS device "PRN" for writing; 1 when it is open (any earlier one is closed first).
 int openPrinterDevice();
-// Closes the device; 1 when the close went right (a PDF target is rendered at its close).
+// Writes what is gathered and closes the device; 1 when both went right (a PDF target is
+// rendered at its close).
 int closePrinterDevice();
 bool printerOpen();
 // True once a write to the device has failed since it was opened; later sends do nothing.
 bool printerFailed();
-// Sends the bytes whole, or marks the device failed.
+// Counts the print runs: a new number with every openPrinterDevice.
+unsigned printerRun();
+// Sends the bytes whole, or marks the device failed. They reach the device when the page ends
+// (a form feed among them), when 4 KB have gathered, or at the close.
 void sendToPrinter(const char* bytes, size_t n);
 
 // Closes a device left open and clears the failure.

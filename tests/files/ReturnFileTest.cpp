@@ -283,7 +283,7 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
     fileFaultReset();
     ASSERT_EQ(writeReturn("C:OTHER.R85"), 1);
     const long writes = fileFaultCalls(FileOp::Write);
-    ASSERT_GT(writes, 10);
+    ASSERT_EQ(writes, 1);  // the file is built in memory and written in one call
     // Copies the work file already holds unchanged cost the save no seek or read.
     const long seeks = fileFaultCalls(FileOp::Seek);
     const long reads = fileFaultCalls(FileOp::Read);

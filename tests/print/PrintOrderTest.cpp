@@ -5,6 +5,7 @@
 
 #include "PrintFixture.h"
 #include "input/KeyMap.h"
+#include "print/PrintEngine.h"
 #include "print/PrintOrder.h"
 
 namespace {
@@ -175,6 +176,8 @@ TEST_F(PrintOrderTest, EscStopsAtOnceAndOtherKeysAreDiscarded) {
 }
 
 TEST_F(PrintOrderTest, AFailedPrinterWriteEndsTheRun) {
+    // A page reaches the printer in one write when it ends: the second page's write fails.
+    writeLayout("1040", "FORM 1040\n@\nWAGES +30\n@\n");
     ASSERT_EQ(openPrinterDevice(), 1);
     const long before = fileFaultCalls(FileOp::Write);
     fileFaultFailNth(FileOp::Write, 2);
@@ -182,16 +185,60 @@ TEST_F(PrintOrderTest, AFailedPrinterWriteEndsTheRun) {
     EXPECT_TRUE(printerFailed());
     const long writes = fileFaultCalls(FileOp::Write) - before;
     closePrinterDevice();
-    EXPECT_EQ(writes, 2);  // nothing more was sent after the failed line
-    EXPECT_EQ(printed(), Line("FORM 1040").str());
+    EXPECT_EQ(writes, 2);  // nothing more was sent after the failed page
+    EXPECT_EQ(printed(), Line("FORM 1040").str() + "\f");
 
-    fileFaultDiskFull(100);
+    // A full disk: the first page's write is cut short and the run ends there.
+    fileFaultDiskFull(10);
     ASSERT_EQ(openPrinterDevice(), 1);
     EXPECT_FALSE(printerFailed());
     printReturn(1);
     EXPECT_TRUE(printerFailed());
     closePrinterDevice();
-    EXPECT_EQ(printed().size(), 100u);
+    EXPECT_EQ(printed().size(), 10u);
+}
+
+// A print run opens each kind's layout once, however many copies of it print (two Schedules C
+// here); the next run reads the files again and prints a layout changed in between.
+TEST_F(PrintOrderTest, EachLayoutIsReadOncePerRun) {
+    for (const char* first : {"SCHEDULE C", "SCHEDULE C CHANGED"}) {
+        writeLayout("C", std::string(first) + "!C0\nLINE 10 + 8\nLINE 31 + 9\n");
+        ASSERT_EQ(openPrinterDevice(), 1);
+        const long before = fileFaultCalls(FileOp::Open);
+        printReturn(1);
+        EXPECT_EQ(fileFaultCalls(FileOp::Open) - before, 8);  // 1040, WS1, C, LIST, 4562, WS7, SE, WS2
+        closePrinterDevice();
+        EXPECT_NE(printed().find(std::string(first) + "( 2)"), std::string::npos) << first;
+    }
+}
+
+// Lines gather until a page ends or 4 KB have gathered: one write a page, and what is left at
+// the close; the bytes are those sent, in their order.
+TEST_F(PrintOrderTest, ThePrinterGetsAWriteAPageOrEvery4KB) {
+    std::string longForm = "FORM 1040\n";
+    for (int i = 0; i < 60; ++i) longForm += "LINE\n";
+    struct Case {
+        std::string layout;
+        long writes;
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {"FORM 1040\nWAGES\n", 1, 2 * 82},                // the whole copy at the close
+        {"FORM 1040\n@\nWAGES\n@\n", 2, 2 * 82 + 2},     // a write at each page's end
+        {longForm, 2, 61 * 82},                            // 4 KB, then the rest at the close
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.substr(0, 20));
+        writeLayout("1040", c.layout);
+        ASSERT_EQ(openPrinterDevice(), 1);
+        const long before = fileFaultCalls(FileOp::Write);
+        printCopy(0);
+        EXPECT_EQ(closePrinterDevice(), 1);
+        EXPECT_EQ(fileFaultCalls(FileOp::Write) - before, c.writes);
+        const std::string out = printed();
+        EXPECT_EQ(out.size(), c.bytes);
+        EXPECT_EQ(out.substr(0, 82), Line("FORM 1040").str());
+    }
 }
 
 }  // namespace
