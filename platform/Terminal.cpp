@@ -62,22 +62,28 @@ constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR
 
 bool largeEnough() { return LINES >= ScreenRows && COLS >= ScreenCols; }
 
+// The colour pairs a PC attribute uses, defined when the attribute is first shown: defining
+// all 256 at start-up costs more than all the rest of the terminal's start.
+bool PairDefined[257] = {};
+
 void setUpColours() {
     ColourMode = 0;
+    for (bool& defined : PairDefined) defined = false;
     if (!has_colors() || start_color() != OK) return;
-    if (COLORS >= 16 && COLOR_PAIRS > 256) {
+    if (COLORS >= 16 && COLOR_PAIRS > 256)
         ColourMode = 16;
-        for (int bg = 0; bg < 16; ++bg)
-            for (int fg = 0; fg < 16; ++fg)
-                init_pair(static_cast<short>(1 + fg + 16 * bg),
-                          static_cast<short>(PcToCurses[fg & 7] + (fg & 8)),
-                          static_cast<short>(PcToCurses[bg & 7] + (bg & 8)));
-    } else if (COLORS >= 8 && COLOR_PAIRS > 64) {
+    else if (COLORS >= 8 && COLOR_PAIRS > 64)
         ColourMode = 8;
-        for (int bg = 0; bg < 8; ++bg)
-            for (int fg = 0; fg < 8; ++fg)
-                init_pair(static_cast<short>(1 + fg + 8 * bg), PcToCurses[fg], PcToCurses[bg]);
-    }
+}
+
+// Defines the pair of cursesLook, foreground and background taken back from its number.
+void definePair(short pair) {
+    if (pair <= 0 || pair > 256 || PairDefined[pair]) return;
+    PairDefined[pair] = true;
+    const int fg = ColourMode == 16 ? (pair - 1) % 16 : (pair - 1) % 8;
+    const int bg = ColourMode == 16 ? (pair - 1) / 16 : (pair - 1) / 8;
+    init_pair(pair, static_cast<short>(PcToCurses[fg & 7] + (fg & 8)),
+              static_cast<short>(PcToCurses[bg & 7] + (bg & 8)));
 }
 
 // Curses attributes and colour pair of a PC attribute byte (low nibble foreground, high
@@ -154,6 +160,7 @@ chtype lineDrawing(uint8_t ch) {
 // colours alone.
 void lookAttrs(int look, attr_t* attrs, short* pair) {
     cursesLook(static_cast<uint8_t>(look & 0xFF), attrs, pair);
+    definePair(*pair);
     if (look & 0x100) *attrs |= A_ALTCHARSET;
     if (*pair < 256) *attrs |= COLOR_PAIR(*pair);
 }
@@ -252,24 +259,23 @@ const std::string& repeatBytes(uint8_t ch, int count) {
     return slot;
 }
 
-// Moves the terminal's cursor by the shortest of the moves the terminal has: an address, a
-// column or a row of its own, or a few steps back.
+// Moves the terminal's cursor: back a few steps or to a column of its own within the row, to a
+// row of its own within the column, otherwise to an address. Each move is worked out once.
 void moveTo(int row, int col) {
     if (row == OutRow && col == OutCol) return;
-    const std::string* best = &cachedMove(AddressMove[row][col], cursor_address, row, col);
+    const std::string* move = nullptr;
     if (row == OutRow && OutCol >= 0) {
-        const std::string& column = cachedMove(ColumnMove[col], column_address, col, -1);
-        if (column.size() < best->size()) best = &column;
-        if (col < OutCol && OutCol - col <= 3 && hasCap(cursor_left) && std::strlen(cursor_left) == 1 &&
-            static_cast<size_t>(OutCol - col) < best->size()) {
+        if (col < OutCol && OutCol - col <= 3 && hasCap(cursor_left) && std::strlen(cursor_left) == 1) {
             Out.append(static_cast<size_t>(OutCol - col), cursor_left[0]);
-            best = nullptr;
+            OutCol = col;
+            return;
         }
-    } else if (col == OutCol && OutRow >= 0) {
-        const std::string& down = cachedMove(RowMove[row], row_address, row, -1);
-        if (down.size() < best->size()) best = &down;
+        if (hasCap(column_address)) move = &cachedMove(ColumnMove[col], column_address, col, -1);
+    } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
+        move = &cachedMove(RowMove[row], row_address, row, -1);
     }
-    if (best) Out += *best;
+    if (!move) move = &cachedMove(AddressMove[row][col], cursor_address, row, col);
+    Out += *move;
     OutRow = row;
     OutCol = col;
 }
@@ -595,8 +601,9 @@ bool terminalStart() {
         std::atexit(stopAtExit);
         AtExitSet = true;
     }
-    // ncurses clears the terminal once; from then on only this backend writes to it.
-    refresh();
+    // Only this backend writes to the terminal from here on: ncurses' own screen is never
+    // shown (its first refresh would clear the terminal that the first draw clears anyway).
+    untouchwin(stdscr);
     draw();
     return true;
 }

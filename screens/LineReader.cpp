@@ -7,17 +7,32 @@
 namespace {
 constexpr char CtrlZ = 0x1A;
 
-// The next byte of the file, or -1 at its end (or when the read fails, which is noted).
-int nextByte(LineReader& reader) {
-    if (reader.position >= reader.length) {
-        if (reader.file == NoFile) return -1;
-        long got = dosRead(reader.file, reader.buffer, sizeof reader.buffer);
-        if (got < 0) reader.failed = true;
-        if (got <= 0) return -1;
-        reader.length = static_cast<int>(got);
-        reader.position = 0;
+// Reads the next part of the file into the buffer; false at its end (or when the read fails,
+// which is noted).
+bool refill(LineReader& reader) {
+    if (reader.file == NoFile) return false;
+    const long got = dosRead(reader.file, reader.buffer, sizeof reader.buffer);
+    if (got < 0) reader.failed = true;
+    if (got <= 0) return false;
+    reader.length = static_cast<int>(got);
+    reader.position = 0;
+    return true;
+}
+
+// Appends the bytes to the line without its carriage returns, as far as the line has room.
+void takeBytes(const char* from, size_t n, char* line, int capacity, int* length, bool* overlong) {
+    while (n > 0) {
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', n));
+        const size_t part = cr ? static_cast<size_t>(cr - from) : n;
+        const size_t room = static_cast<size_t>(capacity - 1 - *length);
+        const size_t take = part < room ? part : room;
+        std::memcpy(line + *length, from, take);
+        *length += static_cast<int>(take);
+        if (part > take && overlong) *overlong = true;
+        if (!cr) return;
+        from = cr + 1;
+        n -= part + 1;
     }
-    return static_cast<unsigned char>(reader.buffer[reader.position++]);
 }
 }  // namespace
 
@@ -34,20 +49,25 @@ int readTextLine(LineReader& reader, char* line, int capacity, bool* overlong) {
     if (overlong) *overlong = false;
     if (reader.ended) return 0;
     int n = 0;
-    for (;;) {
-        int c = nextByte(reader);
-        if (c < 0 || c == CtrlZ) {
-            // The end of the file; an unterminated last line is discarded.
-            reader.ended = true;
-            std::memset(line, 0, static_cast<size_t>(capacity));
-            if (overlong) *overlong = false;
-            return 0;
+    // The line is taken a buffer's span at a time: up to its line feed, or up to a Ctrl-Z.
+    while (reader.position < reader.length || refill(reader)) {
+        const char* from = reader.buffer + reader.position;
+        const size_t left = static_cast<size_t>(reader.length - reader.position);
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', left));
+        size_t span = feed ? static_cast<size_t>(feed - from) : left;
+        const bool endMark = std::memchr(from, CtrlZ, span) != nullptr;
+        if (endMark) span = static_cast<size_t>(static_cast<const char*>(std::memchr(from, CtrlZ, span)) - from);
+        takeBytes(from, span, line, capacity, &n, overlong);
+        if (endMark) break;
+        reader.position += static_cast<int>(span);
+        if (feed) {
+            ++reader.position;
+            return 1;
         }
-        if (c == '\n') return 1;
-        if (c == '\r') continue;
-        if (n < capacity - 1)
-            line[n++] = static_cast<char>(c);
-        else if (overlong)
-            *overlong = true;
     }
+    // The end of the file; an unterminated last line is discarded.
+    reader.ended = true;
+    std::memset(line, 0, static_cast<size_t>(capacity));
+    if (overlong) *overlong = false;
+    return 0;
 }

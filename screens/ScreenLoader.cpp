@@ -41,7 +41,16 @@ constexpr int MaxScreenLines = MenuFieldCapacity + MenuLabelCapacity + 1;
 char FileLines[MaxScreenLines][MaxTextLine + 1];
 
 // A two-character number column.
-int numberAt(const char* line, int col) { return leadingInteger(line + col, 2); }
+// The number in the two columns from `col`, as leadingInteger reads it; one or two digits, the
+// first perhaps a blank, are read here at once, being nearly every number of a screen file.
+int numberAt(const char* line, int col) {
+    const char a = line[col];
+    const char b = a ? line[col + 1] : 0;
+    const bool bDigit = b >= '0' && b <= '9';
+    if (a >= '0' && a <= '9') return bDigit ? (a - '0') * 10 + (b - '0') : a - '0';
+    if (a == ' ' && bDigit) return b - '0';
+    return leadingInteger(line + col, 2);
+}
 
 // Copies text and its terminator into the LineRefPool; nullptr when it no longer fits.
 const char* storeLineRef(const char* text) {
