@@ -3,11 +3,13 @@
 // quarter-inch margin.
 #include "print/PdfRenderer.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/Platform.h"
 
 #ifdef Q85_HAVE_HPDF
+#include <dlfcn.h>
 #include <hpdf.h>
 #endif
 
@@ -88,13 +90,66 @@ static_assert(LeftMargin >= Margin);
 
 float baseline(int row) { return PageHeight - Margin - LineHeight * static_cast<float>(row) - BaselineBelowTop; }
 
+// libharu, loaded when the first PDF is made, so that a run that makes none never loads it and
+// the libraries it needs (most of what the dynamic loader would do at every start otherwise).
+struct Haru {
+    decltype(&HPDF_New) newDoc;
+    decltype(&HPDF_Free) free;
+    decltype(&HPDF_GetFont) getFont;
+    decltype(&HPDF_AddPage) addPage;
+    decltype(&HPDF_SaveToFile) saveToFile;
+    decltype(&HPDF_SetCompressionMode) setCompressionMode;
+    decltype(&HPDF_Page_BeginText) pageBeginText;
+    decltype(&HPDF_Page_EndText) pageEndText;
+    decltype(&HPDF_Page_LineTo) pageLineTo;
+    decltype(&HPDF_Page_MoveTo) pageMoveTo;
+    decltype(&HPDF_Page_SetFontAndSize) pageSetFontAndSize;
+    decltype(&HPDF_Page_SetHeight) pageSetHeight;
+    decltype(&HPDF_Page_SetWidth) pageSetWidth;
+    decltype(&HPDF_Page_SetLineWidth) pageSetLineWidth;
+    decltype(&HPDF_Page_Stroke) pageStroke;
+    decltype(&HPDF_Page_TextOut) pageTextOut;
+};
+
+const Haru* haru() {
+    static Haru calls;
+    static int state = 0;  // 0 not tried yet, 1 loaded, -1 not there
+    if (state != 0) return state == 1 ? &calls : nullptr;
+    state = -1;
+    void* library = dlopen(Q85_HPDF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    bool all = true;
+    auto take = [&](auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        all = all && call;
+    };
+    take(calls.newDoc, "HPDF_New");
+    take(calls.free, "HPDF_Free");
+    take(calls.getFont, "HPDF_GetFont");
+    take(calls.addPage, "HPDF_AddPage");
+    take(calls.saveToFile, "HPDF_SaveToFile");
+    take(calls.setCompressionMode, "HPDF_SetCompressionMode");
+    take(calls.pageBeginText, "HPDF_Page_BeginText");
+    take(calls.pageEndText, "HPDF_Page_EndText");
+    take(calls.pageLineTo, "HPDF_Page_LineTo");
+    take(calls.pageMoveTo, "HPDF_Page_MoveTo");
+    take(calls.pageSetFontAndSize, "HPDF_Page_SetFontAndSize");
+    take(calls.pageSetHeight, "HPDF_Page_SetHeight");
+    take(calls.pageSetWidth, "HPDF_Page_SetWidth");
+    take(calls.pageSetLineWidth, "HPDF_Page_SetLineWidth");
+    take(calls.pageStroke, "HPDF_Page_Stroke");
+    take(calls.pageTextOut, "HPDF_Page_TextOut");
+    if (all) state = 1;
+    return state == 1 ? &calls : nullptr;
+}
+
 void onError(HPDF_STATUS, HPDF_STATUS, void* failed) { *static_cast<bool*>(failed) = true; }
 
-void drawSheet(HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
-    HPDF_Page_SetWidth(page, PageWidth);
-    HPDF_Page_SetHeight(page, PageHeight);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font, FontSize);
+void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
+    h.pageSetWidth(page, PageWidth);
+    h.pageSetHeight(page, PageHeight);
+    h.pageBeginText(page);
+    h.pageSetFontAndSize(page, font, FontSize);
     // Each run of characters is placed at its own column, so the columns hold exactly.
     for (int r = 0; r < PdfLinesPerPage; ++r) {
         for (int c = 0; c < PdfColumns;) {
@@ -105,11 +160,11 @@ void drawSheet(HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
             std::string word;
             const int start = c;
             while (c < PdfColumns && sheet[r][c].ch != ' ') word += sheet[r][c++].ch;
-            HPDF_Page_TextOut(page, LeftMargin + CharWidth * static_cast<float>(start), baseline(r), word.c_str());
+            h.pageTextOut(page, LeftMargin + CharWidth * static_cast<float>(start), baseline(r), word.c_str());
         }
     }
-    HPDF_Page_EndText(page);
-    HPDF_Page_SetLineWidth(page, 0.6f);
+    h.pageEndText(page);
+    h.pageSetLineWidth(page, 0.6f);
     for (int r = 0; r < PdfLinesPerPage; ++r) {
         const float y = baseline(r) - 1.5f;
         for (int c = 0; c < PdfColumns;) {
@@ -119,9 +174,9 @@ void drawSheet(HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
             }
             const int start = c;
             while (c < PdfColumns && sheet[r][c].underlined) ++c;
-            HPDF_Page_MoveTo(page, LeftMargin + CharWidth * static_cast<float>(start), y);
-            HPDF_Page_LineTo(page, LeftMargin + CharWidth * static_cast<float>(c), y);
-            HPDF_Page_Stroke(page);
+            h.pageMoveTo(page, LeftMargin + CharWidth * static_cast<float>(start), y);
+            h.pageLineTo(page, LeftMargin + CharWidth * static_cast<float>(c), y);
+            h.pageStroke(page);
         }
     }
 }
@@ -131,22 +186,25 @@ void drawSheet(HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
 
 int renderPrintout(const std::string& bytes, const std::string& hostPath) {
 #ifdef Q85_HAVE_HPDF
+    const Haru* library = haru();
+    if (!library) return 0;
+    const Haru& h = *library;
     bool failed = false;
-    HPDF_Doc pdf = HPDF_New(onError, &failed);
+    HPDF_Doc pdf = h.newDoc(onError, &failed);
     if (!pdf) return 0;
-    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
-    HPDF_Font font = HPDF_GetFont(pdf, "Courier", nullptr);
+    h.setCompressionMode(pdf, HPDF_COMP_ALL);
+    HPDF_Font font = h.getFont(pdf, "Courier", nullptr);
     for (const Sheet& sheet : replay(bytes)) {
         if (failed) break;
-        HPDF_Page page = HPDF_AddPage(pdf);
+        HPDF_Page page = h.addPage(pdf);
         if (!page || !font) {
             failed = true;
             break;
         }
-        drawSheet(page, font, sheet);
+        drawSheet(h, page, font, sheet);
     }
-    if (!failed && HPDF_SaveToFile(pdf, hostPath.c_str()) != HPDF_OK) failed = true;
-    HPDF_Free(pdf);
+    if (!failed && h.saveToFile(pdf, hostPath.c_str()) != HPDF_OK) failed = true;
+    h.free(pdf);
     return failed ? 0 : 1;
 #else
     (void)bytes;
