@@ -265,6 +265,25 @@ def measure_startup(program, data, runs=30):
     times.sort()
     print("start-up to the main menu over %d runs: median %.1f ms, best %.1f ms" %
           (runs, times[len(times) // 2], times[0]))
+    # The CPU time of a start and immediate quit, which a loaded machine disturbs far less than
+    # the time on the clock.
+    cpu = []
+    for _ in range(runs):
+        s = Session(program, data)
+        try:
+            s.send("q")
+            s.send("Enter")
+            while True:
+                _, status, usage = os.wait4(s.pid, os.WNOHANG)
+                if _ == s.pid:
+                    break
+                s.read_once(0.01)
+            cpu.append((usage.ru_utime + usage.ru_stime) * 1000)
+        finally:
+            shutil.rmtree(s.folder, ignore_errors=True)
+    cpu.sort()
+    print("CPU time of start and immediate quit over %d runs: median %.2f ms, best %.2f ms" %
+          (runs, cpu[len(cpu) // 2], cpu[0]))
 
 
 def callgrind_totals(path):
