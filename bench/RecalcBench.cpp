@@ -1,9 +1,11 @@
 // The recalculation of a full return on the delivered forms: recalcAll over the most copies the
 // table holds, spread over the kinds with their lists and worksheets, as it stands and after
-// each edit of a Schedule C copy, and recalcChain from a deep worksheet.
+// each edit of a Schedule C copy, recalcChain from a deep worksheet, and the traced recalculation
+// that explains a line.
 #include <benchmark/benchmark.h>
 
 #include "bench/FullReturn.h"
+#include "calc/Explain.h"
 #include "calc/FieldAccess.h"
 #include "calc/Recalc.h"
 #include "model/InstanceTable.h"
@@ -68,5 +70,23 @@ void BM_RecalcChainFromDeepWorksheet(benchmark::State& state) {
     closeWorkFile();
 }
 BENCHMARK(BM_RecalcChainFromDeepWorksheet)->Unit(benchmark::kMicrosecond);
+
+// What opening the explanation of a line costs: the traced recalculation of the whole return
+// and the explanation of the total tax of its Form 1040.
+void BM_ExplainTotalTax(benchmark::State& state) {
+    const TestFolder folder("bench-recalc");
+    FullReturn r;
+    if (!build(state, r)) return;
+    size_t inputs = 0;
+    for (auto _ : state) {
+        const Explanation e = explainLine(0, 108);
+        inputs = e.inputs.size();
+        benchmark::DoNotOptimize(inputs);
+    }
+    state.counters["inputs"] = static_cast<double>(inputs);
+    state.counters["steps"] = static_cast<double>(traceSteps().size());
+    closeWorkFile();
+}
+BENCHMARK(BM_ExplainTotalTax)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,14 +18,24 @@ inline bool returnHolds(int kind) { return copiesPresent(kind) > 0; }
 
 inline bool copyInRange(int copy) { return copy >= 1 && copy <= MaxCopyNumber; }
 
+inline Place resultPlace(int kind, int slot, int copy) {
+    return Place{PlaceKind::Result, static_cast<int16_t>(kind), static_cast<int16_t>(copy),
+                 static_cast<int16_t>(slot), nullptr};
+}
 // Stores a result of copy `copy`, rounded to single precision; a copy outside the arrays is ignored.
-inline void publishCopy(int kind, int slot, int copy, double v) {
+inline void publishCopy(int kind, int slot, int copy, double v, Rule rule = {}) {
     if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= MaxResultSlots || !copyInRange(copy)) return;
-    copyResult(kind, slot, copy) = static_cast<float>(v);
+    float& held = copyResult(kind, slot, copy);
+    held = static_cast<float>(v);
+    if (Tracing) [[unlikely]]
+        traceWrite(resultPlace(kind, slot, copy), held, true, rule);
 }
 inline double copyValue(int kind, int slot, int copy) {
     if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= MaxResultSlots || !copyInRange(copy)) return 0;
-    return copyResult(kind, slot, copy);
+    const double v = copyResult(kind, slot, copy);
+    if (Tracing) [[unlikely]]
+        traceRead(resultPlace(kind, slot, copy), v);
+    return v;
 }
 inline void publishOwner(int kind, int copy, char owner) {
     if (kind < 0 || kind >= FormKinds || !copyInRange(copy)) return;

@@ -4,26 +4,61 @@
 
 #include <cstring>
 
+#include "calc/Trace.h"
 #include "screens/Binding.h"
 #include "screens/lines/Line.h"
 
 // X:n as a double (the variable holds a single-precision value).
-inline double amt(int kind, int n) { return FormFields[kind][n].data->number; }
-// Stores X:n, rounding to single precision.
-inline void setAmt(int kind, int n, double v) { FormFields[kind][n].data->number = static_cast<float>(v); }
+inline double amt(int kind, int n) {
+    const double v = FormFields[kind][n].data->number;
+    if (Tracing) [[unlikely]]
+        traceRead(linePlace(kind, n), v);
+    return v;
+}
+// Stores X:n, rounding to single precision; the rule says in words how the value was found.
+inline void setAmt(int kind, int n, double v, Rule rule = {}) {
+    float& held = FormFields[kind][n].data->number;
+    held = static_cast<float>(v);
+    if (Tracing) [[unlikely]]
+        traceWrite(linePlace(kind, n), held, true, rule);
+}
 // The guard: a field is written by the computation only while it is neither overridden by
 // the user nor supported by an attached copy (the flags of the copy in memory).
 inline bool isCalculated(int kind, int n) {
     const FieldDef& f = FormFields[kind][n];
     return f.overridden != 'Y' && f.supportLink == 0;
 }
-inline void setGuarded(int kind, int n, double v) {
-    if (isCalculated(kind, n)) setAmt(kind, n, v);
+// A traced computation keeps what a guarded line would have been given.
+inline void setGuarded(int kind, int n, double v, Rule rule = {}) {
+    if (isCalculated(kind, n))
+        setAmt(kind, n, v, rule);
+    else if (Tracing) [[unlikely]]
+        traceWrite(linePlace(kind, n), static_cast<float>(v), false, rule);
 }
-inline int intVal(int kind, int n) { return FormFields[kind][n].data->integer; }
-inline void setInt(int kind, int n, int v) { FormFields[kind][n].data->integer = static_cast<int16_t>(v); }
-inline char chr(int kind, int n) { return FormFields[kind][n].data->text[0]; }
-inline void setChr(int kind, int n, char c) { FormFields[kind][n].data->text[0] = c; }
+inline int intVal(int kind, int n) {
+    const int v = FormFields[kind][n].data->integer;
+    if (Tracing) [[unlikely]]
+        traceRead(linePlace(kind, n), v);
+    return v;
+}
+inline void setInt(int kind, int n, int v, Rule rule = {}) {
+    int16_t& held = FormFields[kind][n].data->integer;
+    held = static_cast<int16_t>(v);
+    if (Tracing) [[unlikely]]
+        traceWrite(linePlace(kind, n), held, true, rule);
+}
+// A one-character code is traced as its character's number.
+inline char chr(int kind, int n) {
+    const char c = FormFields[kind][n].data->text[0];
+    if (Tracing) [[unlikely]]
+        traceRead(linePlace(kind, n), static_cast<unsigned char>(c), true);
+    return c;
+}
+inline void setChr(int kind, int n, char c) {
+    FormFields[kind][n].data->text[0] = c;
+    if (Tracing) [[unlikely]]
+        traceWrite(linePlace(kind, n), static_cast<unsigned char>(c), true, {});
+}
 inline const char* txt(int kind, int n) { return FormFields[kind][n].data->text; }
 // A text field compared without its trailing blanks ("PRE" matches "PRE " of a wider field).
 inline bool textIs(int kind, int n, const char* want) {
@@ -44,10 +79,10 @@ template <char T>
 inline double amt(FormLine<T> l) { return amt(l.kind, l.field); }
 template <char T>
     requires NumberLine<T>
-inline void setAmt(FormLine<T> l, double v) { setAmt(l.kind, l.field, v); }
+inline void setAmt(FormLine<T> l, double v, Rule rule = {}) { setAmt(l.kind, l.field, v, rule); }
 template <char T>
     requires NumberLine<T>
-inline void setGuarded(FormLine<T> l, double v) { setGuarded(l.kind, l.field, v); }
+inline void setGuarded(FormLine<T> l, double v, Rule rule = {}) { setGuarded(l.kind, l.field, v, rule); }
 template <char T>
 inline bool isCalculated(FormLine<T> l) { return isCalculated(l.kind, l.field); }
 // The line's override flag as held ('Y' overridden with F9, 'N' not), and whether it is 'Y'.
@@ -61,7 +96,7 @@ inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supp
 // The variable of an amount line itself, for a computation that changes it in place.
 inline float& heldAmount(Amount l) { return FormFields[l.kind][l.field].data->number; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
-inline void setInt(Count l, int v) { setInt(l.kind, l.field, v); }
+inline void setInt(Count l, int v, Rule rule = {}) { setInt(l.kind, l.field, v, rule); }
 inline char chr(Code l) { return chr(l.kind, l.field); }
 inline char chr(YesNo l) { return chr(l.kind, l.field); }
 inline const char* txt(Text l) { return txt(l.kind, l.field); }

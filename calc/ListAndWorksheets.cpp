@@ -16,21 +16,26 @@ namespace {
 }  // namespace
 
 void computeItemizedList(int copy) {
-    setAmt(item_list::Total, 0);
+    setAmt(item_list::Total, 0, Rule{"the total of the amounts listed", RuleForm::Sum});
     for (int k = 0; k < item_list::Items; ++k)
         setAmt(item_list::Total, amt(item_list::Total) + amt(item_list::itemAmount(k)));
-    publishCopy(KindLIST, LIST_Total, copy, amt(item_list::Total));
+    publishCopy(KindLIST, LIST_Total, copy, amt(item_list::Total), Rule{"the total of the amounts listed"});
 }
 
 void computeW2Worksheet(int copy) {
     constexpr int K = KindWS1;
-    for (int slot : {WS1_WagesYou, WS1_WagesSpouse, WS1_FicaYou, WS1_FicaSpouse}) publishCopy(K, slot, copy, 0);
+    for (int slot : {WS1_WagesYou, WS1_WagesSpouse, WS1_FicaYou, WS1_FicaSpouse})
+        publishCopy(K, slot, copy, 0, Rule{"0: this W-2 is the other one's"});
     const bool taxpayer = chr(ws1::Owner) == '1';
     publishOwner(K, copy, chr(ws1::Owner));  // whose wages: the statement the printout files it under
     publishCopy(K, taxpayer ? WS1_WagesYou : WS1_WagesSpouse, copy,
-                amt(ws1::Wages) + amt(ws1::OtherCompensation));
-    publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(ws1::FicaWithheld));
-    publishCopy(K, WS1_4, copy, amt(ws1::FederalTaxWithheld));
+                amt(ws1::Wages) + amt(ws1::OtherCompensation),
+                Rule{taxpayer ? "your wages: the wages plus the other compensation of this W-2"
+                              : "your spouse's wages: the wages plus the other compensation of this W-2",
+                     RuleForm::Sum});
+    publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(ws1::FicaWithheld),
+                Rule{"the social security tax withheld of this W-2"});
+    publishCopy(K, WS1_4, copy, amt(ws1::FederalTaxWithheld), Rule{"the federal income tax withheld of this W-2"});
     publishCopy(K, WS1_LocalTax, copy,
                 amt(ws1::StateTaxWithheld) + amt(ws1::LocalTaxWithheld) + amt(ws1::OtherTaxWithheld));
 }

@@ -2,9 +2,12 @@
 // return in two passes, the per-instance step with the itemized-list totals, and row 23.
 #include "calc/Recalc.h"
 
+#include <string>
+
 #include "calc/CopyAccess.h"
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
+#include "calc/Trace.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
@@ -69,7 +72,11 @@ void takeListTotals(const FormInstance& inst) {
         const int field = list->parentField;
         if (field < 0 || field >= MaxFormFields) continue;
         FieldDef& f = FormFields[inst.kind][field];
-        if ((f.type == '$' || f.type == 'N') && f.data) f.data->number = static_cast<float>(copyValue(KindLIST, LIST_Total, n));
+        if ((f.type != '$' && f.type != 'N') || !f.data) continue;
+        f.data->number = static_cast<float>(copyValue(KindLIST, LIST_Total, n));
+        if (Tracing) [[unlikely]]
+            traceWrite(linePlace(inst.kind, field), f.data->number, true,
+                       Rule{"the total of the itemized list attached to the line", RuleForm::Sum});
     }
 }
 
@@ -81,11 +88,21 @@ void showAmount(int row, int col, double value) {
     writeText(row, col, text);
 }
 
+// "the total of the 3 copies of W-2 INCOME attached to line 7a"
+std::string copyTotalRule(int kind, int copies) {
+    std::string title = FormCatalogue[kind].title ? FormCatalogue[kind].title : formFileCode(kind);
+    if (copies == 0) return "0: no copy of " + title + " is attached to {line}";
+    if (copies == 1) return "the amount of the one copy of " + title + " attached to {line}";
+    return "the total of the " + std::to_string(copies) + " copies of " + title + " attached to {line}";
+}
+
 }  // namespace
 
 void computeInstance(int instance) {
     if (!validInstance(instance)) return;
     const FormInstance& inst = InstanceTable.rec[instance];
+    if (Tracing) [[unlikely]]
+        traceNewRun();
     if (inst.firstChild > 0) takeListTotals(inst);
     if (inst.kind < 0 || inst.kind >= FormKinds)
         computeForm1040();
@@ -113,6 +130,12 @@ void recalcAll() {
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
     clearWindow(23, 0, 23, 53);
     writeText(23, 3, "Calculating...");
+    recalcEveryInstance();
+    setAttribute(7);
+    clearWindow(23, 0, 23, 53);
+}
+
+void recalcEveryInstance() {
     const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
     for (int i = last; i >= 0; --i) {
         bringIn(i);
@@ -122,12 +145,11 @@ void recalcAll() {
         bringIn(i);
         computeInstance(i);
     }
-    setAttribute(7);
-    clearWindow(23, 0, 23, 53);
 }
 
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
     double sum = 0;
+    int copies = 0;
     if (parentKind < 0 || parentKind >= FormKinds) return 0;
     const bool singleParent = FormCatalogue[parentKind].maxCopies <= 1;
     const int count = copiesPresent(kind);
@@ -137,7 +159,10 @@ double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
             if (!child || child->parentKind != parentKind || child->parentCopy != parentCopy) continue;
         }
         sum += copyValue(kind, slot, c);
+        ++copies;
     }
+    if (Tracing) [[unlikely]]
+        traceRuleText(copyTotalRule(kind, copies), RuleForm::Sum);
     return sum;
 }
 

@@ -4,6 +4,8 @@
 
 void recalcChain(int instance);
 void recalcAll();
+// The whole return in two passes, without a word on the screen.
+void recalcEveryInstance();
 void computeInstance(int instance);
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
 void drawTotalsLine();

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "calc/FieldAccess.h"
+#include "calc/Trace.h"
 #include "screens/Catalogue.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/G.h"
@@ -119,6 +121,29 @@ constexpr double AveragedShare = 0.25;
 constexpr int AveragingYears = 3;
 
 
+const char* scheduleName(const RateRow* schedule) {
+    if (schedule == RateScheduleSingle) return "Schedule X";
+    if (schedule == RateScheduleJoint) return "Schedule Y (married filing jointly)";
+    if (schedule == RateScheduleSeparate) return "Schedule Y (married filing separately)";
+    return "Schedule Z";
+}
+
+// "15,788.00 + 42% of the amount over 62,450"
+std::string rowWords(const RateRow* row) {
+    return groupedAmount(row->baseTax, 2) + " + " + groupedAmount(row->rate * 100.0, -1) + "% of the amount over " +
+           groupedAmount(row->threshold, 0);
+}
+
+std::string taxRule(const RateRow* schedule, const RateRow* row, double taxed, bool table) {
+    if (!table)
+        return std::string("tax from the 1985 Tax Rate ") + scheduleName(schedule) + ": " + rowWords(row) +
+               ", rounded to whole dollars";
+    const double bracket = taxed - TaxTableMidpoint;
+    return "tax from the 1985 Tax Table: the $50 bracket " + groupedAmount(bracket, 0) + " to " +
+           groupedAmount(bracket + TaxTableBracket, 0) + ", taxed at its middle " + groupedAmount(taxed, 0) +
+           " by " + scheduleName(schedule) + ": " + rowWords(row) + ", rounded to whole dollars";
+}
+
 }  // namespace
 
 float ZeroBracketAmount = 0;
@@ -151,6 +176,8 @@ double taxOnIncome(double amount, char filingStatus, bool scheduleOnly) {
         taxed = dollars - std::fmod(dollars, TaxTableBracket) + TaxTableMidpoint;
     }
     const RateRow* row = findRateRow(schedule, taxed);
+    if (Tracing) [[unlikely]]
+        traceRuleText(taxRule(schedule, row, taxed, amount <= TaxTableLimit && !scheduleOnly));
     const float unrounded = static_cast<float>(
         (taxed - static_cast<double>(row->threshold)) * static_cast<double>(row->rate) +
         static_cast<double>(row->baseTax));

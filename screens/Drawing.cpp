@@ -23,7 +23,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Writes a label text from (row, col), one character per column. "[nn]c" repeats c n times,
 // or, when c is a space, moves n columns on and leaves the screen as it is.
-void writeLabelText(int row, int col, const char* text) {
+// Spells a label's text from column `col` on: "[nn]c" puts nn times the character c (blanks
+// leave the cells as they are), every other character itself.
+template <typename Put>
+void spellLabel(int col, const char* text, Put put) {
     const char* p = text;
     while (*p) {
         if (p[0] == '[' && isDigit(p[1]) && isDigit(p[2])) {
@@ -31,13 +34,17 @@ void writeLabelText(int row, int col, const char* text) {
             int n = (p[1] - '0') * 10 + (p[2] - '0');
             char fill = p[4];
             if (fill != ' ')
-                for (int i = 0; i < n; ++i) writeCharAt(row, col + i, fill);
+                for (int i = 0; i < n; ++i) put(col + i, fill);
             col += n;
             p += 5;
         } else {
-            writeCharAt(row, col++, *p++);
+            put(col++, *p++);
         }
     }
+}
+
+void writeLabelText(int row, int col, const char* text) {
+    spellLabel(col, text, [row](int c, char ch) { writeCharAt(row, c, ch); });
 }
 
 // Runs `draw` with the cursor put back where it was.
@@ -126,6 +133,20 @@ void drawLabels(LabelDef* labels, ScreenIndex* index, int page) {
         setAttribute(label.bright == 1 ? bright(Settings.labelColour)
                                        : normal(Settings.labelColour));
         if (label.text) writeLabelText(row, col, label.text);
+    }
+}
+
+void labelRowText(const LabelDef* labels, const ScreenIndex* index, int page, int row, char* out) {
+    for (int c = 0; c < ScreenCols; ++c) out[c] = ' ';
+    out[ScreenCols] = 0;
+    if (page < 0 || page >= MaxPages) return;
+    for (int i = index->firstLabel[page]; i <= index->lastLabel[page]; ++i) {
+        if (i < 0) continue;
+        const LabelDef& label = labels[i];
+        if (!label.text || label.position / 100 - 1 != row) continue;
+        spellLabel(label.position % 100 - 1, label.text, [out](int c, char ch) {
+            if (c >= 0 && c < ScreenCols) out[c] = ch;
+        });
     }
 }
 

@@ -12,6 +12,9 @@ extern uint8_t LastKeyboardFlags;
 // Labels of the page when withLabels is 1, then every field's value and marker.
 void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, int withLabels);
 void drawLabels(LabelDef* labels, ScreenIndex* index, int page);
+// The characters the labels of a page put on one row (0-based), as drawLabels would, without
+// drawing: ScreenCols characters and a NUL into `out`.
+void labelRowText(const LabelDef* labels, const ScreenIndex* index, int page, int row, char* out);
 // One field's value in the field colour, and its "*" / "O" marker three columns left of it.
 void drawField(const FieldDef& field);
 // The text a field shows for its bound value (as drawPage writes it); empty when unbound.

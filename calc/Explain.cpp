@@ -1,0 +1,241 @@
+// Why a line holds its value: the traced recalculation with the copies in memory kept, the
+// step of a line turned into its form, copy, line, caption, value, rule and inputs, and text.
+#include "calc/Explain.h"
+
+#include <cstring>
+
+#include "calc/Recalc.h"
+#include "input/Movement.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+#include "screens/Drawing.h"
+#include "platform/Platform.h"
+#include "screens/Video.h"
+
+namespace {
+
+bool validKind(int kind) { return kind >= 0 && kind < FormKinds; }
+bool validField(int field) { return field >= 0 && field < MaxFormFields; }
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '.' || s.back() == ':')) s.pop_back();
+    size_t start = 0;
+    while (start < s.size() && (s[start] == ' ' || s[start] == '.')) ++start;
+    return s.substr(start);
+}
+
+// The value of a field as written in an explanation, by the field's type.
+std::string valueText(int kind, int field, double v) {
+    const char type = validKind(kind) && validField(field) ? FormFields[kind][field].type : '$';
+    switch (type) {
+        case 'I': return std::to_string(static_cast<int>(v));
+        case 'B':
+        case 'Y': {
+            const char c = static_cast<char>(static_cast<int>(v));
+            return c == ' ' || c == 0 ? std::string("blank") : std::string(1, c);
+        }
+        default: return groupedAmount(v, 2);
+    }
+}
+
+ShownLine shownField(int kind, int instance, int field, double value) {
+    ShownLine s;
+    s.place = Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance),
+                    static_cast<int16_t>(field), nullptr};
+    if (!validKind(kind) || !validField(field)) return s;
+    s.form = FormCatalogue[kind].title ? FormCatalogue[kind].title : "";
+    s.copy = instance >= 0 && instance < MaxInstances && instance <= InstanceTable.lastInstance
+                 ? InstanceTable.rec[instance].copy
+                 : 0;
+    if (s.copy <= 0) s.copy = 1;
+    const char* ref = FormFields[kind][field].lineRef;
+    s.lineRef = ref ? trimmed(ref) : "";
+    s.caption = lineCaption(kind, field);
+    s.value = valueText(kind, field, value);
+    return s;
+}
+
+// A per-copy result is shown as the line of its copy it was taken from, when its step read
+// that one line of the copy; otherwise as the result itself.
+ShownLine shownResult(const Place& p, double value) {
+    const TraceStep* step = lastStepOf(p);
+    const int instance = findCopy(p.kind, p.instance);
+    if (step && step->inputCount == 1) {
+        const TracedRead& from = traceInputs()[static_cast<size_t>(step->firstInput)];
+        if (from.place.what == PlaceKind::Line && from.place.kind == p.kind && from.place.instance == instance &&
+            static_cast<float>(from.value) == static_cast<float>(value))
+            return shownField(p.kind, instance, from.place.index, value);
+    }
+    ShownLine s;
+    s.place = p;
+    s.form = validKind(p.kind) && FormCatalogue[p.kind].title ? FormCatalogue[p.kind].title : "";
+    s.copy = p.instance;
+    s.caption = step && step->rule ? step->rule : "what the copy gives its form";
+    s.value = groupedAmount(value, 2);
+    return s;
+}
+
+ShownLine shown(const Place& p, double value) {
+    switch (p.what) {
+        case PlaceKind::Line: return shownField(p.kind, p.instance, p.index, value);
+        case PlaceKind::Result: return shownResult(p, value);
+        case PlaceKind::Working: break;
+    }
+    ShownLine s;
+    s.place = p;
+    s.caption = p.name ? p.name : "";
+    s.value = groupedAmount(value, 2);
+    return s;
+}
+
+bool hasStep(const Place& p) {
+    if (lastStepOf(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string lineCaption(int kind, int field) {
+    if (!validKind(kind) || !validField(field)) return "";
+    const FieldDef& f = FormFields[kind][field];
+    const ScreenIndex& index = FormIndex[kind];
+    const int page = pageOf(index, field);
+    const int row = f.position / 100 - 1;
+    const int col = f.position % 100 - 1;
+    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col > ScreenCols) return "";
+    char text[ScreenCols + 1];
+    labelRowText(FormLabels[kind], &index, page, row, text);
+    // The caption starts behind the field before this one on the row; the "C" of a
+    // calculated line is no part of it.
+    int from = 0;
+    for (int n = index.firstField[page]; n <= index.lastField[page] && n < MaxFormFields; ++n) {
+        const FieldDef& other = FormFields[kind][n];
+        const int otherCol = other.position % 100 - 1;
+        if (n != field && other.position / 100 - 1 == row && otherCol < col && otherCol + other.width > from)
+            from = otherCol + other.width;
+    }
+    if (col - 3 >= 0 && text[col - 3] == 'C') text[col - 3] = ' ';
+    std::string t = trimmed(std::string(text + from, text + col));
+    std::string compact;
+    for (char c : t)
+        if (!(c == ' ' && !compact.empty() && compact.back() == ' ')) compact += c;
+    // A caption that starts with the line's number keeps only its words.
+    if (f.lineRef) {
+        const std::string r = trimmed(f.lineRef);
+        if (!r.empty() && compact.compare(0, r.size(), r) == 0 && compact.size() > r.size() && compact[r.size()] == ' ')
+            compact = trimmed(compact.substr(r.size()));
+    }
+    return compact;
+}
+
+bool markedCalculated(int kind, int field) {
+    if (!validKind(kind) || !validField(field)) return false;
+    const FieldDef& f = FormFields[kind][field];
+    const int page = pageOf(FormIndex[kind], field);
+    const int row = f.position / 100 - 1;
+    const int col = f.position % 100 - 1 - 3;
+    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col >= ScreenCols) return false;
+    char text[ScreenCols + 1];
+    labelRowText(FormLabels[kind], &FormIndex[kind], page, row, text);
+    return text[col] == 'C';
+}
+
+const TraceStep* stepOfField(int instance, int field) {
+    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return nullptr;
+    const int kind = InstanceTable.rec[instance].kind;
+    if (!validKind(kind)) return nullptr;
+    auto placeOf = [&](int n) {
+        return Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance), static_cast<int16_t>(n),
+                     nullptr};
+    };
+    if (const TraceStep* step = lastStepOf(placeOf(field))) return step;
+    const Value* shared = FormFields[kind][field].data;
+    for (int n = 0; shared && n < MaxFormFields; ++n)
+        if (n != field && FormFields[kind][n].data == shared)
+            if (const TraceStep* step = lastStepOf(placeOf(n))) return step;
+    return nullptr;
+}
+
+Explanation explainTraced(const Place& place) {
+    Explanation e;
+    const TraceStep* step = lastStepOf(place);
+    if (!step) {
+        e.line = shown(place, 0);
+        return e;
+    }
+    e.calculated = true;
+    e.line = shown(place, step->held);
+    e.overridden = step->heldBack && step->overridden;
+    e.supported = (step->heldBack && !step->overridden) || step->supplied;
+    if (step->heldBack) e.calculation = shown(place, step->value).value;
+    if (step->supplied) e.calculation = shown(place, step->calculation).value;
+    e.rule = step->rule ? step->rule : "";
+    for (int i = 0; i < step->inputCount; ++i) {
+        const TracedRead& read = traceInputs()[static_cast<size_t>(step->firstInput + i)];
+        ExplainedInput in;
+        in.line = shown(read.place, read.value);
+        in.calculated = hasStep(in.line.place);
+        e.inputs.push_back(in);
+    }
+    return e;
+}
+
+Explanation explainLine(int instance, int field) {
+    Explanation e;
+    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return e;
+    const int kind = InstanceTable.rec[instance].kind;
+    if (!validKind(kind)) return e;
+    int16_t resident[FormKinds];
+    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    const int selected = CurrentKind;
+
+    traceBegin();
+    recalcEveryInstance();
+    traceEnd();
+
+    selectForm(kind);
+    makeCurrent(kind, instance);
+    const FieldDef& f = FormFields[kind][field];
+    if (const TraceStep* step = stepOfField(instance, field)) {
+        e = explainTraced(step->target);
+        e.line = shownField(kind, instance, field, step->held);
+    } else if (f.data) {
+        const double v = f.type == 'I' ? f.data->integer
+                         : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(f.data->text[0])
+                                                             : static_cast<double>(f.data->number);
+        e.line = shownField(kind, instance, field, v);
+        e.overridden = f.overridden == 'Y';
+    }
+
+    for (int k = 0; k < FormKinds; ++k) {
+        if (FormCatalogue[k].maxCopies <= 1 || resident[k] == FormCatalogue[k].residentCopy || resident[k] == 0) continue;
+        selectForm(k);
+        makeCurrent(k, resident[k]);
+    }
+    selectForm(selected);
+    return e;
+}
+
+std::vector<std::string> explanationText(const Explanation& e) {
+    auto lineWords = [](const ShownLine& s) {
+        std::string t;
+        if (!s.form.empty()) t = trimmed(s.form) + " " + std::to_string(s.copy) + ", ";
+        if (!s.lineRef.empty()) t += "line " + s.lineRef + " ";
+        t += s.caption.empty() ? std::string("(no caption)") : s.caption;
+        return t + ": " + s.value;
+    };
+    std::vector<std::string> out;
+    out.push_back(lineWords(e.line));
+    if (e.overridden) out.push_back("typed over the calculation; the calculation gives " + e.calculation + " now");
+    if (e.supported) out.push_back("supplied by an attached copy; the calculation would give " + e.calculation);
+    if (!e.calculated) {
+        out.push_back("entered");
+        return out;
+    }
+    out.push_back("rule: " + (e.rule.empty() ? std::string("worked out from the values below") : e.rule));
+    for (const ExplainedInput& in : e.inputs) {
+        const bool typed = !in.calculated && in.line.place.what == PlaceKind::Line;
+        out.push_back("  " + lineWords(in.line) + (typed ? "  entered" : ""));
+    }
+    return out;
+}

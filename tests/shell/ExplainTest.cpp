@@ -1,0 +1,210 @@
+// Why a line holds its value, over the saved returns of the command tests: the explanation of
+// each kind of rule, and for every calculated line that its inputs are what was computed.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "calc/Explain.h"
+#include "calc/Recalc.h"
+#include "calc/CopyAccess.h"
+#include "calc/FieldAccess.h"
+#include "files/ReturnFile.h"
+#include "platform/Platform.h"
+#include "screens/lines/1040.h"
+#include "shell/Startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Returns = fs::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns";
+
+class ExplainTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        copyDataFiles();
+        ASSERT_EQ(startUp(), ExitOk);
+        bindingPhase();
+        for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    }
+    // Loads a saved return of the fixtures as the load menu does, recalculated.
+    static bool load(const std::string& name) {
+        closeWorkFile();
+        blankReturn();
+        if (!createWorkFile()) return false;
+        const FileHandle h = hostOpenRead((Returns / name).c_str());
+        return h != NoFile && loadReturnFrom(h) == 1;
+    }
+};
+
+
+// The steps of the last traced run, with the place of each read checked against what the
+// run itself wrote there before the read.
+const TraceStep* stepBefore(const Place& place, int stepsBefore) {
+    const std::vector<TraceStep>& steps = traceSteps();
+    for (int i = stepsBefore - 1; i >= 0; --i)
+        if (steps[static_cast<size_t>(i)].target == place) return &steps[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-6 * std::fabs(b); }
+
+// Whether the step's value follows from its inputs as its form says.
+bool followsFromInputs(const TraceStep& step) {
+    std::vector<double> in;
+    for (int i = 0; i < step.inputCount; ++i) {
+        const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
+        if (!read.code) in.push_back(read.value);
+    }
+    double sum = 0;
+    for (double v : in) sum += v;
+    switch (step.form) {
+        case RuleForm::Sum: return near(step.value, sum);
+        case RuleForm::Difference:
+        case RuleForm::DifferenceAtLeastZero:
+            for (double x : in) {
+                const double d = 2 * x - sum;
+                if (near(step.value, step.form == RuleForm::Difference ? d : (d > 0 ? d : 0))) return true;
+            }
+            return false;
+        case RuleForm::Other: return true;
+    }
+    return true;
+}
+
+// The withholding lines of the Form 1040 keep what was typed on a return without W-2 worksheets.
+bool keepsTypedAmount(int kind, int field) {
+    return kind == Kind1040 && (field == f1040::TaxWithheld.field || field == f1040::ExcessFica.field) &&
+           !returnHolds(KindWS1);
+}
+
+TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
+    for (const char* name : {"ONE.R85", "RICH.R85"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(load(name));
+        explainLine(0, 0);
+        const std::vector<TraceStep>& steps = traceSteps();
+        ASSERT_FALSE(steps.empty());
+        int sums = 0;
+        for (const TraceStep& step : steps) {
+            SCOPED_TRACE(testing::Message() << "step of kind " << step.target.kind << " instance "
+                                            << step.target.instance << " index " << step.target.index << ": "
+                                            << (step.rule ? step.rule : ""));
+            for (int i = 0; i < step.inputCount; ++i) {
+                const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
+                if (const TraceStep* wrote = stepBefore(read.place, read.stepsBefore))
+                    EXPECT_EQ(static_cast<float>(read.value), static_cast<float>(wrote->held))
+                        << "input kind " << read.place.kind << " index " << read.place.index;
+            }
+            EXPECT_TRUE(followsFromInputs(step)) << "value " << step.value;
+            if (step.form != RuleForm::Other) ++sums;
+            if (step.target.what == PlaceKind::Line && step.target.kind == Kind1040) EXPECT_NE(step.rule, nullptr);
+        }
+        EXPECT_GT(sums, 10);
+        // Every line the form marks as calculated was given by a step of the computation.
+        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+            const int kind = InstanceTable.rec[i].kind;
+            for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
+                if (!markedCalculated(kind, n) || keepsTypedAmount(kind, n)) continue;
+                EXPECT_NE(stepOfField(i, n), nullptr) << formFileCode(kind) << " copy " << InstanceTable.rec[i].copy
+                                                      << " field " << n;
+            }
+        }
+    }
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+// One line of the rich return, with what the 1040 gets before it is explained, and the text.
+struct Case {
+    const char* what;
+    int field;
+    double otherIncome;  // line 22 of the Form 1040
+    const char* text;
+};
+
+TEST_F(ExplainTest, ExplainsEachKindOfRule) {
+    namespace F = f1040;
+    const Case cases[] = {
+        {"a sum", F::TaxAndAdditionalTaxes.field, 0,
+         "FORM 1040 1, 40 Add lines 38 and 39: 3,336.00\n"
+         "rule: line 40 = line 38 + line 39\n"
+         "  FORM 1040 1, Tax: 3,336.00\n"
+         "  FORM 1040 1, Total additional taxes: 0.00\n"},
+        {"a difference", F::TaxableIncome.field, 0,
+         "FORM 1040 1, 37 Taxable income: 24,370.50\n"
+         "rule: line 37 = line 35 - line 36, but not less than 0\n"
+         "  FORM 1040 1, 35 Line 32 less line 34a or 34b: 25,410.50\n"
+         "  FORM 1040 1, 36 $1,040 times the exemptions on line 6f: 1,040.00\n"},
+        {"a lesser-of", F::IraYou.field, 0,
+         "FORM 1040 1, 26 IRA deduction: yours: 0.00\n"
+         "rule: the lesser of the amount entered and your compensation less your Keogh deduction, at least 0 and at "
+         "most 2,000\n"
+         "  FORM 1040 1, 26 IRA deduction: yours: 0.00\n"
+         "  FORM 1040 1, Compensation: yours: 1,000.00\n"
+         "  FORM 1040 1, 27 Keogh (H.R. 10) deduction: yours: 0.00\n"},
+        {"tax from the $50 table", F::TaxTableTax.field, 0,
+         "FORM 1040 1, 38 Tax from the Tax Table: 3,336.00\n"
+         "rule: tax from the 1985 Tax Table: the $50 bracket 24,350 to 24,400, taxed at its middle 24,375 by "
+         "Schedule Y (married filing jointly): 2,598.00 + 22% of the amount over 21,020, rounded to whole dollars\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
+         "  FORM 1040 1, 37 Taxable income: 24,370.50\n"},
+        {"tax from a schedule", F::ScheduleXYZTax.field, 60000,
+         "FORM 1040 1, Tax from Schedule X, Y or Z: 24,995.00\n"
+         "rule: tax from the 1985 Tax Rate Schedule Y (married filing jointly): 15,788.00 + 42% of the amount over "
+         "62,450, rounded to whole dollars\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
+         "  FORM 1040 1, 37 Taxable income: 84,370.50\n"},
+        {"a per-owner split", F::CompensationSpouse.field, 0,
+         "FORM 1040 1, Compensation: spouse's: 43,000.00\n"
+         "rule: your spouse's wages, business income and excess reimbursements, added\n"
+         "  FORM 1040 1, line 7b Wages, salaries, tips: spouse's: 43,000.00\n"
+         "  your spouse's business income (Schedules C): 0.00\n"
+         "  your spouse's excess reimbursements (Forms 2106): 0.00\n"},
+        {"a total over supporting copies", F::WagesSpouse.field, 0,
+         "FORM 1040 1, line 7b Wages, salaries, tips: spouse's: 43,000.00\n"
+         "rule: the total of the 2 copies of W-2 INCOME attached to line 7b\n"
+         "  W-2 INCOME 1, your spouse's wages: the wages plus the other compensation of this W-2: 31,000.00\n"
+         "  W-2 INCOME 2, your spouse's wages: the wages plus the other compensation of this W-2: 12,000.00\n"},
+        {"an override", F::CompensationYou.field, 0,
+         "FORM 1040 1, Compensation: yours: 1,000.00\n"
+         "typed over the calculation; the calculation gives -18,000.00 now\n"
+         "rule: your wages, business income, excess reimbursements and farm income, added\n"
+         "  FORM 1040 1, line 7a 7 Wages, salaries, tips: yours: 0.00\n"
+         "  your business income (Schedules C): -18,000.00\n"
+         "  your excess reimbursements (Forms 2106): 0.00\n"
+         "  FORM 1040 1, line 19 Farm income or (loss) (Schedule F): 0.00  entered\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(load("RICH.R85"));
+        setAmt(F::OtherIncome, c.otherIncome);
+        EXPECT_EQ(joined(explanationText(explainLine(0, c.field))), c.text);
+    }
+}
+
+// The traced run recomputes what a recalculation would and brings back the copies in memory.
+TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
+    ASSERT_TRUE(load("RICH.R85"));
+    int16_t resident[FormKinds];
+    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    recalcAll();
+    std::vector<char> before(reinterpret_cast<const char*>(ReturnVariables),
+                             reinterpret_cast<const char*>(ReturnVariables) + sizeof ReturnVariables);
+    const Explanation e = explainLine(findCopy(KindWS1, 2), 0);
+    EXPECT_FALSE(Tracing);
+    EXPECT_EQ(e.line.form, "W-2 INCOME");
+    EXPECT_EQ(e.line.copy, 2);
+    for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(FormCatalogue[k].residentCopy, resident[k]) << formFileCode(k);
+    EXPECT_EQ(std::memcmp(before.data(), ReturnVariables, sizeof ReturnVariables), 0);
+}
+
+}  // namespace
