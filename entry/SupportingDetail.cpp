@@ -2,11 +2,14 @@
 // copy, and the supporting-copies page with its Ins key for a further copy.
 #include "entry/SupportingDetail.h"
 
+#include <cstring>
+
 #include "entry/FormEditor.h"
 #include "entry/ListRows.h"
 #include "entry/Validation.h"
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
+#include "model/CopyResults.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
@@ -38,12 +41,26 @@ int bindCopies(const int16_t* list, int count, int kind, int parentKind, int fie
     return shown;
 }
 
+// A W-2 worksheet is tied to both wage lines, but its wages go to one of them by its owner
+// ("1" the taxpayer's line 7a, any other the spouse's 7b): each line lists the worksheets
+// whose wages it takes.
+int keepWagesOfTheLine(int16_t* list, int count, int kind, int parentKind, int field) {
+    if (kind != KindWS1) return count;
+    const char* ref = FormFields[parentKind][field].lineRef;
+    const bool yours = ref && std::strcmp(ref, "7a") == 0;
+    int kept = 0;
+    for (int i = 1; i <= count; ++i)
+        if ((copyOwner(KindWS1, InstanceTable.rec[list[i]].copy) == '1') == yours) list[++kept] = list[i];
+    return kept;
+}
+
 }  // namespace
 
 int chooseSupportingCopy(int kind, int parent, int field) {
     int16_t list[MaxInstances + 1];
-    const int count = findSupportingCopies(list, parent, kind, field);
     const int parentKind = InstanceTable.rec[parent].kind;
+    const int found = findSupportingCopies(list, parent, kind, field);
+    const int count = keepWagesOfTheLine(list, found, kind, parentKind, field);
     restoreListTitleColumns();
     for (;;) {
         const int shown = bindCopies(list, count, kind, parentKind, field);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "entry/Validation.h"
 #include "model/InstanceTable.h"
 
 namespace {
@@ -269,6 +270,46 @@ TEST_F(EditorTest, AnEarlierWorkFileFailureIsNotToldAgain) {
     runNewReturn();
     EXPECT_EQ(row(23).find("Error with temp storage file"), std::string::npos);
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+}
+
+}  // namespace
+
+namespace {
+
+// On a joint return with the taxpayer's W-2 made from line 7a and the spouse's from line 7b,
+// Supp on each wage line lists the W-2s whose wages that line takes.
+TEST_F(EditorTest, EachWageLineListsItsOwnersW2s) {
+    struct Case {
+        bool fromYours;
+        const char* listed;
+    };
+    const Case cases[] = {{false, "SPOUSE CO"}, {true, "ACME WIDGET CORP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        again();
+        tabTo(Kind1040, 0, 13);
+        keys("2");  // married filing jointly: line 7b opens
+        value(Kind1040, 13).text[0] = '2';
+        validateField(Kind1040, 13);
+        toPage2Field(Wages7a);
+        fkey(6);
+        keys("1ACME WIDGET CORP\t20000\t");
+        fkey(10);
+        key(BiosTab);  // line 7b
+        fkey(6);       // the supporting-copies page
+        key(BiosIns);
+        keys("2SPOUSE CO\t15000\t");
+        fkey(10);
+        if (c.fromYours) key(BiosShiftTab);
+        fkey(6);
+        runNewReturn();
+        ASSERT_TRUE(screenHas("SUPPORTING DETAIL"));
+        EXPECT_FLOAT_EQ(value(Kind1040, Wages7a).number, 20000);
+        EXPECT_FLOAT_EQ(value(Kind1040, Wages7b).number, 15000);
+        EXPECT_EQ(cells(5, 52, std::strlen(c.listed)), c.listed);
+        EXPECT_EQ(cells(5, 45, 2), c.fromYours ? "7a" : "7b");
+        EXPECT_EQ(cells(6, 12, 10), std::string(10, ' ')) << "one W-2 on the line";
+    }
 }
 
 }  // namespace
