@@ -255,7 +255,7 @@ struct Calculated {
 };
 
 // The fields the computation writes whatever the user typed. For the forms marked complete
-// a "C" beside any other field is wrong as well.
+// (all of them) a "C" beside any other field is wrong as well: the computation never writes it.
 const std::vector<Calculated> CalculatedFields = {
     {Kind1040, {23, 29, 33, 36, 37, 50, 54, 55, 56, 57, 60, 61, 62, 63, 64, 65, 70, 71, 75, 76,
                 77, 78, 79, 80, 81, 83, 87, 88, 93, 94, 100, 101, 102, 108, 109, 113, 116, 117,
@@ -271,21 +271,24 @@ const std::vector<Calculated> CalculatedFields = {
     {KindWS2, {}, true},
     {KindWS3, {9, 10}, true},
     {KindWS4, {9, 10}, true},
-    {KindC, {12, 18, 20, 21, 24, 50, 53, 54}},
-    {KindSE, {3, 6, 10, 11, 14, 15, 16, 17, 18, 20, 21, 24, 25}},
-    {KindE, {1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 15, 18, 21, 22}},
-    {KindWS9, {18, 22, 23, 24}},
-    {KindR, {9, 11, 13, 14, 15, 16, 17, 18, 19}},
-    {Kind2106, {2, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-    {KindWS5, {10, 14, 15, 17, 18, 19, 23, 24, 25, 26, 34}},
-    {Kind2441, {7, 8, 9, 10, 12}},
-    {Kind5695, {9, 11, 13, 15, 16, 17, 21, 23, 25, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39}},
-    {Kind6251, {0, 2, 3, 9, 13, 14, 15, 26, 27, 29, 30, 32, 34}},
-    {Kind4562, {3, 21, 24}},
-    {KindWS7, {7}},
-    {KindWS8, {7}},
-    {KindWS12, {13}},
-    {KindWS13, {8}},
+    {KindC, {12, 18, 20, 21, 24, 50, 53, 54}, true},
+    {KindSE, {3, 6, 10, 11, 14, 15, 16, 17, 18, 20, 21, 24, 25}, true},
+    {KindE, {1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 15, 18, 21, 22}, true},
+    {KindWS9, {18, 22, 23, 24}, true},
+    {KindR, {9, 11, 13, 14, 15, 16, 17, 18, 19}, true},
+    {Kind2106, {2, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, true},
+    {KindWS5, {10, 14, 15, 17, 18, 19, 23, 24, 25, 26, 34}, true},
+    {Kind2441, {7, 8, 9, 10, 12}, true},
+    {Kind5695, {9, 11, 13, 15, 16, 17, 21, 23, 25, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39}, true},
+    {Kind6251, {0, 2, 3, 9, 13, 14, 15, 26, 27, 29, 30, 32, 34}, true},
+    {Kind4562, {2, 3, 12, 21, 24}, true},  // 2 and 12 are Part III's h and g
+    {KindWS7, {7}, true},
+    {KindWS8, {7}, true},
+    {KindWS12, {13}, true},
+    {KindWS13, {8}, true},
+    {KindWS6, {}, true},
+    {KindWS10, {}, true},
+    {KindWS11, {}, true},
 };
 
 // Calculated fields the user may override: they need a "C" and the cursor must reach them.
