@@ -1,12 +1,14 @@
 // Saving and loading the full return of 100 copies on the delivered forms: the writer walks
 // every copy through the work file and writes its records; the loader reads them back and
-// recalculates the return.
+// recalculates the return; the recovery copy of the open return is written the same way,
+// flushed to the disk each time.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "bench/FullReturn.h"
+#include "files/RecoveryCopy.h"
 #include "files/ReturnFile.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
@@ -62,5 +64,23 @@ void BM_LoadReturn100Copies(benchmark::State& state) {
     state.counters["copies"] = InstanceTable.lastInstance + 1;
 }
 BENCHMARK(BM_LoadReturn100Copies)->Unit(benchmark::kMicrosecond);
+
+// One write of the recovery copy, as the key wait makes it at most every five seconds of
+// editing: the time a key typed meanwhile would wait.
+void BM_RecoveryCopy100Copies(benchmark::State& state) {
+    Setup setup;
+    if (!setup.sound(state)) return;
+    resetRecovery();
+    recoveryBegin();
+    for (auto _ : state) {
+        if (!writeRecoveryCopy()) {
+            state.SkipWithError("the recovery copy cannot be written");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(setup.folder / "TEMP!.RCV"));
+    recoveryEnd();
+}
+BENCHMARK(BM_RecoveryCopy100Copies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -183,11 +183,20 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
     return length;
 }
 
+size_t encodeNameRecord(unsigned char* out, const char* name) {
+    put16(out, NameRecordLength);
+    out[2] = 'N';
+    putText(out + 3, name, 8);
+    return NameRecordLength;
+}
+
 namespace {
 
-// Writes the header and every copy with its field records to the open file in one write; false
-// when the write failed or a copy could not be brought in. What each kind showed is put back after.
-bool writeReturnRecords(FileHandle h) {
+// Writes the header (with a name record when `name` is given) and every copy with its field
+// records to the open file in one write; false when the write failed or a copy could not be
+// brought in. What each kind showed is put back after.
+bool writeReturnRecords(FileHandle h, const char* date, const char* time, const char* description,
+                        const char* name) {
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
     const int shownKind = CurrentKind;
@@ -199,7 +208,8 @@ bool writeReturnRecords(FileHandle h) {
     file.clear();
     unsigned char record[MaxRecordLength];
     auto write = [&](size_t length) { file.append(reinterpret_cast<const char*>(record), length); };
-    write(encodeHeaderRecord(record, DateText.text, TimeText.text, ReturnDescription));
+    write(encodeHeaderRecord(record, date, time, description));
+    if (name) write(encodeNameRecord(record, name));
     for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
         const FormInstance& r = InstanceTable.rec[i];
         write(encodeFormRecord(record, r));
@@ -231,25 +241,30 @@ int writeReturn(const char* path) {
     showSaving();
     char temporary[ReturnPathCapacity + 8];
     temporaryPath(temporary, sizeof temporary, path);
+    const int written = writeReturnFile(path, temporary, DateText.text, TimeText.text, ReturnDescription, nullptr);
+    if (written < 0) return fail(MsgDriveNotReady);
+    if (written == 0) return fail(MsgCannotWrite);
+    LastFileMessage = -1;
+    return 1;
+}
+
+int writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+                    const char* description, const char* name) {
     const FileHandle h = dosCreate(temporary);
-    if (h == NoFile) return fail(MsgDriveNotReady);
-    bool failed = !writeReturnRecords(h);
+    if (h == NoFile) return -1;
+    bool failed = !writeReturnRecords(h, date, time, description, name);
     if (!dosFlush(h)) failed = true;
     if (!dosClose(h)) failed = true;
     if (!failed && !dosRename(temporary, path)) failed = true;
-    if (failed) {
-        dosDelete(temporary);
-        return fail(MsgCannotWrite);
-    }
-    LastFileMessage = -1;
-    return 1;
+    if (failed) dosDelete(temporary);
+    return failed ? 0 : 1;
 }
 
 int writeReturnToHost(const char* path, bool replace) {
     std::string temporary;
     const FileHandle h = hostCreateBeside(path, &temporary);
     if (h == NoFile) return fail(MsgDriveNotReady);
-    bool failed = !writeReturnRecords(h);
+    bool failed = !writeReturnRecords(h, DateText.text, TimeText.text, ReturnDescription, nullptr);
     if (!dosFlush(h)) failed = true;
     if (!dosClose(h)) failed = true;
     const int published = failed ? 0 : hostPublish(temporary.c_str(), path, replace);
@@ -281,6 +296,7 @@ void takeHeader(ReturnHeaderTexts& header, const unsigned char* body, int bodyLe
     takeHeaderText(header.date, body, bodyLength, 1, 8);
     takeHeaderText(header.time, body, bodyLength, 9, 5);
     takeHeaderText(header.description, body, bodyLength, 14, 25);
+    takeHeaderText(header.name, body, 0, 0, 8);
 }
 
 }  // namespace
@@ -307,6 +323,11 @@ int readReturnRecords(int handle) {
             // Only the first header describes the return; the body starts at the type byte.
             if (!headerSeen) takeHeader(LastHeader, record + 2, bodyLength);
             headerSeen = true;
+            continue;
+        }
+        if (type == 'N') {
+            if (length != NameRecordLength) return 0;
+            takeHeaderText(LastHeader.name, record + 2, bodyLength, 1, 8);
             continue;
         }
         if (type == 'F') {

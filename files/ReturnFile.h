@@ -34,12 +34,18 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& field);
 // Bytes a field's value takes in a field record ("A": width + 1).
 size_t storedValueSize(const FieldDef& field);
 
-// The texts of a header record, blank-filled and terminated.
+// The texts of a header record, blank-filled and terminated, and the return name of a name
+// record (blanks when the file has none).
 struct ReturnHeaderTexts {
     char date[9] = {};
     char time[6] = {};
     char description[26] = {};
+    char name[9] = {};
 };
+// The record of a return's name (8 characters), which a recovery copy carries after its
+// header; a saved return has none.
+constexpr int NameRecordLength = 11;
+size_t encodeNameRecord(unsigned char* out, const char* name);
 // n bytes of a record body from offset `from` (the type byte is offset 0), blank where the
 // body is shorter and for zero bytes; out gets a terminator after them.
 void takeHeaderText(char* out, const unsigned char* body, int bodyLength, int from, int n);
@@ -49,6 +55,13 @@ const ReturnHeaderTexts& lastReadHeader();
 // Writes the return in memory under `path`; 1, or 0 after showing message 10 or 11. The
 // saved file at `path` is replaced only once the whole new one is on the disk.
 int writeReturn(const char* path);
+// The writing part of writeReturn, showing nothing: the return in memory, stamped with this
+// date, time and description (and a name record when `name` is given), is written under
+// `temporary`, flushed and closed, and only then renamed over `path`. 1 written; 0 when a
+// write failed, -1 when `temporary` could not be created: `path` is then as it was and the
+// temporary removed.
+int writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+                    const char* description, const char* name);
 // The same for a host path (a command's file argument): written beside it and given its name
 // once whole; an existing file is replaced only when `replace`. 1; 0 after message 10 or 11;
 // -1 when the file exists and is not to be replaced (nothing written).

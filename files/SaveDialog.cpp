@@ -5,6 +5,7 @@
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
 #include "input/Question.h"
+#include "files/RecoveryCopy.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "model/ReturnChanges.h"
@@ -88,6 +89,7 @@ int saveDialog() {
         }
         if (writeReturn(path)) {
             markReturnUnchanged();
+            recoverySaved();
             return 1;
         }
         pending = lastFileMessage();

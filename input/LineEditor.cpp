@@ -23,12 +23,18 @@ namespace {
 constexpr int MaxWidth = 80;
 constexpr uint8_t ReverseVideo = 0x70;
 
+unsigned long TypedKeys = 0;
+
 struct EditState {
     char buffer[MaxWidth + 1] = {};
     int width = 0;
     int offset = 0;
     bool touched = false;
 };
+
+// The field being edited and its state, while editField runs.
+const FieldDef* OpenField = nullptr;
+const EditState* OpenState = nullptr;
 
 void drawBuffer(int row, int col, const EditState& s, uint8_t attribute) {
     setAttribute(attribute);
@@ -81,6 +87,7 @@ void toggleInsert() {
 // An editing key (class 0); false when the key has no meaning here (the caller beeps).
 bool editKey(EditState& s, int key) {
     char* b = s.buffer;
+    if (key == KeyDel || key == KeyBackspace || key == KeyCtrlEnd) ++TypedKeys;
     switch (key) {
         case KeyDel:
             std::memmove(b + s.offset, b + s.offset + 1, s.width - s.offset - 1);
@@ -119,10 +126,14 @@ bool amountType(char type) { return type != 'A' && type != 'B' && type != 'Y' &&
 
 // An amount typed so that its text and its value would disagree, or too wide for the field
 // with its decimals, is refused: the text stays for the user to mend.
-bool refusedAmount(const FieldDef& f, const EditState& s) {
+bool amountRefused(const FieldDef& f, const EditState& s) {
     if (!s.touched || !amountType(f.type)) return false;
     const int decimals = f.type == '$' || f.type == '%' ? 2 : 0;
-    if (amountTextWellFormed(s.buffer) && amountFits(parseAmount(s.buffer), s.width, decimals)) return false;
+    return !amountTextWellFormed(s.buffer) || !amountFits(parseAmount(s.buffer), s.width, decimals);
+}
+
+bool refusedAmount(const FieldDef& f, const EditState& s) {
+    if (!amountRefused(f, s)) return false;
     showMessage(MsgInvalidValue);
     return true;
 }
@@ -189,6 +200,17 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote) {
     s.buffer[s.width] = 0;
 
     int16_t result = 0;
+    // Cleared however editing ends (a test's key script ends with an exception).
+    struct OpenEdit {
+        OpenEdit(const FieldDef* f, const EditState* s) {
+            OpenField = f;
+            OpenState = s;
+        }
+        ~OpenEdit() {
+            OpenField = nullptr;
+            OpenState = nullptr;
+        }
+    } open(&f, &s);
     for (bool editing = true; editing;) {
         if (s.width > 0) {
             hideCursor();
@@ -211,6 +233,7 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote) {
         if (s.width == 0) continue;
         if (const char c = acceptedChar(f.type, key, keyClass)) {
             if (typingNote && !s.touched) showTypingNote(typingNote);
+            ++TypedKeys;
             if (typeChar(s, c) && !refusedAmount(f, s)) {
                 result = KeyTab;
                 editing = false;
@@ -224,5 +247,16 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote) {
     if (s.width > 0) drawBuffer(row, col, s, static_cast<uint8_t>(Settings.fieldColour));
     return result;
 }
+
+bool storeOpenEdit() {
+    // An amount that leaving the field would refuse is not stored either.
+    if (!openEditTouched() || amountRefused(*OpenField, *OpenState)) return false;
+    EditState copy = *OpenState;  // the conversion tidies the text it converts
+    storeValue(*OpenField, copy);
+    return true;
+}
+
+bool openEditTouched() { return OpenField && OpenState && OpenState->touched; }
+unsigned long typedKeyCount() { return TypedKeys; }
 
 void resetLineEditor() { insertMode = 0; }

@@ -18,5 +18,13 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote = nullptr)
 // The note for a calculated line: what is typed there lasts only until the next recalculation.
 constexpr const char* CalculatedLineNote = "Calculated line: F9 overrides it";
 
+// While a field is being edited: stores what was typed so far into its bound variable, as
+// leaving the field would, and editing goes on (a recovery copy then holds it). False when no
+// field is being edited or nothing was typed into it.
+bool storeOpenEdit();
+bool openEditTouched();
+// Grows with every key that changes the text of a field being edited.
+unsigned long typedKeyCount();
+
 // Overtype mode again (for tests and a fresh start).
 void resetLineEditor();

@@ -11,7 +11,9 @@
 #include "screens/Settings.h"
 #include "screens/Video.h"
 
-int askYesNo(const char* prompt) {
+namespace {
+
+int ask(const char* prompt, int escAnswer) {
     constexpr int QuestionRow = 24;  // row 23 of the screen, counted from 1
     const int length = static_cast<int>(std::strlen(prompt));
     const int answerColumn = 5 + (length > 70 ? 70 : length);  // screen column of the answer
@@ -49,7 +51,13 @@ int askYesNo(const char* prompt) {
         clearWindow(23, 0, 23, 53);
         if (key == KeyEnter || key == KeyTab) return answer.text[0] == 'Y' ? 1 : 0;
         if (key == keyF(9)) return 1;
-        if (key == keyF(10) || key == KeyEsc) return 0;
+        if (key == KeyEsc) return escAnswer;
+        if (key == keyF(10)) return 0;
         beep();
     }
 }
+
+}  // namespace
+
+int askYesNo(const char* prompt) { return ask(prompt, 0); }
+int askYesNoOrLeave(const char* prompt) { return ask(prompt, -1); }

@@ -4,3 +4,6 @@
 
 // 1 for yes (answer "Y" with Enter or Tab, or F9), 0 for no (any other answer, F10 or Esc).
 int askYesNo(const char* prompt);
+// The same question where Esc leaves it unanswered: 1 yes, 0 no (F10 or an answer other
+// than "Y"), -1 Esc.
+int askYesNoOrLeave(const char* prompt);

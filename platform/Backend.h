@@ -21,6 +21,13 @@ void videoReset();  // blanks with attribute 7, cursor home and visible
 unsigned long platformActivity();
 void platformNoteActivity();
 
+// One pass of a key wait: ends the program when a termination signal was noted, otherwise
+// runs the wait task; the milliseconds until the task is due again (-1: not pending).
+long platformWaitPass();
+// Called by the signal handler (async-signal-safe): false when a termination was already
+// noted and not yet acted on.
+bool platformNoteTermination(int sig);
+
 // Headless backend.
 void headlessReset();
 bool headlessNextKey(BiosKey* key, bool consume);  // false when the script is empty

@@ -1,5 +1,8 @@
 // The platform core: the cell buffer and cursor, the keyboard flag byte, the clock, and the
 // choice of backend that keys, the bell and the display go to.
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -12,6 +15,10 @@ VideoState Video;
 BackendKind Current = BackendKind::Headless;
 uint8_t KbdFlagByte = 0;
 unsigned long Activity = 0;
+WaitTask Task = nullptr;
+bool InTask = false;
+void (*TerminationTask)() = nullptr;
+volatile sig_atomic_t TerminationSignal = 0;
 
 bool onScreen(int row, int col) { return row >= 0 && row < ScreenRows && col >= 0 && col < ScreenCols; }
 
@@ -79,8 +86,36 @@ void videoFlush() {
     Video.dirty = false;
 }
 
+void kbdSetWaitTask(WaitTask task) { Task = task; }
+void setTerminationTask(void (*task)()) { TerminationTask = task; }
+
+bool platformNoteTermination(int sig) {
+    if (TerminationSignal) return false;
+    TerminationSignal = sig;
+    return true;
+}
+
+long platformWaitPass() {
+    if (const int sig = TerminationSignal) {
+        if (void (*task)() = TerminationTask) {
+            TerminationTask = nullptr;
+            task();
+        }
+        shutdownBackend();
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        _exit(128 + sig);
+    }
+    if (!Task || InTask) return -1;
+    InTask = true;  // the task's own file calls never run it again
+    const long due = Task();
+    InTask = false;
+    return due;
+}
+
 BiosKey kbdRead() {
     if (Current == BackendKind::Terminal) return terminalRead();
+    platformWaitPass();
     BiosKey key;
     if (!headlessNextKey(&key, true)) throw KeyScriptEnded();
     return key;
@@ -90,6 +125,7 @@ bool kbdPeek(BiosKey* key) {
     BiosKey ignored;
     if (!key) key = &ignored;
     if (Current == BackendKind::Terminal) return terminalPeek(key);
+    platformWaitPass();
     return headlessNextKey(key, false);
 }
 

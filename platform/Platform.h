@@ -39,6 +39,17 @@ constexpr uint8_t KbdNumLock = 0x20;
 
 void speakerBeep();
 
+// ---- Work done while a key is waited for, and the end on a signal ----
+// The wait task runs at every pass of a key wait (kbdRead, kbdPeek) and must be short; it
+// gives the milliseconds until it wants to run again, or -1 when nothing of it is pending.
+using WaitTask = long (*)();
+void kbdSetWaitTask(WaitTask task);  // nullptr: none
+// A hang-up or termination signal (SIGHUP, SIGTERM, SIGINT, SIGQUIT) is only noted by its
+// handler; the key wait it wakes then runs the termination task (outside the handler, so it
+// may write files), restores the terminal and ends the program by that signal. A second
+// signal before then ends the program at once.
+void setTerminationTask(void (*task)());  // nullptr: none
+
 // ---- Clock ----
 struct DateTime {
     int year = 1985, month = 1, day = 1, hour = 0, minute = 0, second = 0;

@@ -14,6 +14,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -472,7 +473,7 @@ void onTerminate(int sig);
 // A terminal that has gone away (input at its end) ends the program as a hang-up would.
 void checkHangUp() {
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) onTerminate(SIGHUP);
+    if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) platformNoteTermination(SIGHUP);
 }
 
 // Reads and decodes what the terminal sent into the pending keys; false when nothing came.
@@ -533,7 +534,19 @@ void onResize(int) {
     terminalWake();
 }
 
+void onCrash(int sig) {
+    terminalStop();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// The key wait, which the handler wakes through the pipe, acts on the noted signal; a second
+// signal before then ends the program at once.
 void onTerminate(int sig) {
+    if (platformNoteTermination(sig)) {
+        terminalWake();
+        return;
+    }
     terminalStop();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
@@ -546,6 +559,7 @@ void installSignals() {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
     // A crash gives the terminal back too before it takes its usual course.
     struct sigaction crash = sa;
+    crash.sa_handler = onCrash;
     crash.sa_flags = SA_RESETHAND;
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) sigaction(sig, &crash, nullptr);
     // Our own resize handler, without restart, so that a waiting read returns and the new size
@@ -628,14 +642,16 @@ BiosKey terminalRead() {
             Pending.pop_front();
             return key;
         }
+        const long due = platformWaitPass();
         draw();
         if (fetch(0)) continue;
-        waitForInput(-1);
+        waitForInput(due >= 0 && due < INT_MAX ? static_cast<int>(due) : -1);
         if (!fetch(0)) checkHangUp();
     }
 }
 
 bool terminalPeek(BiosKey* key) {
+    platformWaitPass();
     takeResize();
     if (!largeEnough()) Pending.clear();
     if (Pending.empty()) {
@@ -648,10 +664,12 @@ bool terminalPeek(BiosKey* key) {
 }
 
 void terminalIdleWait() {
+    const long due = platformWaitPass();
     takeResize();
     draw();
     if (!Pending.empty() || fetch(0)) return;
-    waitForInput(untilNextMinute());
+    const int minute = untilNextMinute();
+    waitForInput(due >= 0 && due < minute ? static_cast<int>(due) : minute);
     if (!fetch(0)) checkHangUp();
 }
 

@@ -16,7 +16,7 @@ const char* const MessageTable[MessageCount] = {
     " ", " ", " ", " ", " ",
     "Disk drive not available",
     "Cannot write tax return to disk",
-    " ",
+    "Unable to write recovery copy",
     "No tax returns on diskette",
     "Printer not ready",
     "No supporting detail for this line",

@@ -8,7 +8,7 @@ extern const char* const MessageTable[MessageCount];
 // Numbers other parts of the program cite.
 enum MessageNumber : int {
     MsgWorkFile = 1, MsgInvalidValue = 2, MsgNoMemory = 4, MsgDriveNotReady = 10,
-    MsgCannotWrite = 11, MsgNoReturns = 13, MsgPrinterNotReady = 14, MsgNoSupport = 15,
+    MsgCannotWrite = 11, MsgRecoveryCopy = 12, MsgNoReturns = 13, MsgPrinterNotReady = 14, MsgNoSupport = 15,
     MsgNoMoreForms = 16, MsgOverriding = 17, MsgCalculated = 18, MsgTempFile = 19,
     MsgNotJoint = 20, MsgLoading = 23, MsgPrinting = 24, MsgNoScreenFile = 25,
     MsgMaxReturns = 26, MsgWorking = 27, MsgLoadError = 28,

@@ -6,6 +6,7 @@
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
 #include "files/LoadReturn.h"
+#include "files/RecoveryCopy.h"
 #include "model/BlankReturn.h"
 #include "model/InstanceTable.h"
 #include "model/WorkFile.h"
@@ -54,9 +55,15 @@ void resetMainMenu() {
     Choice.text[0] = ' ';
 }
 
+void editOpenReturn(bool adopted) {
+    recoveryBegin(adopted);
+    editForm(0);
+    recoveryEnd();
+}
+
 void newReturn() {
     startNewReturnTable();
-    editForm(0);
+    editOpenReturn();
 }
 
 void mainMenu() {
@@ -84,7 +91,7 @@ void mainMenu() {
                     if (!createWorkFile())
                         refuse(MsgWorkFile, redraw);
                     else if (loadReturnMenu())
-                        editForm(0);
+                        editOpenReturn();
                     else if (MessageShown)
                         readKey();  // nothing to list: the menu's redraw would clear the message
                     break;

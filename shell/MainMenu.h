@@ -6,5 +6,8 @@
 void mainMenu();
 // Choice 1: a one-instance return (the Form 1040) opened in the form editor.
 void newReturn();
+// The return in memory edited from its Form 1040, its changes kept in the recovery copy
+// until it is left (`adopted`: the return came from that copy).
+void editOpenReturn(bool adopted = false);
 // The choice character, a space at the start of the menu.
 void resetMainMenu();

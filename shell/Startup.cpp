@@ -18,6 +18,7 @@
 #include "screens/Video.h"
 #include "shell/MainMenu.h"
 #include "shell/Options.h"
+#include "shell/RecoveryQuestion.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ int runPhases() {
     const int status = startUp();
     if (status != ExitOk) return status;
     bindingPhase();
+    offerRecovery();
     mainMenu();
     shutdown();
     return ExitOk;

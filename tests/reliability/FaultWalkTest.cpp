@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/RecoveryCopy.h"
 #include "files/ReturnFile.h"
 #include "model/WorkRecord.h"
 #include "reliability/ReliabilityFixture.h"
@@ -79,6 +80,47 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
         EXPECT_EQ(pictureOfReturn(), before) << "the save changed the return in memory";
     });
     std::printf("[ walk     ] save: %ld faults injected\n", tried);
+}
+
+TEST_F(FaultWalkTest, AFailedRecoveryWriteKeepsTheLastCopyWholeAndTheSavedReturnAlone) {
+    resetRecovery();
+    sampleReturn();
+    std::strcpy(ReturnName, "JONES   ");
+    std::strcpy(ReturnDescription, "JONES 1985               ");
+    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    const std::string saved = fileBytes("JONES.R85");
+    recoveryBegin();
+    ASSERT_EQ(writeRecoveryCopy(), 1);
+    const std::string previous = fileBytes("TEMP!.RCV");
+    selectForm(Kind1040);
+    fill(Kind1040, 40);
+    const ReturnPicture before = pictureOfReturn();
+
+    const std::vector<long> calls = callsOf([] { ASSERT_EQ(writeRecoveryCopy(), 1); });
+    const std::string fresh = fileBytes("TEMP!.RCV");
+    ASSERT_TRUE(fresh != previous) << "the change is in the new copy";
+    writeFile("TEMP!.RCV", previous);
+    const std::vector<std::string> names = folderNames();
+
+    walk(calls, sizeOf(fresh) + 4096, 61, [&](auto arm) {
+        arm();
+        const int ok = writeRecoveryCopy();
+        fileFaultReset();
+        const std::string copy = fileBytes("TEMP!.RCV");
+        if (ok) {
+            EXPECT_EQ(copy, fresh) << "a write that succeeded left another copy";
+        } else {
+            EXPECT_TRUE(copy == previous || copy == fresh) << "the recovery copy is neither the last one nor the new one";
+        }
+        EXPECT_EQ(fileBytes("JONES.R85"), saved) << "the saved return was touched";
+        EXPECT_EQ(folderNames(), names) << "a file was left behind or lost";
+        EXPECT_EQ(pictureOfReturn(), before) << "the write changed the return in memory";
+        writeFile("TEMP!.RCV", previous);
+    });
+    recoveryEnd();
+    EXPECT_FALSE(exists("TEMP!.RCV"));
+    EXPECT_EQ(fileBytes("JONES.R85"), saved);
+    std::printf("[ walk     ] recovery copy: %ld faults injected\n", tried);
 }
 
 TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {

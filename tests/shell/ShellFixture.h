@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "files/RecoveryCopy.h"
 #include "input/HeaderTexts.h"
 #include "input/LineEditor.h"
 #include "model/BlankReturn.h"
@@ -38,6 +39,7 @@ protected:
         resetLineEditor();
         resetHeaderTexts();
         resetMainMenu();
+        resetRecovery();
         closeWorkFile();
         setWorkFileName("TEMP!.S85");
     }

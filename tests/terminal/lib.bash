@@ -44,6 +44,23 @@ start_program() {
     Q85_STATUS="$(mktemp "${TMPDIR:-/tmp}/q85-status-XXXXXX")"
     rm -f "$Q85_STATUS"
     cp "$data"/*.S85 "$data"/*.P85 "$Q85_DIR"/ 2>/dev/null || true
+    launch_program "$program" "$@"
+}
+
+# start_again PROGRAM [NAME=VALUE ...]: the program once more in the same folder, after the
+# last one ended (killed or not); its files stay as they were.
+start_again() {
+    local program
+    program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+    shift
+    q85_tmux kill-session -t "$Q85_SESSION" >/dev/null 2>&1 || true
+    rm -f "$Q85_STATUS"
+    launch_program "$program" "$@"
+}
+
+launch_program() {
+    local program="$1"
+    shift
     local assignments="TERM=xterm-256color LANG=C.UTF-8 LC_ALL= LC_CTYPE=C.UTF-8"
     local word
     for word in "$@"; do assignments+=" $(printf '%q' "$word")"; done
@@ -135,4 +152,30 @@ program_pid() {
     local shell_pid
     shell_pid="$(q85_tmux display-message -p -t "$Q85_SESSION" '#{pane_pid}')"
     pgrep -P "$shell_pid" | head -1
+}
+
+# A second program in the same folder, in a tmux session of its own named "second":
+# start_second PROGRAM, second_screen, second_waits_for TEXT, second_keys KEY...,
+# second_type TEXT, second_exit (fails unless it ends with status 0).
+Q85_SECOND_STATUS=""
+start_second() {
+    Q85_SECOND_STATUS="$(mktemp "${TMPDIR:-/tmp}/q85-second-XXXXXX")"
+    rm -f "$Q85_SECOND_STATUS"
+    q85_tmux new-session -d -s second -x 80 -y 25 \
+        "cd $(printf '%q' "$Q85_DIR") && env TERM=xterm-256color LANG=C.UTF-8 LC_CTYPE=C.UTF-8 $(printf '%q' "$1"); echo \$? > $Q85_SECOND_STATUS; sleep 600"
+    q85_tmux set-option -t second status off >/dev/null
+}
+second_screen() { q85_tmux capture-pane -p -t second 2>/dev/null; }
+second_waits_for() {
+    for _ in $(seq 150); do [[ "$(second_screen)" == *"$1"* ]] && return 0; sleep 0.2; done
+    second_screen >&2
+    fail "the second program did not show \"$1\""
+}
+second_keys() { q85_tmux send-keys -t second "$@"; }
+second_type() { q85_tmux send-keys -t second -l -- "$1"; }
+second_exit() {
+    q85_tmux send-keys -t second F10
+    for _ in $(seq 150); do [ -s "$Q85_SECOND_STATUS" ] && break; sleep 0.2; done
+    [ "$(cat "$Q85_SECOND_STATUS" 2>/dev/null)" = 0 ] || fail "the second program did not leave cleanly"
+    rm -f "$Q85_SECOND_STATUS"
 }

@@ -52,27 +52,14 @@ wait_for "JOHN" 30
 # ---- A second program in the same folder while the first holds the work file. ----
 [ -f "$Q85_DIR/TEMP!.S85" ] || fail "the first program has no work file"
 held="$(md5sum < "$Q85_DIR/TEMP!.S85")"
-second_status="$(mktemp "${TMPDIR:-/tmp}/q85-second-XXXXXX")"
-rm -f "$second_status"
-q85_tmux new-session -d -s second -x 80 -y 25 \
-    "cd $(printf '%q' "$Q85_DIR") && env TERM=xterm-256color LANG=C.UTF-8 LC_CTYPE=C.UTF-8 $(printf '%q' "$PROGRAM"); echo \$? > $second_status; sleep 600"
-q85_tmux set-option -t second status off >/dev/null
-second_screen() { q85_tmux capture-pane -p -t second 2>/dev/null; }
-second_waits_for() {
-    for _ in $(seq 150); do [[ "$(second_screen)" == *"$1"* ]] && return 0; sleep 0.2; done
-    second_screen >&2
-    fail "the second program did not show \"$1\""
-}
+start_second "$PROGRAM"
 second_waits_for "MAIN MENU"
-q85_tmux send-keys -t second -l -- "1"
-q85_tmux send-keys -t second Enter
+second_type "1"
+second_keys Enter
 second_waits_for "Unable to allocate work file"
 [[ "$(second_screen)" == *"Your first name"* ]] && fail "the second program opened a return on the work file in use"
 [ "$(md5sum < "$Q85_DIR/TEMP!.S85")" = "$held" ] || fail "the second program changed the first one's work file"
-q85_tmux send-keys -t second F10
-for _ in $(seq 150); do [ -s "$second_status" ] && break; sleep 0.2; done
-[ "$(cat "$second_status" 2>/dev/null)" = 0 ] || fail "the second program did not leave cleanly"
-rm -f "$second_status"
+second_exit
 [ -f "$Q85_DIR/TEMP!.S85" ] || fail "the second program's exit deleted the first one's work file"
 [ "$(md5sum < "$Q85_DIR/TEMP!.S85")" = "$held" ] || fail "the second program's exit changed the first one's work file"
 

@@ -1,0 +1,202 @@
+// The recovery copy: when it is written (after a change, spaced in time, and at a
+// termination), when it goes, and its reading at start-up with a damaged copy set aside.
+#include "files/RecoveryCopy.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/ReturnFile.h"
+#include "input/LineEditor.h"
+#include "model/BlankReturn.h"
+#include "model/ReturnChanges.h"
+#include "model/WorkFile.h"
+#include "platform/Platform.h"
+#include "screens/Messages.h"
+
+namespace {
+
+constexpr size_t PathCapacity = 80;
+
+char Path[PathCapacity];
+bool Open = false;          // a return is open in the editor
+bool Kept = false;          // the copy on disk is another run's, left unanswered: not ours to touch
+unsigned long Written = 0;  // the change mark the copy on disk holds
+bool Pending = false;       // a change is not yet written
+long long PendingSince = 0; // the second it was first seen
+bool FailureShown = false;
+
+// The work file's path with another extension ("TEMP!.S85" -> "TEMP!.RCV").
+void besideWorkFile(char* out, const char* extension) {
+    std::snprintf(out, PathCapacity, "%s", workFileName());
+    char* dot = std::strrchr(out, '.');
+    const char* slash = std::strrchr(out, '\\');
+    if (dot && (!slash || dot > slash)) *dot = 0;
+    const size_t length = std::strlen(out);
+    if (length + std::strlen(extension) < PathCapacity) {
+        std::strcat(out, extension);
+    } else {
+        out[0] = 0;
+    }
+}
+
+// Seconds of the clock, counted from a fixed day (only differences matter).
+long long clockSeconds() {
+    const DateTime t = clockNow();
+    // Days from civil, after H. Hinnant's algorithm.
+    const int y = t.month <= 2 ? t.year - 1 : t.year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int mp = (t.month + 9) % 12;
+    const int doy = (153 * mp + 2) / 5 + t.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = static_cast<long long>(era) * 146097 + doe;
+    return ((days * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
+}
+
+// Everything that may have changed what the copy would hold: the return's changes and the
+// keys typed into the field being edited.
+unsigned long changeMark() { return returnChangeCount() + typedKeyCount(); }
+
+bool copyExists() {
+    const FileHandle h = dosOpen(recoveryCopyPath(), OpenMode::Read);
+    if (h == NoFile) return false;
+    dosClose(h);
+    return true;
+}
+
+void removeCopy() {
+    if (Kept) return;
+    dosDelete(recoveryCopyPath());
+    Pending = false;
+    Written = changeMark();
+}
+
+void installTasks() {
+    kbdSetWaitTask(recoveryWaitTask);
+    setTerminationTask(recoveryAtTermination);
+}
+
+}  // namespace
+
+const char* recoveryCopyPath() {
+    besideWorkFile(Path, ".RCV");
+    return Path;
+}
+
+void resetRecovery() {
+    Open = Kept = Pending = FailureShown = false;
+    Written = 0;
+    PendingSince = 0;
+}
+
+void recoveryBegin(bool adopted) {
+    installTasks();
+    Open = true;
+    Kept = !adopted && copyExists();
+    Written = changeMark();
+    Pending = false;
+    FailureShown = false;
+}
+
+void recoveryEnd() {
+    if (!Open) return;
+    removeCopy();
+    Open = false;
+}
+
+void recoverySaved() {
+    if (Open) removeCopy();
+}
+
+int writeRecoveryCopy() {
+    const unsigned long mark = changeMark();
+    storeOpenEdit();
+    int written = 0;
+    if (!Kept) {
+        char temporary[PathCapacity];
+        besideWorkFile(temporary, ".RC$");
+        const DateTime t = clockNow();
+        char date[16], time[16];
+        std::snprintf(date, sizeof date, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);
+        std::snprintf(time, sizeof time, "%02d:%02d", t.hour % 100, t.minute % 100);
+        written = recoveryCopyPath()[0] && temporary[0] &&
+                  writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription,
+                                  ReturnName) == 1;
+    }
+    if (written) {
+        Written = mark;
+        Pending = false;
+        FailureShown = false;
+        return 1;
+    }
+    // Tried again after the spacing; told once until a write succeeds.
+    PendingSince = clockSeconds();
+    if (!FailureShown) {
+        FailureShown = true;
+        showMessage(MsgRecoveryCopy);
+    }
+    return 0;
+}
+
+long recoveryWaitTask() {
+    if (!Open) return -1;
+    const unsigned long mark = changeMark();
+    if (mark == Written) {
+        Pending = false;
+        return -1;
+    }
+    const long long now = clockSeconds();
+    if (!Pending) {
+        Pending = true;
+        PendingSince = now;
+    }
+    // A clock set back starts the spacing again rather than waiting for the old time.
+    if (now < PendingSince) PendingSince = now;
+    const long long left = PendingSince + RecoverySpacingSeconds - now;
+    if (left > 0) return static_cast<long>(left * 1000);
+    // Nothing unsaved (keys typed into a dialog, a value typed back as it was): no copy.
+    if (!returnChanged() && !openEditTouched()) {
+        Written = mark;
+        Pending = false;
+        return -1;
+    }
+    writeRecoveryCopy();
+    return Pending ? RecoverySpacingSeconds * 1000 : -1;
+}
+
+void recoveryAtTermination() {
+    if (!Open || Kept || changeMark() == Written) return;
+    if (!returnChanged() && !openEditTouched()) return;
+    writeRecoveryCopy();
+}
+
+int findRecoveryCopy(RecoveryInfo* info) {
+    const char* path = recoveryCopyPath();
+    if (!path[0]) return 0;
+    const FileHandle h = dosOpen(path, OpenMode::Read);
+    if (h == NoFile) return 0;
+    blankReturn();
+    if (!loadReturnFrom(h)) {  // the load checks' message is shown
+        char bad[PathCapacity];
+        besideWorkFile(bad, ".BAD");
+        dosRename(path, bad);
+        blankReturn();
+        return -1;
+    }
+    const ReturnHeaderTexts& header = lastReadHeader();
+    std::memcpy(ReturnName, header.name, sizeof ReturnName);
+    std::memcpy(ReturnDescription, header.description, sizeof ReturnDescription);
+    markReturnChanged();
+    if (info) {
+        std::memcpy(info->name, header.name, sizeof info->name);
+        std::memcpy(info->description, header.description, sizeof info->description);
+        std::memcpy(info->date, header.date, sizeof info->date);
+        std::memcpy(info->time, header.time, sizeof info->time);
+    }
+    return 1;
+}
+
+void deleteRecoveryCopy() {
+    dosDelete(recoveryCopyPath());
+    Kept = false;
+}
