@@ -156,3 +156,46 @@ TEST_F(EditorTest, Form2106IsFilledInTheOrderItReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Social security numbers and dates as typed: a refused one keeps the cursor with
+// "Invalid value"; a good one moves on.
+TEST_F(EditorTest, TypedSocialSecurityNumbersAndDates) {
+    constexpr int YourSsn = 3;                    // Form 1040 page 1
+    constexpr int CapitalGain13 = 41, ShortTermSales1f = 1;  // Form 1040 page 2, Schedule D page 1
+    struct Case {
+        const char* what;
+        bool date;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"five digits", false, "12345\t", true},
+        {"letters", false, "SSNABCXYZ\t", true},
+        {"a whole number", false, "123-45-6789", false},
+        {"February 31", true, "SALE\t0231", true},
+        {"February 29 of 1985", true, "SALE\t022985", true},
+        {"February 29 of 1984", true, "SALE\t022984", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        again();
+        if (c.date) {
+            goTo(Kind1040, 2, CapitalGain13);
+            fkey(6);
+            tabTo(KindD, firstEnterableField(FormFields[KindD], FormIndex[KindD], 1), ShortTermSales1f);
+            fkey(6);
+        } else {
+            tabTo(Kind1040, 0, YourSsn);
+        }
+        keys(c.typed);
+        runNewReturn();
+        EXPECT_EQ(message().substr(0, 13) == "Invalid value", c.refused) << message();
+        if (c.date) {
+            EXPECT_NE(row(0).find("SHORT-TERM GAIN/LOSS"), std::string::npos) << row(0);
+        }
+    }
+}
+
+}  // namespace
