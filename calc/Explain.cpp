@@ -38,8 +38,8 @@ std::string valueText(int kind, int field, double v) {
     }
 }
 
-ShownLine shownField(int kind, int instance, int field, double value) {
-    ShownLine s;
+LineView viewOfField(int kind, int instance, int field, double value) {
+    LineView s;
     s.place = Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance),
                     static_cast<int16_t>(field), nullptr};
     if (!validKind(kind) || !validField(field)) return s;
@@ -57,16 +57,16 @@ ShownLine shownField(int kind, int instance, int field, double value) {
 
 // A per-copy result is shown as the line of its copy it was taken from, when its step read
 // that one line of the copy; otherwise as the result itself.
-ShownLine shownResult(const Place& p, double value) {
+LineView shownResult(const Place& p, double value) {
     const TraceStep* step = lastStepOf(p);
     const int instance = findCopy(p.kind, p.instance);
     if (step && step->inputCount == 1) {
         const TracedRead& from = traceInputs()[static_cast<size_t>(step->firstInput)];
         if (from.place.what == PlaceKind::Line && from.place.kind == p.kind && from.place.instance == instance &&
             static_cast<float>(from.value) == static_cast<float>(value))
-            return shownField(p.kind, instance, from.place.index, value);
+            return viewOfField(p.kind, instance, from.place.index, value);
     }
-    ShownLine s;
+    LineView s;
     s.place = p;
     s.form = validKind(p.kind) && FormCatalogue[p.kind].title ? FormCatalogue[p.kind].title : "";
     s.copy = p.instance;
@@ -75,13 +75,13 @@ ShownLine shownResult(const Place& p, double value) {
     return s;
 }
 
-ShownLine shown(const Place& p, double value) {
+LineView shown(const Place& p, double value) {
     switch (p.what) {
-        case PlaceKind::Line: return shownField(p.kind, p.instance, p.index, value);
+        case PlaceKind::Line: return viewOfField(p.kind, p.instance, p.index, value);
         case PlaceKind::Result: return shownResult(p, value);
         case PlaceKind::Working: break;
     }
-    ShownLine s;
+    LineView s;
     s.place = p;
     s.caption = p.name ? p.name : "";
     s.value = groupedAmount(value, 2);
@@ -198,12 +198,12 @@ Explanation explainLine(int instance, int field) {
     const FieldDef& f = FormFields[kind][field];
     if (const TraceStep* step = stepOfField(instance, field)) {
         e = explainTraced(step->target);
-        e.line = shownField(kind, instance, field, step->held);
+        e.line = viewOfField(kind, instance, field, step->held);
     } else if (f.data) {
         const double v = f.type == 'I' ? f.data->integer
                          : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(f.data->text[0])
                                                              : static_cast<double>(f.data->number);
-        e.line = shownField(kind, instance, field, v);
+        e.line = viewOfField(kind, instance, field, v);
         e.overridden = f.overridden == 'Y';
     }
 
@@ -217,7 +217,7 @@ Explanation explainLine(int instance, int field) {
 }
 
 std::vector<std::string> explanationText(const Explanation& e) {
-    auto lineWords = [](const ShownLine& s) {
+    auto lineWords = [](const LineView& s) {
         std::string t;
         if (!s.form.empty()) t = trimmed(s.form) + " " + std::to_string(s.copy) + ", ";
         if (!s.lineRef.empty()) t += "line " + s.lineRef + " ";

@@ -8,7 +8,7 @@
 #include "calc/Trace.h"
 
 // A line as the explanation shows it; `place` is what its own explanation is asked for with.
-struct ShownLine {
+struct LineView {
     Place place;
     std::string form;     // the form's title, "" for a working value
     int copy = 0;         // the copy number, 0 for a working value
@@ -18,12 +18,12 @@ struct ShownLine {
 };
 
 struct ExplainedInput {
-    ShownLine line;
+    LineView line;
     bool calculated = false;  // the computation gave it: it has an explanation of its own
 };
 
 struct Explanation {
-    ShownLine line;
+    LineView line;
     bool calculated = false;   // a step of the computation gave the line
     bool overridden = false;   // its value was typed over the calculation
     bool supported = false;    // an attached copy supplies its value instead of the calculation

@@ -12,6 +12,7 @@
 #include "entry/FormsList.h"
 #include "entry/SupportingDetail.h"
 #include "entry/Validation.h"
+#include "entry/WhyWindow.h"
 #include "input/KeyMap.h"
 #include "input/LineEditor.h"
 #include "input/Movement.h"
@@ -31,6 +32,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
+#include "screens/lines/1040.h"
 #include "screens/Video.h"
 
 namespace {
@@ -153,15 +155,22 @@ void showListTotal(const Editor& e) {
     writeText(total.position / 100 - 1, total.position % 100 - 1, text);
 }
 
+// Whether the marker cell of the field shows "C" (calculated) or "O" (overridden).
+bool markedLine(const FieldDef& f) {
+    const int row = f.position / 100 - 1;
+    const int col = f.position % 100 - 1 - 3;
+    if (col < 0) return false;
+    setCursor(row, col);
+    const char marker = readCharAtCursor();
+    return marker == 'C' || marker == 'O';
+}
+
 // F9: only a line whose marker cell shows "C" (calculated) or "O" (overridden) switches.
 void toggleOverride(const Editor& e) {
     FieldDef& f = FormFields[e.kind][e.field];
     const int row = f.position / 100 - 1;
     const int col = f.position % 100 - 1 - 3;
-    if (col < 0) return;
-    setCursor(row, col);
-    const char marker = readCharAtCursor();
-    if (marker != 'C' && marker != 'O') return;
+    if (!markedLine(f)) return;
     noteReturnChanged();
     if (f.overridden == 'N') {
         f.overridden = 'Y';
@@ -256,6 +265,7 @@ void editorKeyBar() {
     KeyBar[3] = LabelRecalc;
     KeyBar[4] = LabelCalc;
     KeyBar[5] = LabelSupp;
+    KeyBar[6] = LabelWhy;
     KeyBar[7] = LabelStatus;
     KeyBar[8] = LabelOvride;
     KeyBar[9] = LabelReturn;
@@ -362,6 +372,18 @@ void editForm(int instance) {
                     editorKeyBar();
                     fullRedraw(e);
                 }
+                break;
+            case keyF(7):
+                // Why this number: the calculated or overridden line under the cursor; from any
+                // other line the total tax that the totals line shows as TAX, whose inputs lead
+                // to every line the cursor cannot stop on.
+                nameCopy(e.kind, e.instance);
+                if (markedLine(FormFields[e.kind][e.field]))
+                    showWhyWindow(e.instance, e.field);
+                else
+                    showWhyWindow(0, f1040::TotalTax.field);
+                if (!holds(e)) return;
+                fullRedraw(e);
                 break;
             case keyF(8):
                 makeCurrent(e.kind, e.instance);

@@ -18,6 +18,7 @@ const char* const KeyLabels[KeyLabelCount] = {
     "      ", " Help ", " Enter", "NewDir", "Return", " Save ", "Status",
     " Supp ", "Recalc", "  +/- ", "Ovride", "  Yes ", "  No  ", "C Line",
     "C Mem ", "C All ", "Mem + ", "Mem - ", "R Mem ", "Save R", "NoSave",
+    " Why  ",
 };
 
 const char* const KeyHelpTexts[KeyLabelCount] = {
@@ -42,6 +43,7 @@ const char* const KeyHelpTexts[KeyLabelCount] = {
     "Recall the value in the calculator memory",
     "Leave calculator and transfer result to tax form",
     "Leave calculator but do not change tax form",
+    "Show the lines and rule a calculated line comes from",
 };
 
 void clearKeyBar() {

@@ -1,0 +1,176 @@
+// The "why this number" window: the explained line, its rule and what the calculation gives,
+// the inputs with one chosen, and a stack of explanations that Enter and Esc walk.
+#include "entry/WhyWindow.h"
+
+#include <cstdio>
+#include <string>
+#include <algorithm>
+#include <vector>
+
+#include "calc/Explain.h"
+#include "input/KeyMap.h"
+#include "platform/Platform.h"
+#include "screens/Settings.h"
+#include "screens/Video.h"
+
+namespace {
+
+constexpr int Top = 2;
+constexpr int Bottom = 21;
+constexpr int Left = 0;
+constexpr int Right = ScreenCols - 1;
+constexpr int Inner = Right - Left - 3;  // the characters of a row inside the frame and a blank each side
+constexpr int FirstInputRow = 9;
+constexpr int InputRows = Bottom - 1 - FirstInputRow;  // rows 9 to 19; row 20 says the keys
+
+constexpr char Horizontal = '\xC4';
+constexpr char Vertical = '\xB3';
+
+struct Level {
+    Explanation explanation;
+    int chosen = 0;  // the input the bar is on
+    int first = 0;   // the input on the first input row
+};
+
+uint8_t normalColour() { return static_cast<uint8_t>(Settings.labelColour); }
+uint8_t brightColour() { return static_cast<uint8_t>(Settings.labelColour | 8); }
+constexpr uint8_t ChosenColour = 0x70;
+
+// The text cut or blank-filled to `width` characters.
+std::string fitted(const std::string& text, int width) {
+    std::string s = text.substr(0, static_cast<size_t>(width));
+    s.resize(static_cast<size_t>(width), ' ');
+    return s;
+}
+
+void writeRow(int row, const std::string& text, uint8_t colour) {
+    setAttribute(colour);
+    writeText(row, Left + 2, fitted(text, Inner).c_str());
+}
+
+void frame() {
+    setAttribute(brightColour());
+    clearWindow(Top, Left, Bottom, Right);
+    for (int c = Left + 1; c < Right; ++c) {
+        writeCharAt(Top, c, Horizontal);
+        writeCharAt(Bottom, c, Horizontal);
+    }
+    for (int r = Top + 1; r < Bottom; ++r) {
+        writeCharAt(r, Left, Vertical);
+        writeCharAt(r, Right, Vertical);
+    }
+    writeCharAt(Top, Left, '\xDA');
+    writeCharAt(Top, Right, '\xBF');
+    writeCharAt(Bottom, Left, '\xC0');
+    writeCharAt(Bottom, Right, '\xD9');
+    writeText(Top, Left + 3, " Why this number ");
+}
+
+std::string where(const LineView& s) {
+    std::string t;
+    if (!s.form.empty()) t = s.form + " copy " + std::to_string(s.copy) + "  ";
+    if (!s.lineRef.empty()) t += "line " + s.lineRef + "  ";
+    return t + s.caption;
+}
+
+// The rule's words broken between words over at most `rows` rows of the window.
+std::vector<std::string> wrapped(const std::string& text, int rows) {
+    std::vector<std::string> out;
+    std::string rest = text;
+    while (!rest.empty() && static_cast<int>(out.size()) < rows) {
+        if (static_cast<int>(rest.size()) <= Inner) {
+            out.push_back(rest);
+            break;
+        }
+        size_t cut = rest.rfind(' ', static_cast<size_t>(Inner));
+        if (cut == std::string::npos || cut == 0) cut = static_cast<size_t>(Inner);
+        out.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut == static_cast<size_t>(Inner) ? cut : cut + 1);
+    }
+    return out;
+}
+
+std::string inputRow(const ExplainedInput& in) {
+    const LineView& s = in.line;
+    char row[160];
+    const std::string form = s.form.empty() ? std::string("working value") : s.form + " " + std::to_string(s.copy);
+    const char* how = in.calculated ? "C" : (s.place.what == PlaceKind::Line ? "entered" : "");
+    std::snprintf(row, sizeof row, "%-14.14s %-5.5s %-31.31s %14s %-7s", form.c_str(), s.lineRef.c_str(),
+                  s.caption.c_str(), s.value.c_str(), how);
+    return row;
+}
+
+void draw(const Level& level, int depth) {
+    const Explanation& e = level.explanation;
+    frame();
+    const std::string value = e.line.value;
+    std::string head = where(e.line);
+    const int room = Inner - static_cast<int>(value.size()) - 1;
+    writeRow(Top + 1, fitted(head, room) + " " + value, brightColour());
+    int row = Top + 2;
+    std::string rule = e.calculated ? (e.rule.empty() ? "worked out from the values below" : e.rule) : "entered";
+    for (const std::string& l : wrapped(rule, 3)) writeRow(row++, l, normalColour());
+    row = Top + 5;
+    if (e.overridden)
+        writeRow(row, "The value was typed over the calculation, which gives " + e.calculation + " now.",
+                 brightColour());
+    else if (e.supported)
+        writeRow(row, "An attached copy supplies the value; the calculation gives " + e.calculation + ".",
+                 brightColour());
+    if (depth > 1) {
+        const std::string levels = " " + std::to_string(depth) + " levels down ";
+        setAttribute(brightColour());
+        writeText(Top, Right - 2 - static_cast<int>(levels.size()), levels.c_str());
+    }
+    if (!e.inputs.empty()) writeRow(FirstInputRow - 1, "From:", normalColour());
+    for (int i = 0; i < InputRows; ++i) {
+        const int n = level.first + i;
+        if (n >= static_cast<int>(e.inputs.size())) break;
+        writeRow(FirstInputRow + i, inputRow(e.inputs[static_cast<size_t>(n)]),
+                 n == level.chosen ? ChosenColour : normalColour());
+    }
+    writeRow(Bottom - 1, "Up/Down choose   Enter: why that line   Esc: back   F10: close", normalColour());
+    setAttribute(7);
+}
+
+void move(Level& level, int by) {
+    const int count = static_cast<int>(level.explanation.inputs.size());
+    if (count == 0) return;
+    level.chosen = std::max(0, std::min(count - 1, level.chosen + by));
+    if (level.chosen < level.first) level.first = level.chosen;
+    if (level.chosen >= level.first + InputRows) level.first = level.chosen - InputRows + 1;
+}
+
+}  // namespace
+
+void showWhyWindow(int instance, int field) {
+    std::vector<Level> stack;
+    stack.push_back(Level{explainLine(instance, field)});
+    hideCursor();
+    for (;;) {
+        Level& level = stack.back();
+        draw(level, static_cast<int>(stack.size()));
+        const int key = readKey();
+        if (key == keyF(10)) break;
+        if (key == KeyEsc) {
+            stack.pop_back();
+            if (stack.empty()) break;
+            continue;
+        }
+        const std::vector<ExplainedInput>& inputs = level.explanation.inputs;
+        if (key == KeyUp) {
+            move(level, -1);
+        } else if (key == KeyDown) {
+            move(level, 1);
+        } else if (key == KeyEnter && level.chosen < static_cast<int>(inputs.size()) &&
+                   inputs[static_cast<size_t>(level.chosen)].calculated) {
+            const Place place = inputs[static_cast<size_t>(level.chosen)].line.place;
+            stack.push_back(Level{explainTraced(place)});
+        } else {
+            beep();
+        }
+    }
+    setAttribute(7);
+    clearWindow(Top, Left, Bottom, Right);
+    showCursor();
+}
