@@ -22,6 +22,7 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85                          the full-screen program
   quillon85 totals FILE.R85... [--json]
   quillon85 show FILE.R85 [--form CODE[:COPY]] [--json]
+  quillon85 show FILE.R85 --why CODE:COPY:FIELD [--json]
   quillon85 print FILE.R85... [--to TARGET] [--select N] [--underline Y|N] [--alternate Y|N]
   quillon85 check FILE.R85...
   quillon85 export FILE.R85 [-o OUT.json]
@@ -63,6 +64,9 @@ int runCommandLine(int argc, char** argv) {
     showCommandLine->add_option("FILE", show.file, "a saved return (.R85)")->required();
     showCommandLine->add_option("--form", show.form, "only the copies of this form, or this copy of it")
         ->type_name("CODE[:COPY]");
+    showCommandLine->add_option("--why", show.why, "why this line holds its value: the lines and rule it came from")
+        ->type_name("CODE:COPY:FIELD")
+        ->excludes("--form");
     showCommandLine->add_flag("--json", show.json, "one JSON object");
 
     CLI::App* printCommandLine = app.add_subcommand("print", "Print returns as menu choice 3 does, without page pauses.");

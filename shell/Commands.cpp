@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/Explain.h"
 #include "calc/FieldAccess.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
@@ -215,6 +216,56 @@ json attachment(const FormInstance& r) {
             {"line", lineRef(r.parentKind, r.parentField)}};
 }
 
+json shownLineJson(const LineView& s) {
+    json line = {{"caption", s.caption}, {"value", s.value}};
+    if (!s.form.empty()) {
+        line["form"] = formFileCode(s.place.kind);
+        line["copy"] = s.copy;
+        line["line"] = s.lineRef;
+    }
+    return line;
+}
+
+// show --why CODE:COPY:FIELD: the explanation of one line, as text or one JSON object.
+int whyCommand(const ShowOptions& options) {
+    FormFilter filter;
+    const size_t colon = options.why.rfind(':');
+    const std::string copyPart = colon == std::string::npos ? "" : options.why.substr(0, colon);
+    const std::string fieldPart = colon == std::string::npos ? "" : options.why.substr(colon + 1);
+    if (copyPart.find(':') == std::string::npos || !parseFormFilter(copyPart, &filter) || fieldPart.empty() ||
+        fieldPart.size() > 3 || fieldPart.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "quillon85: --why %s: not CODE:COPY:FIELD (as 1040:1:79, a field number as show lists it)\n",
+                     options.why.c_str());
+        return ExitUsage;
+    }
+    const int field = std::atoi(fieldPart.c_str());
+    if (!loadFile(options.file)) return ExitFailed;
+    int instance = -1;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i)
+        if (passes(filter, InstanceTable.rec[i])) instance = i;
+    if (instance < 0) return report(options.file, "the return holds no such copy");
+    if (field > FormIndex[filter.kind].lastFieldIndex || field >= MaxFormFields)
+        return report(options.file, "the form has no field " + std::to_string(field));
+    const Explanation e = explainLine(instance, field);
+    if (options.json) {
+        json inputs = json::array();
+        for (const ExplainedInput& in : e.inputs) {
+            json i = shownLineJson(in.line);
+            i["calculated"] = in.calculated;
+            inputs.push_back(i);
+        }
+        json o = {{"file", options.file}, {"line", shownLineJson(e.line)}, {"calculated", e.calculated},
+                  {"overridden", e.overridden}, {"supported", e.supported}};
+        if (e.overridden || e.supported) o["calculation"] = e.calculation;
+        if (e.calculated) o["rule"] = e.rule;
+        o["inputs"] = inputs;
+        out(o.dump());
+    } else {
+        for (const std::string& line : explanationText(e)) out(line);
+    }
+    return ExitOk;
+}
+
 }  // namespace
 
 bool startCommands() {
@@ -266,6 +317,7 @@ int checkCommand(const std::vector<std::string>& files) {
 }
 
 int showCommand(const ShowOptions& options) {
+    if (!options.why.empty()) return whyCommand(options);
     FormFilter filter;
     if (!parseFormFilter(options.form, &filter)) {
         std::fprintf(stderr, "quillon85: --form %s: not a form code (1040, A, WS10 ...) with an optional :COPY\n",

@@ -17,6 +17,7 @@ int checkCommand(const std::vector<std::string>& files);
 struct ShowOptions {
     std::string file;
     std::string form;  // "" every copy; "CODE" or "CODE:COPY"
+    std::string why;   // "" none; "CODE:COPY:FIELD": why that line holds its value
     bool json = false;
 };
 int showCommand(const ShowOptions& options);

@@ -104,6 +104,21 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "{\"form\":\"1040\",\"copy\":1,\"field\":31,\"line\":\"7b\"}}],\"lines\":[",
          "", true},
         {"show RICH.R85 --form C:2", 1, "", "quillon85: RICH.R85: the return holds no such copy\n"},
+        {"show RICH.R85 --why 1040:1:80", 0,
+         "FORM 1040 1, 38 Tax from the Tax Table: 3,336.00\n"
+         "rule: tax from the 1985 Tax Table: the $50 bracket 24,350 to 24,400, taxed at its middle 24,375 by Schedule Y "
+         "(married filing jointly): 2,598.00 + 22% of the amount over 21,020, rounded to whole dollars\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
+         "  FORM 1040 1, 37 Taxable income: 24,370.50\n",
+         ""},
+        {"show --json RICH.R85 --why 1040:1:55", 0,
+         "{\"file\":\"RICH.R85\",\"line\":{\"caption\":\"Compensation: yours\",\"value\":\"1,000.00\",\"form\":\"1040\","
+         "\"copy\":1,\"line\":\"\"},\"calculated\":true,\"overridden\":true,\"supported\":false,\"calculation\":\"-18,000.00\"",
+         "", true},
+        {"show RICH.R85 --why 1040:1", 2, "",
+         "quillon85: --why 1040:1: not CODE:COPY:FIELD (as 1040:1:79, a field number as show lists it)\n"},
+        {"show RICH.R85 --why C:2:3", 1, "", "quillon85: RICH.R85: the return holds no such copy\n"},
+        {"show RICH.R85 --why 1040:1:500", 1, "", "quillon85: RICH.R85: the form has no field 500\n"},
         {"show RICH.R85 --form Q", 2, "",
          "quillon85: --form Q: not a form code (1040, A, WS10 ...) with an optional :COPY\n"},
         {"show BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
