@@ -21,24 +21,36 @@ constexpr double MedicalFloorRate = 0.05;
 }  // namespace
 
 void computeScheduleA() {
-    setAmt(A::TotalMedical, sumLines(A::Medicines, A::OtherMedical));
+    setAmt(A::TotalMedical, sumLines(A::Medicines, A::OtherMedical), Rule{"line 3 = the total of lines 1 through 2c", RuleForm::Sum});
     setAmt(A::MedicalFloor,
-           amt(A::TotalMedical) == 0 ? 0 : MedicalFloorRate * amt(f1040::AdjustedGrossIncome));
-    setAmt(A::MedicalDeduction, positivePart(amt(A::TotalMedical) - amt(A::MedicalFloor)));
+           amt(A::TotalMedical) == 0 ? 0 : MedicalFloorRate * amt(f1040::AdjustedGrossIncome),
+           Rule{"line 4 = 5% of Form 1040 line 33 (the adjusted gross income), 0 without medical expenses"});
+    setAmt(A::MedicalDeduction, positivePart(amt(A::TotalMedical) - amt(A::MedicalFloor)),
+           Rule{"line 5 = line 3 - line 4, but not less than 0", RuleForm::DifferenceAtLeastZero});
     // State and local tax withheld on every W-2 worksheet of the return.
     if (returnHolds(KindWS1)) setGuarded(A::IncomeTaxes, sumChildCopies(KindWS1, A::Kind, 1, WS1_LocalTax));
-    setAmt(A::TotalTaxes, sumLines(A::IncomeTaxes, A::OtherTaxes));
-    setAmt(A::TotalInterest, sumLines(A::MortgageInterestInstitutions, A::OtherInterest));
-    setAmt(A::TotalContributions, sumLines(A::CashContributions, A::ContributionCarryover));
-    setAmt(A::TotalMiscellaneous, sumLines(A::UnionDues, A::OtherMiscellaneous));
-    setAmt(A::TotalDeductions, amt(A::MedicalDeduction) + amt(A::TotalTaxes) + amt(A::TotalInterest) +
-                                   amt(A::TotalContributions) + amt(A::CasualtyLoss) + amt(A::TotalMiscellaneous));
-    setAmt(A::ZeroBracketAmount, ZeroBracketAmount);
-    setAmt(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)));
+    setAmt(A::TotalTaxes, sumLines(A::IncomeTaxes, A::OtherTaxes), Rule{"line 10 = the total of lines 6 through 9", RuleForm::Sum});
+    setAmt(A::TotalInterest, sumLines(A::MortgageInterestInstitutions, A::OtherInterest),
+           Rule{"line 14 = the total of lines 11a through 13", RuleForm::Sum});
+    setAmt(A::TotalContributions, sumLines(A::CashContributions, A::ContributionCarryover),
+           Rule{"line 18 = the total of lines 15a through 17", RuleForm::Sum});
+    setAmt(A::TotalMiscellaneous, sumLines(A::UnionDues, A::OtherMiscellaneous),
+           Rule{"line 23 = the total of lines 20 through 22", RuleForm::Sum});
+    setAmt(A::TotalDeductions,
+           amt(A::MedicalDeduction) + amt(A::TotalTaxes) + amt(A::TotalInterest) + amt(A::TotalContributions) +
+               amt(A::CasualtyLoss) + amt(A::TotalMiscellaneous),
+           Rule{"line 24 = lines 5, 10, 14, 18, 19 and 23 added", RuleForm::Sum});
+    setAmt(A::ZeroBracketAmount, ZeroBracketAmount,
+           Rule{"the zero bracket amount of the return's filing status"});
+    setAmt(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)),
+           Rule{"line 26 = line 24 - line 25, but not less than 0", RuleForm::DifferenceAtLeastZero});
 }
 
 void computeScheduleB() {
-    setAmt(B::TotalInterest, amt(B::SellerFinancedInterest) + amt(B::OtherInterest));
-    setAmt(B::NontaxableTotal, sumLines(B::CapitalGainDistributions, B::OtherNontaxable));
-    setAmt(B::TaxableDividends, positivePart(amt(B::DividendIncome) - amt(B::NontaxableTotal)));
+    setAmt(B::TotalInterest, amt(B::SellerFinancedInterest) + amt(B::OtherInterest),
+           Rule{"line 3 = line 1 + line 2", RuleForm::Sum});
+    setAmt(B::NontaxableTotal, sumLines(B::CapitalGainDistributions, B::OtherNontaxable),
+           Rule{"line 8 = the total of lines 5 through 7", RuleForm::Sum});
+    setAmt(B::TaxableDividends, positivePart(amt(B::DividendIncome) - amt(B::NontaxableTotal)),
+           Rule{"line 9 = line 4 - line 8, but not less than 0", RuleForm::DifferenceAtLeastZero});
 }

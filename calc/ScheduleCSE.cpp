@@ -31,20 +31,26 @@ double sumOwnersC(int slot, char owner) {
 }  // namespace
 
 void computeScheduleC(int copy) {
-    setAmt(C::NetReceipts, amt(C::GrossReceipts) - amt(C::Returns));
-    setAmt(C::GoodsAvailable, sumLines(C::OpeningInventory, C::OtherCosts));
-    setAmt(C::CostOfGoodsSold, amt(C::GoodsAvailable) - amt(C::ClosingInventory));
-    setAmt(C::GrossProfit, amt(C::NetReceipts) - amt(C::CostOfGoodsSold));
-    setAmt(C::GrossIncome, amt(C::GrossProfit) + amt(C::OtherIncome) + amt(C::WindfallProfitCredit));
+    setAmt(C::NetReceipts, amt(C::GrossReceipts) - amt(C::Returns), Rule{"line 1c = line 1a - line 1b", RuleForm::Difference});
+    setAmt(C::GoodsAvailable, sumLines(C::OpeningInventory, C::OtherCosts),
+           Rule{"Part III line 6 = the total of lines 1 through 5", RuleForm::Sum});
+    setAmt(C::CostOfGoodsSold, amt(C::GoodsAvailable) - amt(C::ClosingInventory),
+           Rule{"Part III line 8 = line 6 - line 7", RuleForm::Difference});
+    setAmt(C::GrossProfit, amt(C::NetReceipts) - amt(C::CostOfGoodsSold),
+           Rule{"line 3 = line 1c - line 2 (the cost of goods sold)", RuleForm::Difference});
+    setAmt(C::GrossIncome, amt(C::GrossProfit) + amt(C::OtherIncome) + amt(C::WindfallProfitCredit),
+           Rule{"line 5 = line 3 + line 4a + line 4b", RuleForm::Sum});
     // Depreciation from the Forms 4562 attached to line 12 of this copy.
     if (isSupported(C::Depreciation))
         setAmt(C::Depreciation, sumChildCopies(Kind4562, C::Kind, copy, F4562_Dep));
-    setAmt(C::WagesLessJobsCredit, amt(C::Wages) - amt(C::JobsCredit));
-    setAmt(C::TotalDeductions, sumLines(C::Advertising, C::Utilities) + amt(C::WagesLessJobsCredit) +
-                                   amt(C::WindfallProfitTaxWithheld) + amt(C::OtherExpenses));
-    setAmt(C::NetProfit, amt(C::GrossIncome) - amt(C::TotalDeductions));
-    publishCopy(C::Kind, C_24, copy, amt(C::GrossIncome));
-    publishCopy(C::Kind, C_54, copy, amt(C::NetProfit));
+    setAmt(C::WagesLessJobsCredit, amt(C::Wages) - amt(C::JobsCredit), Rule{"line 28c = line 28a - line 28b", RuleForm::Difference});
+    setAmt(C::TotalDeductions,
+           sumLines(C::Advertising, C::Utilities) + amt(C::WagesLessJobsCredit) + amt(C::WindfallProfitTaxWithheld) +
+               amt(C::OtherExpenses),
+           Rule{"line 31 = the total of lines 6 through 30", RuleForm::Sum});
+    setAmt(C::NetProfit, amt(C::GrossIncome) - amt(C::TotalDeductions), Rule{"line 32 = line 5 - line 31", RuleForm::Difference});
+    publishCopy(C::Kind, C_24, copy, amt(C::GrossIncome), Rule{"the gross income of line 5 of this Schedule C"});
+    publishCopy(C::Kind, C_54, copy, amt(C::NetProfit), Rule{"the net profit or loss of line 32 of this Schedule C"});
     publishOwner(C::Kind, copy, chr(C::Owner));
 }
 

@@ -82,6 +82,9 @@ bool keepsTypedAmount(int kind, int field) {
            !returnHolds(KindWS1);
 }
 
+// The forms whose every step says its rule in words.
+bool carriesRules(int kind) { return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC; }
+
 TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     for (const char* name : {"ONE.R85", "RICH.R85"}) {
         SCOPED_TRACE(name);
@@ -102,7 +105,7 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
             }
             EXPECT_TRUE(followsFromInputs(step)) << "value " << step.value;
             if (step.form != RuleForm::Other) ++sums;
-            if (step.target.what == PlaceKind::Line && step.target.kind == Kind1040) EXPECT_NE(step.rule, nullptr);
+            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) EXPECT_NE(step.rule, nullptr);
         }
         EXPECT_GT(sums, 10);
         // Every line the form marks as calculated was given by a step of the computation.
