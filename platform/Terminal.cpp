@@ -587,7 +587,7 @@ bool terminalStart() {
     if (!Utf8 && std::setlocale(LC_CTYPE, "C.UTF-8")) Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (WakePipe[0] < 0 && pipe2(WakePipe, O_NONBLOCK | O_CLOEXEC) != 0) WakePipe[0] = WakePipe[1] = -1;
     installSignals();
-    Screen = newterm(nullptr, stdout, stdin);
+    Screen = terminalCanAddressCursor() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (!Screen) {
         std::fprintf(stderr, "Quillon 85 cannot use this terminal (TERM=%s).\n",
                      std::getenv("TERM") ? std::getenv("TERM") : "");

@@ -1,5 +1,6 @@
 // The program: with arguments a command on saved returns; without, it starts the terminal, runs
 // the four phases and restores the terminal on every way out, saying why start-up could not finish.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -10,6 +11,9 @@
 #include "shell/Startup.h"
 
 int main(int argc, char** argv) {
+    // A closed output (both ends piped to programs that have gone) makes the messages fail,
+    // not end the program by the signal: the exit status still tells what happened.
+    std::signal(SIGPIPE, SIG_IGN);
     registerPdfRenderer();
     if (argc > 1) return runCommandLine(argc, argv);
     if (!useTerminalBackend()) return ExitFailed;
