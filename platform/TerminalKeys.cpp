@@ -125,9 +125,9 @@ bool decodeAltKey(int code, bool isKeyCode, BiosKey* out) {
         }
         return false;
     }
-    if (code < 33 || code > 126) return false;
-    BiosKey key = biosAltChar(static_cast<uint8_t>(code));
-    if (key.scan == 0) return false;
-    *out = key;
+    // Alt-digits are the program's function keys; any other character after Esc was typed
+    // (or pasted) after it and stays a key of its own.
+    if (code < '0' || code > '9') return false;
+    *out = biosAltChar(static_cast<uint8_t>(code));
     return true;
 }

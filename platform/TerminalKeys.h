@@ -26,5 +26,6 @@ void terminalMapCode(int code, BiosKey key);
 // What ncurses returned: a key code (`isKeyCode`) or a character (Unicode when wide).
 // False when it is no key for the program (a resize, an unknown code or character).
 bool decodeTerminalKey(int code, bool isKeyCode, BiosKey* out);
-// The key for the character that followed ESC at once (Alt and that key).
+// The key for what followed ESC at once when the two are one Alt key of the program: Alt-digit
+// (F1..F10) or Alt with a function key; false when ESC is a key of its own.
 bool decodeAltKey(int code, bool isKeyCode, BiosKey* out);

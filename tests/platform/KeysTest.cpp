@@ -49,19 +49,21 @@ TEST(TerminalKeys, ResizeUnknownCodesAndForeignCharactersAreNoKeys) {
     EXPECT_FALSE(decodeTerminalKey(0x4E2D, false, &got));  // a CJK character: no PC glyph
 }
 
-TEST(TerminalKeys, AltDigitsGiveTheFunctionKeysAndAltLettersTheirBiosPair) {
+TEST(TerminalKeys, AltDigitsAndAltFunctionKeysAreTheOnlyAltKeys) {
     const KeyCase cases[] = {
-        {'1', false, {0, 0x3B}},  {'9', false, {0, 0x43}}, {'0', false, {0, 0x44}},
-        {'a', false, {0, 0x1E}},  {'X', false, {0, 0x2D}}, {KEY_F(3), true, {0, 0x6A}},
+        {'1', false, {0, 0x3B}}, {'9', false, {0, 0x43}}, {'0', false, {0, 0x44}}, {KEY_F(3), true, {0, 0x6A}},
     };
     for (const KeyCase& c : cases) {
         BiosKey got;
         ASSERT_TRUE(decodeAltKey(c.code, c.isKeyCode, &got)) << c.code;
         EXPECT_EQ(got, c.key) << "code " << c.code;
     }
+    // Anything else after Esc is Esc and then that key: "Esc y" typed fast answers a question.
+    for (int code : {int('y'), int('Y'), int('n'), int('a'), int('X'), 27, int('['), int(' ')}) {
+        BiosKey got;
+        EXPECT_FALSE(decodeAltKey(code, false, &got)) << code;
+    }
     BiosKey got;
-    EXPECT_FALSE(decodeAltKey(27, false, &got));  // Esc Esc is two Escs
-    EXPECT_FALSE(decodeAltKey('[', false, &got));
     EXPECT_FALSE(decodeAltKey(KEY_UP, true, &got));
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The form editor in a real terminal: a new return, a name and wages typed, Supp into a W-2
-# worksheet and back, the forms list and back, then F10 and the quit question.
+# worksheet and back, the forms list and back, then F10 and the quit question, and Esc typed
+# at once with the answer.
 set -u
 source "$(dirname "$0")/lib.bash"
 
@@ -57,6 +58,15 @@ wait_for "PAGE  2 of  7"
 send_keys F10
 wait_for "OK to quit w/o saving return (Y/N)? ==>"
 type_text "Y"
+wait_for "MAIN MENU"
+
+# Esc and a key typed at once (or pasted) are two keys: Esc asks the question, y answers it.
+type_text "1"
+send_keys Enter
+wait_for "PAGE  1 of  7"
+type_text $'\033y'
+first="$(wait_for_any 30 "OK to quit w/o saving return" "MAIN MENU")"
+[ "$first" = "MAIN MENU" ] || send_keys Enter
 wait_for "MAIN MENU"
 
 type_text "q"
