@@ -250,7 +250,7 @@ int writeReturn(const char* path) {
 
 int writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
                     const char* description, const char* name) {
-    const FileHandle h = dosCreate(temporary);
+    const FileHandle h = dosCreateNew(temporary);
     if (h == NoFile) return -1;
     bool failed = !writeReturnRecords(h, date, time, description, name);
     if (!dosFlush(h)) failed = true;

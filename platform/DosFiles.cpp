@@ -1,13 +1,8 @@
 // DOS file handles on host files, the printer device (a file, a command or a collected PDF),
 // the exclusive lock and the fault plan that tests arm.
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +10,7 @@
 #include "platform/Backend.h"
 #include "platform/DosPaths.h"
 #include "platform/FileFaults.h"
+#include "platform/FileSystem.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -29,6 +25,7 @@ struct OpenFile {
     FILE* pipe = nullptr;
     std::string bytes;     // a PDF target's collected output
     std::string hostPath;  // a PDF target's file
+    FileSystem* fs = nullptr;  // the file system a disk file's descriptor belongs to
 };
 OpenFile Files[MaxFiles];
 
@@ -55,7 +52,7 @@ OpenFile* fileOf(FileHandle h) {
     return &Files[i];
 }
 
-FileHandle take(Kind kind, int fd, FILE* pipe, const std::string& hostPath) {
+FileHandle take(Kind kind, int fd, FILE* pipe, const std::string& hostPath, FileSystem* fs = &fileSystem()) {
     for (int i = 0; i < MaxFiles; ++i)
         if (Files[i].kind == Kind::Free) {
             Files[i].kind = kind;
@@ -63,10 +60,13 @@ FileHandle take(Kind kind, int fd, FILE* pipe, const std::string& hostPath) {
             Files[i].pipe = pipe;
             Files[i].bytes.clear();
             Files[i].hostPath = hostPath;
+            Files[i].fs = fs;
             return FirstHandle + i;
         }
-    if (pipe) pclose(pipe);
-    if (fd >= 0) close(fd);
+    if (pipe)
+        pclose(pipe);
+    else if (fd >= 0)
+        fs->close(fd);
     return NoFile;
 }
 
@@ -74,25 +74,20 @@ bool endsWithPdf(const std::string& path) {
     return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".pdf") == 0;
 }
 
-// Opens a regular file; a directory or device is refused.
-int openRegular(const std::string& host, int flags) {
-    if (host.empty()) return -1;
-    int fd = open(host.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat st{};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+FileHandle openDisk(const std::string& host, const OpenHow& how) {
+    const int fd = fileSystem().open(host, how);
+    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
 }
 
 // The printer target of Q85_PRINTER: unset, a file PRN.TXT in the start folder; "|command",
 // a pipe into the command; otherwise a host file (relative to the start folder), each print
-// run writing it afresh; a name ending in ".pdf" is collected for the PDF renderer.
+// run writing it afresh; a name ending in ".pdf" is collected for the PDF renderer. The
+// default file is a regular file reached without a link; a target the user named is taken
+// as named, a link, device or pipe included.
 FileHandle openPrinter() {
     const char* setting = std::getenv("Q85_PRINTER");
-    std::string target = (setting && *setting) ? setting : "PRN.TXT";
+    const bool named = setting && *setting;
+    std::string target = named ? setting : "PRN.TXT";
     if (target[0] == '|') {
         std::signal(SIGPIPE, SIG_IGN);  // a command that ends early makes writes fail, not us
         FILE* p = popen(target.c_str() + 1, "we");
@@ -103,11 +98,13 @@ FileHandle openPrinter() {
     if (endsWithPdf(target)) {
         const size_t slash = target.rfind('/');
         const std::string folder = slash == 0 ? std::string(1, '/') : target.substr(0, slash);
-        if (access(folder.c_str(), W_OK) != 0) return NoFile;
+        if (!fileSystem().folderWritable(folder)) return NoFile;
         return take(Kind::Pdf, -1, nullptr, target);
     }
-    int fd = openRegular(target, O_WRONLY | O_CREAT | O_TRUNC);
-    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
+    OpenHow how;
+    how.write = how.create = how.truncate = true;
+    how.followLink = how.anyKind = named;
+    return openDisk(target, how);
 }
 
 }  // namespace
@@ -125,22 +122,42 @@ void fileFaultReset() {
 
 void setPdfRenderer(PdfRenderer renderer) { Renderer = renderer; }
 
-FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, ""); }
+// A descriptor of this machine's file system, whichever file system the DOS names go to.
+FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "", &diskFileSystem()); }
 
+// Files the program writes are never reached through a link: a link left under a fixed name
+// must not make a save or the work file write somewhere else.
 FileHandle dosCreate(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
-    int fd = openRegular(dosHostPath(path), O_RDWR | O_CREAT | O_TRUNC);
-    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
+    OpenHow how;
+    how.read = how.write = how.create = how.truncate = true;
+    how.followLink = false;
+    return openDisk(dosHostPath(path), how);
+}
+
+FileHandle dosCreateNew(const char* path) {
+    if (faulted(FileOp::Create)) return NoFile;
+    if (isPrinterName(path)) return NoFile;
+    const std::string host = dosHostPath(path);
+    if (host.empty()) return NoFile;
+    fileSystem().remove(host);  // a file left by a run that was killed, or whatever else is there
+    OpenHow how;
+    how.read = how.write = how.create = how.exclusive = true;
+    how.followLink = false;
+    return openDisk(host, how);
 }
 
 FileHandle dosCreateLocked(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return NoFile;
-    int fd = openRegular(dosHostPath(path), O_RDWR | O_CREAT);
+    OpenHow how;
+    how.read = how.write = how.create = true;
+    how.followLink = false;
+    const int fd = fileSystem().open(dosHostPath(path), how);
     if (fd < 0) return NoFile;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ftruncate(fd, 0) != 0) {
-        close(fd);
+    if (!fileSystem().lock(fd) || !fileSystem().truncate(fd)) {
+        fileSystem().close(fd);
         return NoFile;
     }
     return take(Kind::Disk, fd, nullptr, "");
@@ -149,9 +166,16 @@ FileHandle dosCreateLocked(const char* path) {
 FileHandle dosOpen(const char* path, OpenMode mode) {
     if (faulted(FileOp::Open)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
-    int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
-    int fd = openRegular(dosHostPath(path), flags);
-    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
+    OpenHow how;
+    how.read = mode != OpenMode::Write;
+    how.write = mode != OpenMode::Read;
+    how.followLink = mode == OpenMode::Read;  // a saved return or layout behind a link reads as usual
+    return openDisk(dosHostPath(path), how);
+}
+
+int dosExists(const char* path) {
+    if (isPrinterName(path)) return 0;
+    return fileSystem().exists(dosHostPath(path)) ? 1 : 0;
 }
 
 long dosRead(FileHandle h, void* buf, size_t n) {
@@ -159,15 +183,7 @@ long dosRead(FileHandle h, void* buf, size_t n) {
     OpenFile* f = fileOf(h);
     if (!f || f->kind != Kind::Disk) return -1;
     platformNoteActivity();
-    size_t done = 0;
-    while (done < n) {
-        ssize_t got = read(f->fd, static_cast<char*>(buf) + done, n - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
-        done += static_cast<size_t>(got);
-    }
-    return static_cast<long>(done);
+    return f->fs->read(f->fd, buf, n);
 }
 
 long dosWrite(FileHandle h, const void* buf, size_t n) {
@@ -179,25 +195,18 @@ long dosWrite(FileHandle h, const void* buf, size_t n) {
         f->bytes.append(static_cast<const char*>(buf), n);
         return static_cast<long>(n);
     }
-    if (f->kind == Kind::Disk && DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom))
-        n = static_cast<size_t>(DiskRoom);
-    size_t done = 0;
-    while (done < n) {
-        ssize_t put = write(f->fd, static_cast<const char*>(buf) + done, n - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return -1;  // includes EPIPE from a printer command that has ended
-        done += static_cast<size_t>(put);
-    }
-    if (f->kind == Kind::Disk && DiskRoom >= 0) DiskRoom -= static_cast<long>(done);
-    return static_cast<long>(done);
+    if (f->kind == Kind::Pipe) return diskFileSystem().write(f->fd, buf, n);
+    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) n = static_cast<size_t>(DiskRoom);
+    const long done = n == 0 ? 0 : f->fs->write(f->fd, buf, n);
+    if (done > 0 && DiskRoom >= 0) DiskRoom -= done;
+    return done;
 }
 
 long dosSeek(FileHandle h, long offset, int whence) {
     if (faulted(FileOp::Seek)) return -1;
     OpenFile* f = fileOf(h);
     if (!f || f->kind != Kind::Disk) return -1;
-    off_t pos = lseek(f->fd, offset, whence);
-    return pos < 0 ? -1 : static_cast<long>(pos);
+    return f->fs->seek(f->fd, offset, whence);
 }
 
 int dosFlush(FileHandle h) {
@@ -205,7 +214,7 @@ int dosFlush(FileHandle h) {
     OpenFile* f = fileOf(h);
     if (!f || fail) return 0;
     if (f->kind != Kind::Disk) return 1;
-    return fsync(f->fd) == 0 ? 1 : 0;
+    return f->fs->sync(f->fd) ? 1 : 0;
 }
 
 int dosClose(FileHandle h) {
@@ -214,7 +223,7 @@ int dosClose(FileHandle h) {
     if (!f) return 0;
     int ok = 1;
     switch (f->kind) {
-        case Kind::Disk: ok = close(f->fd) == 0; break;
+        case Kind::Disk: ok = f->fs->close(f->fd); break;
         case Kind::Pipe: {
             int status = pclose(f->pipe);
             if (currentBackend() == BackendKind::Terminal) terminalInvalidate();  // it may have written there
@@ -231,26 +240,17 @@ int dosClose(FileHandle h) {
 int dosDelete(const char* path) {
     if (faulted(FileOp::Delete)) return 0;
     if (isPrinterName(path)) return 0;
-    std::string host = dosHostPath(path);
-    return !host.empty() && unlink(host.c_str()) == 0 ? 1 : 0;
+    return fileSystem().remove(dosHostPath(path)) ? 1 : 0;
 }
 
 int dosRename(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
     if (isPrinterName(from) || isPrinterName(to)) return 0;
-    std::string a = dosHostPath(from), b = dosHostPath(to);
-    if (a.empty() || b.empty() || rename(a.c_str(), b.c_str()) != 0) return 0;
-    // The new name is on the disk too, so a replaced file survives a power cut either way.
-    int folder = open(b.substr(0, b.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return 1;
+    return fileSystem().rename(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
 }
 
 int dosLockExclusive(FileHandle h) {
     OpenFile* f = fileOf(h);
     if (!f || f->kind != Kind::Disk) return 0;
-    return flock(f->fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+    return f->fs->lock(f->fd) ? 1 : 0;
 }

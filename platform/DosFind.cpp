@@ -1,8 +1,6 @@
 // Directory search with DOS wildcards: "*" and "?" over 8.3 names, ignoring case; the names of
 // one search are taken at find-first and handed out in name order.
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -83,20 +82,18 @@ int dosFindFirst(const char* pattern, DosFindData* out) {
     if (namePattern.empty() || !expand83(namePattern, want)) return 0;
     std::string host = dosHostPath(folder.c_str());
     if (host.empty()) return 0;
-    DIR* dir = opendir(host.c_str());
-    if (!dir) return 0;
-    while (dirent* e = readdir(dir)) {
-        std::string name = e->d_name;
+    std::vector<std::string> names;
+    if (!fileSystem().listFolder(host, &names)) return 0;
+    for (const std::string& name : names) {
         char cols[11];
         if (!isPlainName(name) || !expand83(name, cols) || !matches(want, cols)) continue;
-        struct stat st{};
-        if (stat((host + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        uint64_t size = 0;
+        if (!fileSystem().regularFileSize(host + "/" + name, &size)) continue;
         DosFindData d;
         std::strncpy(d.name, name.c_str(), sizeof d.name - 1);
-        d.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+        d.size = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
         Found.push_back(d);
     }
-    closedir(dir);
     std::sort(Found.begin(), Found.end(), [](const DosFindData& a, const DosFindData& b) {
         return strcasecmp(a.name, b.name) < 0;
     });

@@ -2,15 +2,14 @@
 // unless Q85_DRIVE_<letter> says otherwise); names are matched case-insensitively.
 #include "platform/DosPaths.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -59,17 +58,13 @@ int driveIndex(char drive) {
 
 // The entry of `folder` whose name equals `name` ignoring case; exact spelling wins.
 std::string matchName(const std::string& folder, const std::string& name) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return name;
+    std::vector<std::string> names;
+    if (!fileSystem().listFolder(folder, &names)) return name;
     std::string found;
-    while (dirent* e = readdir(dir)) {
-        if (name == e->d_name) {
-            found = name;
-            break;
-        }
-        if (found.empty() && strcasecmp(name.c_str(), e->d_name) == 0) found = e->d_name;
+    for (const std::string& entry : names) {
+        if (entry == name) return name;
+        if (found.empty() && strcasecmp(name.c_str(), entry.c_str()) == 0) found = entry;
     }
-    closedir(dir);
     return found.empty() ? name : found;
 }
 
@@ -109,8 +104,7 @@ bool dosDriveReady(char drive) {
     ensureDrives();
     const int i = driveIndex(drive);
     if (i < 0 || DriveFolder[i].empty()) return false;
-    struct stat st{};
-    return stat(DriveFolder[i].c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return fileSystem().isFolder(DriveFolder[i]);
 }
 
 std::string dosHostPath(const char* path) {

@@ -61,7 +61,13 @@ using FileHandle = int;  // -1: none
 constexpr FileHandle NoFile = -1;
 enum class OpenMode { Read, Write, ReadWrite };
 
+// Files written are never reached through a symbolic link, and every file opened is a regular
+// file (a pipe, device or folder under the name is treated as missing); only a file opened for
+// reading may be reached through a link, and the printer target the user named is taken as named.
 FileHandle dosCreate(const char* path);                 // create or truncate, read/write
+// A new file under the name, read/write: whatever the name held is removed first, and the
+// file is made only if nothing took the name in between.
+FileHandle dosCreateNew(const char* path);
 FileHandle dosOpen(const char* path, OpenMode mode);
 long dosRead(FileHandle h, void* buf, size_t n);        // bytes read, -1 on error
 long dosWrite(FileHandle h, const void* buf, size_t n); // bytes written, -1 on error
@@ -69,6 +75,7 @@ long dosSeek(FileHandle h, long offset, int whence);    // SEEK_SET/CUR/END; new
 int dosFlush(FileHandle h);                             // to the disk; 1 ok, 0 failed
 int dosClose(FileHandle h);                             // 1 ok, 0 failed
 int dosDelete(const char* path);                        // 1 ok, 0 failed
+int dosExists(const char* path);                        // 1 when anything has the name
 int dosRename(const char* from, const char* to);        // replaces `to`; 1 ok, 0 failed
 int dosLockExclusive(FileHandle h);                     // 1 when this process now holds the lock
 // Opens or creates a file, takes the exclusive lock without waiting and only then empties it;

@@ -167,6 +167,28 @@ TEST_F(PrinterTest, DeviceNamesOpenThePrinterFileInTheStartFolderFreshEachRun) {
     EXPECT_FALSE(dir.exists("PRN"));
 }
 
+TEST_F(PrinterTest, TheDefaultFileIsNotWrittenThroughALinkButANamedTargetIsTakenAsNamed) {
+    TempFolder dir;
+    unsetenv("Q85_PRINTER");
+    dir.write("victim.txt", "precious");
+    ASSERT_EQ(symlink(dir.host("victim.txt").c_str(), dir.host("PRN.TXT").c_str()), 0);
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    dosResetDrives();
+    EXPECT_EQ(dosCreate("PRN"), NoFile);
+    ASSERT_EQ(chdir(cwd), 0);
+    dosResetDrives();
+    EXPECT_EQ(dir.read("victim.txt"), "precious");
+
+    ASSERT_EQ(symlink(dir.host("chosen.txt").c_str(), dir.host("mine.txt").c_str()), 0);
+    setenv("Q85_PRINTER", dir.host("mine.txt").c_str(), 1);
+    print("PRN", "the user's choice\r\n");
+    EXPECT_EQ(dir.read("chosen.txt"), "the user's choice\r\n");
+    setenv("Q85_PRINTER", "/dev/null", 1);  // a device named by the user
+    print("PRN", "discarded\r\n");
+}
+
 TEST_F(PrinterTest, TargetsAFileOrACommand) {
     TempFolder dir;
     setenv("Q85_PRINTER", dir.host("out/printed.txt").c_str(), 1);
