@@ -38,8 +38,9 @@ uint16_t* colourOf(char key) {
     }
 }
 
-// Set when the options file could not be read to its end at start-up: the settings then
-// lack what the file holds, and writing them at exit would put that loss into the file.
+// Set when the options file could not be read to its end at start-up, or is there and could
+// not be opened at all: the settings then lack what the file holds, and writing them at exit
+// would put that loss into the file.
 bool OptionsReadFailed = false;
 
 // The name the options are written under before they replace "DEV85.OPT".
@@ -74,6 +75,16 @@ bool writeLines(FileHandle file) {
 void applyDefaultSettings() {
     OptionsReadFailed = false;
     resetSettings();  // the current drive for the locations, "N", "Y", "N", "N", colours 7
+}
+
+void loadOptions() {
+    const FileHandle file = dosOpen(OptionsFileName, OpenMode::Read);
+    if (file != NoFile) {
+        readOptions(file);
+        return;
+    }
+    applyDefaultSettings();
+    OptionsReadFailed = dosExists(OptionsFileName) == 1;
 }
 
 void readOptions(FileHandle file) {
@@ -113,7 +124,7 @@ void shutdown() {
     // Settings that could not be read whole stay as the file holds them.
     const bool keepFile = OptionsReadFailed;
     OptionsReadFailed = false;
-    const FileHandle file = keepFile ? NoFile : dosCreate(OptionsTemporaryName);
+    const FileHandle file = keepFile ? NoFile : dosCreateNew(OptionsTemporaryName);
     if (file != NoFile) {
         bool ok = writeLines(file);
         ok = dosFlush(file) && ok;

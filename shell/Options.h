@@ -7,6 +7,10 @@
 // The DOS name of the options file; DOS resolves it in the current directory.
 constexpr const char* OptionsFileName = "DEV85.OPT";
 
+// The settings at start-up: read from the options file, or the defaults without one. A file
+// that is there but cannot be opened (no permission, not a regular file) is left as it is at
+// exit, as one that could not be read to its end.
+void loadOptions();
 // Reads every line of the open file into the settings and closes the file. Settings that
 // the file does not name keep the values a file start gives them (empty locations, print
 // options of three zero bytes, option E "N", colours 7).

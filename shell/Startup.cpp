@@ -44,13 +44,7 @@ std::string installedDataFolder() {
 
 int startUpFailure() { return Failure; }
 
-void readSettingsFile() {
-    const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
-    if (options == NoFile)
-        applyDefaultSettings();
-    else
-        readOptions(options);
-}
+void readSettingsFile() { loadOptions(); }
 
 int loadProgramScreens() {
     if (loadMenuScreens()) return 1;

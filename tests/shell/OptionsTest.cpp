@@ -2,9 +2,14 @@
 // takes short, missing, foreign and damaged lines.
 #include "shell/Options.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "ShellFixture.h"
+#include "platform/FileFaults.h"
 
 namespace {
 
@@ -134,6 +139,42 @@ TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
     EXPECT_NE(read("DEV85.OPT").find("J\x03\n"), std::string::npos);
     shutdown();  // no work file now: not an error
     EXPECT_TRUE(exists("DEV85.OPT"));
+}
+
+TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::string path = (folder / "DEV85.OPT").string();
+    const Case cases[] = {
+        // No permission (as the owner of the file sees it): the open fails, the file stays.
+        {"unreadable", [&] { write("DEV85.OPT", "AC:\\PROG\nJ\x02\n"); fileFaultFailNth(FileOp::Open, 1); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make();
+        const auto type = std::filesystem::symlink_status(path).type();
+        Settings.labelColour = 3;
+        loadOptions();
+        fileFaultReset();
+        EXPECT_EQ(Settings.labelColour, 7) << c.what;  // the defaults for this run
+        EXPECT_STREQ(Settings.programDir.combined, "C:") << c.what;
+        Settings.labelColour = 4;
+        shutdown();
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << c.what;
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(read("DEV85.OPT"), "AC:\\PROG\nJ\x02\n");
+        }
+        EXPECT_FALSE(exists("DEV85.$$$")) << c.what;
+    }
+    // Without a file the settings are written at exit, as ever.
+    std::filesystem::remove_all(path);
+    loadOptions();
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").substr(0, 3), "AC:");
 }
 
 }  // namespace
