@@ -16,6 +16,9 @@
 namespace {
 
 char Name[64] = "TEMP!.S85";
+// Where the work file was last made: it is removed there, wherever the work location has
+// been moved to since.
+char Made[64] = "";
 FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
 bool Private = false;        // a scratch file of the program's own instead of the named one
 
@@ -99,16 +102,34 @@ bool validInstance(int instance) {
            InstanceTable.rec[instance].kind >= 0 && InstanceTable.rec[instance].kind < FormKinds;
 }
 
+// Removes a closed work file, unless another program has taken it over (it holds the lock).
+void removeUnheld(const char* name) {
+    FileHandle h = dosOpen(name, OpenMode::ReadWrite);
+    if (h == NoFile) return;
+    if (dosLockExclusive(h)) dosDelete(name);
+    dosClose(h);
+}
+
 }  // namespace
 
 int createWorkFile() {
     closeWorkFile();
+    if (Made[0] && std::strcmp(Made, Name) != 0) {
+        removeUnheld(Made);  // made before the work location changed
+        Made[0] = 0;
+    }
     UnfetchedCount = 0;
     Image.reserve(ImageReserve);
     Known.reserve(ImageReserve);
     // The lock is taken before the file is emptied: a file another program holds stays whole.
-    Handle = Private ? hostScratchFile() : dosCreateLocked(Name);
-    return Handle == NoFile ? 0 : 1;
+    if (Private) {
+        Handle = hostScratchFile();
+        return Handle == NoFile ? 0 : 1;
+    }
+    Handle = dosCreateLocked(Name);
+    if (Handle == NoFile) return 0;
+    std::snprintf(Made, sizeof Made, "%s", Name);
+    return 1;
 }
 
 void closeWorkFile() {
@@ -122,16 +143,16 @@ void deleteWorkFile() {
         closeWorkFile();  // the scratch file has no name to delete
         return;
     }
+    char name[sizeof Made];
+    std::snprintf(name, sizeof name, "%s", Made[0] ? Made : Name);
+    Made[0] = 0;
     if (Handle != NoFile) {
-        dosDelete(Name);
+        dosDelete(name);
         closeWorkFile();
         return;
     }
     // Closed since the last return: delete it only if no other program has taken it over.
-    FileHandle h = dosOpen(Name, OpenMode::ReadWrite);
-    if (h == NoFile) return;
-    if (dosLockExclusive(h)) dosDelete(Name);
-    dosClose(h);
+    removeUnheld(name);
 }
 
 long workFileFailures() { return Failures; }
@@ -140,6 +161,7 @@ void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
     Private = false;
+    Made[0] = 0;
     Failures = 0;
     UnfetchedCount = 0;
     imageClear();

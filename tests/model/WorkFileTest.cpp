@@ -493,4 +493,23 @@ TEST_F(WorkFileTest, AClosedWorkFileNobodyHoldsIsDeletedAtExit) {
     EXPECT_FALSE(std::filesystem::exists(folder / "TEMP!.S85"));
 }
 
+TEST_F(WorkFileTest, TheWorkFileIsRemovedWhereItWasMadeAfterTheLocationMoves) {
+    std::filesystem::create_directory(folder / "NEW");
+    ASSERT_TRUE(std::filesystem::exists(folder / "TEMP!.S85"));
+    setWorkFileName("C:\\NEW\\TEMP!.S85");  // the settings page moved the work location
+    deleteWorkFile();
+    EXPECT_FALSE(std::filesystem::exists(folder / "TEMP!.S85"));
+
+    // A return begun after the move makes its work file in the new place; the old one goes.
+    setWorkFileName("TEMP!.S85");
+    ASSERT_EQ(createWorkFile(), 1);
+    setWorkFileName("C:\\NEW\\TEMP!.S85");
+    ASSERT_EQ(createWorkFile(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "TEMP!.S85"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "NEW" / "TEMP!.S85"));
+    closeWorkFile();
+    deleteWorkFile();
+    EXPECT_FALSE(std::filesystem::exists(folder / "NEW" / "TEMP!.S85"));
+}
+
 }  // namespace
