@@ -3,6 +3,7 @@
 #include "print/PrintEngine.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr int FailedKeywordWidth = 8;
 constexpr int BodyFirstRow = 2;  // the page body of the screen
 constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
+char MissingLayout[16] = "";  // the first layout of this run that could not be opened
 
 // The rows of the screen body that the printer box (the labels of the printer page) takes;
 // false when no printer page is loaded.
@@ -343,7 +345,10 @@ int printCopy(int index) {
     makeCurrent(kind, index);
 
     const RunLayout* layout = layoutOf(kind);
-    if (!layout) return 0;
+    if (!layout) {
+        if (!MissingLayout[0]) std::snprintf(MissingLayout, sizeof MissingLayout, "%s.P85", formFileCode(kind));
+        return 0;
+    }
 
     int marked = 0;
     int key = 0;
@@ -363,4 +368,9 @@ int printCopy(int index) {
 
 bool layoutReadFailed() { return LayoutFailed; }
 
-void clearLayoutFailure() { LayoutFailed = false; }
+const char* missingLayout() { return MissingLayout[0] ? MissingLayout : nullptr; }
+
+void clearLayoutFailure() {
+    LayoutFailed = false;
+    MissingLayout[0] = 0;
+}

@@ -13,7 +13,9 @@ constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs wit
 int printCopy(int index);
 // True once a layout read has failed since clearLayoutFailure: the run is to end.
 bool layoutReadFailed();
-void clearLayoutFailure();
+// The first layout file ("C.P85") that could not be opened since clearLayoutFailure, or null.
+const char* missingLayout();
+void clearLayoutFailure();  // both, for a new run
 // Fills the markers of one layout line of copy `index` and sends it (underlined when marked).
 void printLine(const char* layoutLine, int index, int marked);
 // The printed text of field `field` of the selected form kind; returns its length.

@@ -3,6 +3,7 @@
 #include "print/PrintMenu.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
@@ -59,10 +60,11 @@ void keepOptions() {
 }
 
 // A failure message stays in sight until a key is pressed: the main menu redraws over it.
-void holdMessage(int message) {
-    showMessage(message);
+void holdMessageText(const char* text) {
+    showMessageText(text);
     readKey();
 }
+void holdMessage(int message) { holdMessageText(MessageTable[message]); }
 
 bool anyMarked(const char* marks, int count) {
     for (int i = 0; i < count; ++i)
@@ -159,5 +161,10 @@ void printMenu() {
         holdMessage(MsgPrinterNotReady);
     } else if (layoutReadFailed()) {
         holdMessage(MsgDriveNotReady);  // a layout file could not be read to its end
+    }
+    if (const char* layout = missingLayout()) {  // the other forms were printed without it
+        char text[48];
+        std::snprintf(text, sizeof text, "Print layout %s not found", layout);
+        holdMessageText(text);
     }
 }

@@ -35,10 +35,12 @@ const char* const MessageTable[MessageCount] = {
     " ",
 };
 
-void showMessage(int n) {
+void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? MessageTable[n] : " "); }
+
+void showMessageText(const char* text) {
     clearWindow(23, 0, 23, 50);
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
-    writeText(23, 3, (n >= 0 && n < MessageCount) ? MessageTable[n] : " ");
+    writeText(23, 3, text);
     MessageShown = true;
     beep();
 }

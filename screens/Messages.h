@@ -20,5 +20,7 @@ extern bool MessageShown;
 // Clears row 23, columns 0-50, with the attribute in force; writes message n (a blank for a
 // number outside 0..29) at column 3 in bright messageColour; sets MessageShown; beeps.
 void showMessage(int n);
+// The same for a message made up at the time (one that names a file).
+void showMessageText(const char* text);
 
 void resetMessages();

@@ -155,6 +155,23 @@ TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
     EXPECT_EQ(printed(), "");
 }
 
+TEST_F(PrintMenuTest, AMissingLayoutIsReportedWhenTheRunEndsAndTheOtherFormsStillPrint) {
+    saveReturn("SMITH.R85", "JOHN", 2);
+    std::filesystem::remove(folder / "C.P85");
+    markAndPrint("1");
+    EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
+    EXPECT_NE(headlessRow(23).find("Print layout C.P85 not found"), std::string::npos) << headlessRow(23);
+    EXPECT_EQ(printed(), Line("FORM 1040 JOHN").str());
+    EXPECT_FALSE(printerOpen());
+
+    // A run with every layout there says nothing of the earlier one.
+    writeLayout("C", "SCHEDULE C!C0\n");
+    markAndPrint("1");
+    printMenu();
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_EQ(headlessRow(23).find("Print layout"), std::string::npos);
+}
+
 }  // namespace
 
 // The page pause shows its prompt on a cleared box, not over the printer box's texts, and the
