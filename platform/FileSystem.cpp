@@ -278,3 +278,9 @@ void memoryWriteFile(const std::string& hostPath, const std::string& bytes) {
 bool memoryReadFile(const std::string& hostPath, std::string* bytes) {
     return Memory && Memory->readFile(hostPath, bytes);
 }
+std::vector<std::string> memoryFolderNames(const std::string& hostPath) {
+    std::vector<std::string> names;
+    if (Memory) Memory->listFolder(hostPath, &names);
+    std::sort(names.begin(), names.end());
+    return names;
+}

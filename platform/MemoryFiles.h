@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // From now on every DOS file call works on a fresh, empty in-memory file system holding only
 // the folder "/" (useHostFileSystem goes back to this machine's files).
@@ -15,3 +16,5 @@ void memoryMakeFolder(const std::string& hostPath);
 void memoryWriteFile(const std::string& hostPath, const std::string& bytes);
 // The file's bytes; false when there is no such file.
 bool memoryReadFile(const std::string& hostPath, std::string* bytes);
+// The names of what a folder holds, files and folders, in byte order (none without the folder).
+std::vector<std::string> memoryFolderNames(const std::string& hostPath);
