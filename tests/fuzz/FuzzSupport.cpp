@@ -1,5 +1,6 @@
-// What every fuzz target shares: the private folder on drive C, writing inputs into it, the
-// delivered forms, and the byte picture of a field used to compare states.
+// What every fuzz target shares: the private folder on drive C (in memory, or on the disk when
+// Q85_FUZZ_DISK is set), writing inputs into it, the delivered forms, and the byte picture of a
+// field used to compare states.
 #include "fuzz/FuzzSupport.h"
 
 #include <unistd.h>
@@ -13,15 +14,19 @@
 #include <iterator>
 
 #include "platform/Headless.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
+#include "support/MemoryDisk.h"
 
 namespace {
 
 std::string Folder;
+std::string DataFolder = Q85_DATA_DIR;
+bool OnDisk = false;
 
 void removeFolder() {
     std::error_code ignored;
@@ -32,11 +37,18 @@ void removeFolder() {
 
 void fuzzSetUp() {
     if (!Folder.empty()) return;
-    char pattern[] = "/tmp/quillon85-fuzz-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) fuzzFault("no temporary folder");
-    Folder = made;
-    std::atexit(removeFolder);
+    OnDisk = std::getenv("Q85_FUZZ_DISK") != nullptr;
+    if (OnDisk) {
+        char pattern[] = "/tmp/quillon85-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) fuzzFault("no temporary folder");
+        Folder = made;
+        std::atexit(removeFolder);
+    } else {
+        Folder = "/fuzz";
+        useMemoryDiskWithDeliveredData(Folder);
+        DataFolder = MemoryDataFolder;
+    }
     useHeadlessBackend();
     dosResetDrives();
     dosSetDriveFolder('C', Folder);
@@ -46,6 +58,10 @@ void fuzzSetUp() {
 const std::string& fuzzFolder() { return Folder; }
 
 void fuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
+    if (!OnDisk) {
+        memoryWriteFile(Folder + "/" + name, std::string(reinterpret_cast<const char*>(data), size));
+        return;
+    }
     // A long run outlives careless cleaners of the temporary folder: the folder comes back.
     std::error_code ignored;
     std::filesystem::create_directories(Folder, ignored);
@@ -56,6 +72,11 @@ void fuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
 }
 
 std::string fuzzReadFile(const char* name) {
+    if (!OnDisk) {
+        std::string bytes;
+        memoryReadFile(Folder + "/" + name, &bytes);
+        return bytes;
+    }
     std::ifstream in(Folder + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -66,7 +87,7 @@ void fuzzLoadDeliveredForms() {
     resetScreens();
     resetSettings();
     if (!allocateTextPools()) fuzzFault("text pools");
-    dosSetDriveFolder('D', Q85_DATA_DIR);
+    dosSetDriveFolder('D', DataFolder);
     std::strcpy(Settings.programDir.combined, "D:");
     if (!loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:SCREENS.S85", MenuKind))
         fuzzFault("delivered menu screens");

@@ -16,9 +16,6 @@ class FaultWalkTest : public ReliabilityTest {
 protected:
     long tried = 0;
 
-    void writeFile(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
-    }
     // The fault plans of a walk: the n-th call of every kind, then a full disk every `step`
     // bytes up to what the clean run wrote.
     template <class Run>

@@ -1,6 +1,6 @@
-// The ground the reliability tests stand on: the headless backend, drive C on a fresh folder,
-// the delivered forms read and bound as at start-up, a sample return of many copies, and
-// pictures of the return in memory and of files on disk to compare states by.
+// The ground the reliability tests stand on: the headless backend, drive C on a fresh folder of
+// the in-memory file system, the delivered forms read and bound as at start-up, a sample
+// return of many copies, and pictures of the return and of its files to compare states by.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "model/WorkFile.h"
 #include "platform/FileFaults.h"
 #include "platform/Headless.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
@@ -32,6 +33,7 @@
 #include "screens/Settings.h"
 #include "screens/Video.h"
 #include "support/DeliveredForms.h"
+#include "support/MemoryDisk.h"
 
 constexpr FileOp AllFileOps[] = {FileOp::Create, FileOp::Open,  FileOp::Read,   FileOp::Write, FileOp::Seek,
                                  FileOp::Flush,  FileOp::Close, FileOp::Rename, FileOp::Delete};
@@ -138,12 +140,12 @@ protected:
     std::filesystem::path folder;
 
     void SetUp() override {
-        char pattern[] = "/tmp/q85-reliability-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = "/reliability";
+        useMemoryDiskWithDeliveredData(folder.string());
         fileFaultReset();
         dosResetDrives();
         dosSetDriveFolder('C', folder.string());
-        dosSetDriveFolder('D', Q85_DATA_DIR);
+        dosSetDriveFolder('D', MemoryDataFolder);
         dosSetCurrentDrive('C');
         resetReturnTables();
         resetLineEditor();
@@ -161,21 +163,22 @@ protected:
         fileFaultReset();
         closeWorkFile();
         dosResetDrives();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        useHostFileSystem();
     }
 
     std::string fileBytes(const std::string& name) const {
-        std::ifstream in(folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string bytes;
+        memoryReadFile((folder / name).string(), &bytes);
+        return bytes;
     }
-    bool exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
-    std::vector<std::string> folderNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+    bool exists(const std::string& name) const {
+        std::string ignored;
+        return memoryReadFile((folder / name).string(), &ignored);
     }
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        memoryWriteFile((folder / name).string(), bytes);
+    }
+    std::vector<std::string> folderNames() const { return memoryFolderNames(folder.string()); }
     static bool messageShows(const char* text) { return headlessRow(23).find(text) != std::string::npos; }
 
     static void fill(int kind, int salt) {
