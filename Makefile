@@ -10,6 +10,7 @@ PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libh
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 60
+FUZZ_RUNS  ?=
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
@@ -59,22 +60,32 @@ fuzz-deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
 
-# Each reader of outside bytes under libFuzzer for FUZZ_TIME seconds, starting from its seed
-# corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
+# Each reader of outside bytes under libFuzzer, the five side by side, for FUZZ_TIME seconds
+# (or FUZZ_RUNS inputs each, whichever ends first), starting from its seed corpus; new inputs
+# gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
 fuzz: deps fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_FUZZ=ON \
 	  -DQ85_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
 	@set -e; targets=$$(ls tests/fuzz/corpus); \
 	for t in $$targets; do cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_$$t; done; \
 	mkdir -p $(FUZZ_BUILD)/crashes; \
+	echo "== $$(echo $$targets) side by side for $(FUZZ_TIME) s$(if $(FUZZ_RUNS), or $(FUZZ_RUNS) inputs each)"; \
+	pids=""; \
 	for t in $$targets; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
-	  echo "== fuzz_$$t for $(FUZZ_TIME) s"; \
-	  (cd $(FUZZ_BUILD) && ./fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=4096 \
-	    -print_final_stats=1 -artifact_prefix=crashes/$$t- corpus/$$t ../tests/fuzz/corpus/$$t \
-	    > fuzz_$$t.log 2>&1) || { tail -40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
-	  grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" $(FUZZ_BUILD)/fuzz_$$t.log; \
-	done
+	  (cd $(FUZZ_BUILD) && exec ./fuzz_$$t -max_total_time=$(FUZZ_TIME) $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS)) \
+	    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=crashes/$$t- \
+	    corpus/$$t ../tests/fuzz/corpus/$$t > fuzz_$$t.log 2>&1) & \
+	  pids="$$pids $$!"; \
+	done; \
+	failed=0; set -- $$pids; \
+	for t in $$targets; do \
+	  if ! wait $$1; then failed=1; echo "== fuzz_$$t found a fault:"; tail -40 $(FUZZ_BUILD)/fuzz_$$t.log; fi; \
+	  shift; \
+	  echo "== fuzz_$$t"; \
+	  grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" $(FUZZ_BUILD)/fuzz_$$t.log || true; \
+	done; \
+	exit $$failed
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
