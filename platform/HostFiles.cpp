@@ -48,7 +48,8 @@ FileHandle hostOpenRead(const char* path) {
         errno = ENOENT;
         return failed();
     }
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe under the name is refused, not read.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return failed();
     struct stat st{};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -56,6 +57,7 @@ FileHandle hostOpenRead(const char* path) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return failed();
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return adoptHostDescriptor(fd);
 }
 

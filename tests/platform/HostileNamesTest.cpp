@@ -87,6 +87,7 @@ TEST(HostileNames, PipesDevicesAndFoldersAreTreatedAsMissingWithoutWaiting) {
         for (const Opener& w : Writers) EXPECT_EQ(w.open(name), NoFile) << name << ", " << w.what;
         EXPECT_EQ(dosExists(name), 1) << name;
     }
+    EXPECT_EQ(hostOpenRead(dir.host("FIFO.R85").c_str()), NoFile);  // a return named on the command line
     EXPECT_EQ(std::filesystem::status(dir.host("DEV85.OPT")).type(), std::filesystem::file_type::fifo);
     DosFindData found;
     EXPECT_EQ(dosFindFirst("C:\\*.R85", &found), 0);
