@@ -153,6 +153,17 @@ const TraceStep* stepOfField(int instance, int field) {
     for (int n = 0; shared && n < MaxFormFields; ++n)
         if (n != field && FormFields[kind][n].data == shared)
             if (const TraceStep* step = lastStepOf(placeOf(n))) return step;
+    // A variable that a single-copy form shares with another form (Schedule G's taxable income
+    // is the Form 1040's line 37) is given by the other form's step.
+    for (int k = 0; shared && k < FormKinds; ++k) {
+        if (k == kind || (k > 0 && FormCatalogue[k].maxCopies > 1)) continue;
+        const int16_t other = static_cast<int16_t>(k == 0 ? 0 : findCopy(k, 1));
+        for (int n = 0; n < MaxFormFields; ++n)
+            if (FormFields[k][n].data == shared)
+                if (const TraceStep* step = lastStepOf(Place{PlaceKind::Line, static_cast<int16_t>(k), other,
+                                                             static_cast<int16_t>(n), nullptr}))
+                    return step;
+    }
     return nullptr;
 }
 

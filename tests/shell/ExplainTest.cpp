@@ -13,6 +13,7 @@
 #include "calc/FieldAccess.h"
 #include "files/ReturnFile.h"
 #include "platform/Platform.h"
+#include "support/TraceChecks.h"
 #include "screens/lines/1040.h"
 #include "shell/Startup.h"
 
@@ -41,41 +42,6 @@ protected:
     }
 };
 
-
-// The steps of the last traced run, with the place of each read checked against what the
-// run itself wrote there before the read.
-const TraceStep* stepBefore(const Place& place, int stepsBefore) {
-    const std::vector<TraceStep>& steps = traceSteps();
-    for (int i = stepsBefore - 1; i >= 0; --i)
-        if (steps[static_cast<size_t>(i)].target == place) return &steps[static_cast<size_t>(i)];
-    return nullptr;
-}
-
-bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-6 * std::fabs(b); }
-
-// Whether the step's value follows from its inputs as its form says.
-bool followsFromInputs(const TraceStep& step) {
-    std::vector<double> in;
-    for (int i = 0; i < step.inputCount; ++i) {
-        const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
-        if (!read.code) in.push_back(read.value);
-    }
-    double sum = 0;
-    for (double v : in) sum += v;
-    switch (step.form) {
-        case RuleForm::Sum: return near(step.value, sum);
-        case RuleForm::Difference:
-        case RuleForm::DifferenceAtLeastZero:
-            for (double x : in) {
-                const double d = 2 * x - sum;
-                if (near(step.value, step.form == RuleForm::Difference ? d : (d > 0 ? d : 0))) return true;
-            }
-            return false;
-        case RuleForm::Other: return true;
-    }
-    return true;
-}
-
 // The withholding lines of the Form 1040 keep what was typed on a return without W-2 worksheets.
 bool keepsTypedAmount(int kind, int field) {
     return kind == Kind1040 && (field == f1040::TaxWithheld.field || field == f1040::ExcessFica.field) &&
@@ -92,38 +58,17 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
         explainLine(0, 0);
         const std::vector<TraceStep>& steps = traceSteps();
         ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
         int sums = 0;
         for (const TraceStep& step : steps) {
-            SCOPED_TRACE(testing::Message() << "step of kind " << step.target.kind << " instance "
-                                            << step.target.instance << " index " << step.target.index << ": "
-                                            << (step.rule ? step.rule : ""));
-            for (int i = 0; i < step.inputCount; ++i) {
-                const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
-                if (const TraceStep* wrote = stepBefore(read.place, read.stepsBefore))
-                    EXPECT_EQ(static_cast<float>(read.value), static_cast<float>(wrote->held))
-                        << "input kind " << read.place.kind << " index " << read.place.index;
-            }
-            EXPECT_TRUE(followsFromInputs(step)) << "value " << step.value;
             if (step.form != RuleForm::Other) ++sums;
-            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) EXPECT_NE(step.rule, nullptr);
+            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind))
+                EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
         }
         EXPECT_GT(sums, 10);
         // Every line the form marks as calculated was given by a step of the computation.
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-            const int kind = InstanceTable.rec[i].kind;
-            for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
-                if (!markedCalculated(kind, n) || keepsTypedAmount(kind, n)) continue;
-                EXPECT_NE(stepOfField(i, n), nullptr) << formFileCode(kind) << " copy " << InstanceTable.rec[i].copy
-                                                      << " field " << n;
-            }
-        }
+        EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(keepsTypedAmount)), "");
     }
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\n";
-    return s;
 }
 
 // One line of the rich return, with what the 1040 gets before it is explained, and the text.
@@ -190,7 +135,7 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(load("RICH.R85"));
         setAmt(F::OtherIncome, c.otherIncome);
-        EXPECT_EQ(joined(explanationText(explainLine(0, c.field))), c.text);
+        EXPECT_EQ(trace_checks::joined(explanationText(explainLine(0, c.field))), c.text);
     }
 }
 

@@ -1,0 +1,99 @@
+// What a traced recalculation must hold for every step it recorded: each input is what the run
+// itself stored there last before the read, and a sum or difference follows from its inputs.
+#pragma once
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/Explain.h"
+#include "calc/Trace.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+
+namespace trace_checks {
+
+// Lines joined, each ended by a newline, so a list of faults compares with "" readably.
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+// The last step at the place among the first `stepsBefore` steps of the trace.
+inline const TraceStep* stepBefore(const Place& place, int stepsBefore) {
+    const std::vector<TraceStep>& steps = traceSteps();
+    for (int i = stepsBefore - 1; i >= 0; --i)
+        if (steps[static_cast<size_t>(i)].target == place) return &steps[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+inline bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-6 * std::fabs(b); }
+
+// Whether the step's value follows from its inputs (codes aside) as its form says: a sum, or one
+// input less the others (at least 0 for that form).
+inline bool followsFromInputs(const TraceStep& step) {
+    std::vector<double> in;
+    for (int i = 0; i < step.inputCount; ++i) {
+        const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
+        if (!read.code) in.push_back(read.value);
+    }
+    double sum = 0;
+    for (double v : in) sum += v;
+    switch (step.form) {
+        case RuleForm::Sum: return near(step.value, sum);
+        case RuleForm::Difference:
+        case RuleForm::DifferenceAtLeastZero:
+            for (double x : in) {
+                const double d = 2 * x - sum;
+                if (near(step.value, step.form == RuleForm::Difference ? d : (d > 0 ? d : 0))) return true;
+            }
+            return false;
+        case RuleForm::Other: return true;
+    }
+    return true;
+}
+
+inline std::string describe(const TraceStep& step) {
+    std::ostringstream s;
+    const int kind = step.target.kind;
+    s << (step.target.what == PlaceKind::Working ? "working value" : formFileCode(kind)) << " place "
+      << step.target.instance << ":" << step.target.index << " (" << (step.rule ? step.rule : "no rule") << ")";
+    return s.str();
+}
+
+// Every fault of the last trace: an input that is not what the run stored there before, a sum or
+// difference that does not follow from its inputs.
+inline std::vector<std::string> faultsOfTrace() {
+    std::vector<std::string> faults;
+    for (const TraceStep& step : traceSteps()) {
+        for (int i = 0; i < step.inputCount; ++i) {
+            const TracedRead& read = traceInputs()[static_cast<size_t>(step.firstInput + i)];
+            const TraceStep* wrote = stepBefore(read.place, read.stepsBefore);
+            if (wrote && static_cast<float>(read.value) != static_cast<float>(wrote->held))
+                faults.push_back(describe(step) + ": input " + describe(*wrote) + " read " + std::to_string(read.value) +
+                                 ", stored " + std::to_string(wrote->held));
+        }
+        if (!followsFromInputs(step)) faults.push_back(describe(step) + ": value " + std::to_string(step.value) +
+                                                       " does not follow from its inputs");
+    }
+    return faults;
+}
+
+// The fields the forms mark "C" that no step of the last trace gave, but those `skip` allows.
+template <typename Skip>
+std::vector<std::string> calculatedLinesWithoutStep(Skip skip) {
+    std::vector<std::string> missing;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        const int kind = InstanceTable.rec[i].kind;
+        if (kind < 0 || kind >= FormKinds) continue;
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n)
+            if (markedCalculated(kind, n) && !skip(kind, n) && !stepOfField(i, n))
+                missing.push_back(std::string(formFileCode(kind)) + " copy " + std::to_string(InstanceTable.rec[i].copy) +
+                                  " field " + std::to_string(n));
+    }
+    return missing;
+}
+
+}  // namespace trace_checks
