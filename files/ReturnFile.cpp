@@ -364,7 +364,7 @@ int readReturnRecords(int handle) {
             } else {
                 storeCopy(def.lastCopy);
             }
-            selectForm(kind);
+            if (!selectFormFields(kind)) return 0;
             resetFields(FormFields[kind], &FormIndex[kind], 0);
             def.lastCopy = static_cast<int16_t>(n);
             def.residentCopy = static_cast<int16_t>(n);

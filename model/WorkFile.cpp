@@ -21,6 +21,7 @@ char Name[64] = "TEMP!.S85";
 char Made[64] = "";
 FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
 bool Private = false;        // a scratch file of the program's own instead of the named one
+FileHandle Scratch = NoFile;  // that scratch file, kept from one return to the next
 
 unsigned char Buffer[MaxWorkRecordSize];
 long Failures = 0;
@@ -123,7 +124,13 @@ int createWorkFile() {
     Known.reserve(ImageReserve);
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     if (Private) {
-        Handle = hostScratchFile();
+        // One scratch file serves every return of the run, emptied for each.
+        if (Scratch != NoFile && !dosTruncate(Scratch)) {
+            dosClose(Scratch);
+            Scratch = NoFile;
+        }
+        if (Scratch == NoFile) Scratch = hostScratchFile();
+        Handle = Scratch;
         return Handle == NoFile ? 0 : 1;
     }
     Handle = dosCreateLocked(Name);
@@ -133,14 +140,16 @@ int createWorkFile() {
 }
 
 void closeWorkFile() {
-    if (Handle != NoFile) dosClose(Handle);
+    if (Handle != NoFile && Handle != Scratch) dosClose(Handle);
     Handle = NoFile;
     imageClear();
 }
 
 void deleteWorkFile() {
     if (Private) {
-        closeWorkFile();  // the scratch file has no name to delete
+        closeWorkFile();
+        if (Scratch != NoFile) dosClose(Scratch);  // it has no name to delete
+        Scratch = NoFile;
         return;
     }
     char name[sizeof Made];
@@ -160,6 +169,8 @@ long workFileFailures() { return Failures; }
 void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
+    if (Scratch != NoFile) dosClose(Scratch);
+    Scratch = NoFile;
     Private = false;
     Made[0] = 0;
     Failures = 0;

@@ -217,6 +217,12 @@ int dosFlush(FileHandle h) {
     return f->fs->sync(f->fd) ? 1 : 0;
 }
 
+int dosTruncate(FileHandle h) {
+    OpenFile* f = fileOf(h);
+    if (!f || f->kind != Kind::Disk) return 0;
+    return ftruncate(f->fd, 0) == 0 && lseek(f->fd, 0, SEEK_SET) == 0 ? 1 : 0;
+}
+
 int dosClose(FileHandle h) {
     bool fail = faulted(FileOp::Close);
     OpenFile* f = fileOf(h);

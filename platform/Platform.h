@@ -73,6 +73,7 @@ long dosRead(FileHandle h, void* buf, size_t n);        // bytes read, -1 on err
 long dosWrite(FileHandle h, const void* buf, size_t n); // bytes written, -1 on error
 long dosSeek(FileHandle h, long offset, int whence);    // SEEK_SET/CUR/END; new position or -1
 int dosFlush(FileHandle h);                             // to the disk; 1 ok, 0 failed
+int dosTruncate(FileHandle h);                          // empties a disk file; 1 ok, 0 failed
 int dosClose(FileHandle h);                             // 1 ok, 0 failed
 int dosDelete(const char* path);                        // 1 ok, 0 failed
 int dosExists(const char* path);                        // 1 when anything has the name

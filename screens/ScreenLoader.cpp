@@ -205,6 +205,16 @@ int ensureFormScreens(int kind) {
     return form.screensLoaded;
 }
 
+int selectFormFields(int kind) {
+    if (kind < 0 || kind >= FormKinds) return 0;
+    // A field table that was read has its types; the label texts may have been given up since.
+    if (FormFields[kind][0].type != 0) {
+        selectForm(kind);
+        return 1;
+    }
+    return ensureFormScreens(kind);
+}
+
 void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     int first = 0;
     int last = index->lastFieldIndex;

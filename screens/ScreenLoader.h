@@ -38,6 +38,10 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
 // form sharing its pool as not loaded. Returns the form's screensLoaded.
 int ensureFormScreens(int kind);
 
+// Selects the form; when its screen file was never read (a command reads only the files of the
+// kinds a return holds), reads it first. 1 when the form's field table is there.
+int selectFormFields(int kind);
+
 // Blanks the values of a page's fields (page 0: every field of the set): overridden "N",
 // supportLink 0, the bound value to its type's blank.
 void resetFields(FieldDef* fields, ScreenIndex* index, int page);

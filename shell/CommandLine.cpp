@@ -56,41 +56,52 @@ int runCommandLine(int argc, char** argv) {
     std::string underline, alternate;
     const auto yn = CLI::IsMember({"Y", "N"}, CLI::ignore_case);
 
+    // Every command is named (the help lists them); only the one named gets its options, which
+    // spares a command the cost of setting up all the others.
     CLI::App* totals = app.add_subcommand("totals", "Load and recalculate each return and print its totals line.");
-    totals->add_option("FILE", files, "saved returns (.R85)")->required();
-    totals->add_flag("--json", asJson, "one JSON object per line");
-
     CLI::App* showCommandLine = app.add_subcommand("show", "The copies of a return and every line that holds a value.");
-    showCommandLine->add_option("FILE", show.file, "a saved return (.R85)")->required();
-    showCommandLine->add_option("--form", show.form, "only the copies of this form, or this copy of it")
-        ->type_name("CODE[:COPY]");
-    showCommandLine->add_option("--why", show.why, "why this line holds its value: the lines and rule it came from")
-        ->type_name("CODE:COPY:FIELD")
-        ->excludes("--form");
-    showCommandLine->add_flag("--json", show.json, "one JSON object");
-
     CLI::App* printCommandLine = app.add_subcommand("print", "Print returns as menu choice 3 does, without page pauses.");
-    printCommandLine->add_option("FILE", print.files, "saved returns (.R85)")->required();
-    printCommandLine->add_option("--to", print.target, "a file, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
-        ->type_name("TARGET");
-    printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040")
-        ->check(CLI::Range(1, MaxPrintSelection))
-        ->type_name("N");
-    printCommandLine->add_option("--underline", underline, "N underlines the marked lines")->check(yn)->type_name("Y|N");
-    printCommandLine->add_option("--alternate", alternate, "N marks every second line")->check(yn)->type_name("Y|N");
-
     CLI::App* check = app.add_subcommand("check", "Load each return and report those that fail.");
-    check->add_option("FILE", files, "saved returns (.R85)")->required();
-
     CLI::App* exportCommandLine = app.add_subcommand("export", "The JSON form of a return.");
-    exportCommandLine->add_option("FILE", file, "a saved return (.R85)")->required();
-    exportCommandLine->add_option("-o,--output", other, "write it to this file instead of standard output")
-        ->type_name("OUT.json");
-
     CLI::App* importCommandLine = app.add_subcommand("import", "Build a return from its JSON form and save it.");
-    importCommandLine->add_option("IN", file, "the JSON form of a return")->required()->type_name("IN.json");
-    importCommandLine->add_option("NAME", other, "the return file to write")->required()->type_name("NAME.R85");
-    importCommandLine->add_flag("--force", force, "write over an existing file");
+    const std::string named = argv[1];
+
+    if (named == "totals") {
+        totals->add_option("FILE", files, "saved returns (.R85)")->required();
+        totals->add_flag("--json", asJson, "one JSON object per line");
+    }
+    if (named == "show") {
+        showCommandLine->add_option("FILE", show.file, "a saved return (.R85)")->required();
+        showCommandLine->add_option("--form", show.form, "only the copies of this form, or this copy of it")
+            ->type_name("CODE[:COPY]");
+        showCommandLine->add_option("--why", show.why, "why this line holds its value: the lines and rule it came from")
+            ->type_name("CODE:COPY:FIELD")
+            ->excludes("--form");
+        showCommandLine->add_flag("--json", show.json, "one JSON object");
+    }
+    if (named == "print") {
+        printCommandLine->add_option("FILE", print.files, "saved returns (.R85)")->required();
+        printCommandLine->add_option("--to", print.target, "a file, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
+            ->type_name("TARGET");
+        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040")
+            ->check(CLI::Range(1, MaxPrintSelection))
+            ->type_name("N");
+        printCommandLine->add_option("--underline", underline, "N underlines the marked lines")->check(yn)->type_name("Y|N");
+        printCommandLine->add_option("--alternate", alternate, "N marks every second line")->check(yn)->type_name("Y|N");
+    }
+    if (named == "check") {
+        check->add_option("FILE", files, "saved returns (.R85)")->required();
+    }
+    if (named == "export") {
+        exportCommandLine->add_option("FILE", file, "a saved return (.R85)")->required();
+        exportCommandLine->add_option("-o,--output", other, "write it to this file instead of standard output")
+            ->type_name("OUT.json");
+    }
+    if (named == "import") {
+        importCommandLine->add_option("IN", file, "the JSON form of a return")->required()->type_name("IN.json");
+        importCommandLine->add_option("NAME", other, "the return file to write")->required()->type_name("NAME.R85");
+        importCommandLine->add_flag("--force", force, "write over an existing file");
+    }
 
     // A word that names no command would otherwise be reported as a missing command.
     bool known = argv[1][0] == '-';

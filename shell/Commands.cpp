@@ -273,8 +273,8 @@ bool startCommands() {
     usePrivateWorkFile();
     readSettingsFile();
     if (!allocateTextPools()) return fails("", MessageTable[MsgNoMemory]);
-    if (!loadProgramScreens()) return fails("", MessageTable[MsgNoScreenFile]);
-    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    if (!loadProgramScreens(false)) return fails("", MessageTable[MsgNoScreenFile]);
+    // The form screens are read as a return needs them: a one-copy return reads one file.
     bindFields(1);
     bindFields(2);
     return true;

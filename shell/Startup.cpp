@@ -24,10 +24,17 @@ namespace {
 
 int Failure = 0;
 
-int loadMenuScreens() {
+// The menu screens of the program files location: read, or only found when `read` is false (a
+// command shows no menu and needs to know only where the screen and print files are).
+int loadMenuScreens(bool read) {
     char name[ScreenNameCapacity];
     buildPath(name, sizeof name, programFilesLocation(), "SCREENS", ".S85");
-    return name[0] != 0 && loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+    if (name[0] == 0) return 0;
+    if (read) return loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+    const FileHandle h = dosOpen(name, OpenMode::Read);
+    if (h == NoFile) return 0;
+    dosClose(h);
+    return 1;
 }
 
 // The data folder of an installed program: the path from the folder of the program file to it
@@ -46,15 +53,15 @@ int startUpFailure() { return Failure; }
 
 void readSettingsFile() { loadOptions(); }
 
-int loadProgramScreens() {
-    if (loadMenuScreens()) return 1;
+int loadProgramScreens(bool read) {
+    if (loadMenuScreens(read)) return 1;
     defaultLocations();
-    if (loadMenuScreens()) return 1;
+    if (loadMenuScreens(read)) return 1;
     // Installed: the screen and print files delivered with the program, in its data folder.
     dosSetDriveFolder(DataDrive, installedDataFolder());
     if (!dosDriveReady(DataDrive)) return 0;
     useInstalledProgramFiles(true);
-    if (loadMenuScreens()) return 1;
+    if (loadMenuScreens(read)) return 1;
     useInstalledProgramFiles(false);
     return 0;
 }
@@ -83,7 +90,7 @@ int startUp() {
     MenuFields[0].data = &DateText;
     MenuFields[1].data = &TimeText;
 
-    if (!loadProgramScreens()) {
+    if (!loadProgramScreens(true)) {
         showMessage(MsgNoScreenFile);
         showCursor();
         Failure = MsgNoScreenFile;

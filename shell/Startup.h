@@ -15,8 +15,9 @@ int startUpFailure();
 void readSettingsFile();
 // Loads the menu screens from the program location, else from the current drive (all
 // locations then take their defaults), else from the data folder installed with the program
-// (the screen and print files are then read there); 1 when loaded.
-int loadProgramScreens();
+// (the screen and print files are then read there); 1 when loaded. With `read` false the menu
+// file is only looked for, not read: a command finds the program files the same way.
+int loadProgramScreens(bool read);
 // The binding phase: the second group of forms.
 void bindingPhase();
 // The four phases in order; returns the program's exit status.

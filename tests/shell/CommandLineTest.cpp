@@ -131,6 +131,8 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
         {"import missing.json NEW.R85", 1, "", "quillon85: missing.json: No such file or directory\n"},
     };
+    // The work file of a full-screen program on the same folder is never touched.
+    write("TEMP!.S85", "held by another program");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const Outcome r = run(c.arguments);
@@ -150,6 +152,8 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     // The print run that skipped the damaged return printed the other one, Form 1040 only.
     const std::string printed = read(folder / "printed.txt");
     EXPECT_NE(printed.find("JOHN"), std::string::npos);
+    EXPECT_EQ(read(folder / "TEMP!.S85"), "held by another program");
+    EXPECT_FALSE(fs::exists(folder / "DEV85.OPT"));
     EXPECT_FALSE(fs::exists(folder / "bad.json"));
     EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
 }
