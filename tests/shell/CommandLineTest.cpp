@@ -127,6 +127,7 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"print ONE.R85 --underline X", 2, "", "", true},
         {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: Printer not ready\n"},
         {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"print ONE.R85 --to one.pdf --select 2", 0, "", ""},
         {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
         {"import missing.json NEW.R85", 1, "", "quillon85: missing.json: No such file or directory\n"},
@@ -152,6 +153,7 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     // The print run that skipped the damaged return printed the other one, Form 1040 only.
     const std::string printed = read(folder / "printed.txt");
     EXPECT_NE(printed.find("JOHN"), std::string::npos);
+    EXPECT_EQ(read(folder / "one.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(read(folder / "TEMP!.S85"), "held by another program");
     EXPECT_FALSE(fs::exists(folder / "DEV85.OPT"));
     EXPECT_FALSE(fs::exists(folder / "bad.json"));
