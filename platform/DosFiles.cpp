@@ -220,7 +220,7 @@ int dosFlush(FileHandle h) {
 int dosTruncate(FileHandle h) {
     OpenFile* f = fileOf(h);
     if (!f || f->kind != Kind::Disk) return 0;
-    return ftruncate(f->fd, 0) == 0 && lseek(f->fd, 0, SEEK_SET) == 0 ? 1 : 0;
+    return f->fs->truncate(f->fd) && f->fs->seek(f->fd, 0, SEEK_SET) == 0 ? 1 : 0;
 }
 
 int dosClose(FileHandle h) {
