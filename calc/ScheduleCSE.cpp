@@ -56,41 +56,55 @@ void computeScheduleC(int copy) {
 
 void computeScheduleSE(int copy) {
     const char owner = chr(SE::Owner);
-    if (owner == '1') setGuarded(SE::FarmProfit, amt(f1040::FarmIncome));
-    setAmt(SE::FarmTotal, amt(SE::FarmProfit) + amt(SE::FarmPartnerships));
-    setGuarded(SE::NonfarmProfit, sumOwnersC(C_54, owner));
-    setAmt(SE::NonfarmTotal, amt(SE::NonfarmProfit) + amt(SE::OtherNonfarm));
+    if (owner == '1')
+        setGuarded(SE::FarmProfit, amt(f1040::FarmIncome), Rule{"the farm income of Form 1040 line 19 (yours)"});
+    setAmt(SE::FarmTotal, amt(SE::FarmProfit) + amt(SE::FarmPartnerships), Rule{"line 1c = line 1a + line 1b", RuleForm::Sum});
+    setGuarded(SE::NonfarmProfit, sumOwnersC(C_54, owner),
+               Rule{"the total of line 32 of the Schedules C of this copy's owner", RuleForm::Sum});
+    setAmt(SE::NonfarmTotal, amt(SE::NonfarmProfit) + amt(SE::OtherNonfarm), Rule{"line 2c = line 2a + line 2b", RuleForm::Sum});
     // Farm optional method.
     if (isCalculated(SE::FarmGrossProfits) && amt(SE::FarmProfit) > 0 && amt(SE::FarmProfit) <= OptionalLimit)
-        setAmt(SE::FarmGrossProfits, amt(SE::FarmProfit));
-    if (amt(SE::FarmGrossProfits) > OptionalLimit) setAmt(SE::FarmGrossProfits, OptionalLimit);
+        setAmt(SE::FarmGrossProfits, amt(SE::FarmProfit),
+               Rule{"the farm profit of line 1a, when it is more than 0 and not more than 1,600"});
+    if (amt(SE::FarmGrossProfits) > OptionalLimit)
+        setAmt(SE::FarmGrossProfits, OptionalLimit, Rule{"no more than 1,600"});
     setAmt(SE::FarmOptional,
-           lesser(amt(SE::FarmGrossProfits) + amt(SE::FarmPartnershipsGross), OptionalLimit));
-    setAmt(SE::OptionalRoom, OptionalLimit - amt(SE::FarmOptional));
-    setGuarded(SE::NonfarmGross, sumOwnersC(C_24, owner));
+           lesser(amt(SE::FarmGrossProfits) + amt(SE::FarmPartnershipsGross), OptionalLimit),
+           Rule{"line 5 = line 3 + line 4, but no more than 1,600"});
+    setAmt(SE::OptionalRoom, OptionalLimit - amt(SE::FarmOptional), Rule{"line 6 = 1,600 - line 5"});
+    setGuarded(SE::NonfarmGross, sumOwnersC(C_24, owner),
+               Rule{"the total of line 5 of the Schedules C of this copy's owner", RuleForm::Sum});
     const double nonfarmGross = amt(SE::NonfarmGross) + amt(SE::OtherNonfarmGross);
-    setAmt(SE::NonfarmOptional, amt(SE::FarmOptional) > 0 ? 0 : lesser(nonfarmGross, OptionalLimit));
-    setAmt(SE::FarmEarnings, amt(SE::FarmOptional) > 0 ? amt(SE::FarmOptional) : amt(SE::FarmTotal));
+    setAmt(SE::NonfarmOptional, amt(SE::FarmOptional) > 0 ? 0 : lesser(nonfarmGross, OptionalLimit),
+           Rule{"line 8 = line 7a + line 7b, but no more than 1,600; 0 when line 5 is used"});
+    setAmt(SE::FarmEarnings, amt(SE::FarmOptional) > 0 ? amt(SE::FarmOptional) : amt(SE::FarmTotal),
+           Rule{"line 9a = line 5 when it is more than 0, else line 1c"});
     // Nonfarm optional method: only for net nonfarm earnings below 1600 and below two-thirds
     // of the gross nonfarm income; otherwise the actual net earnings count.
     const double netNonfarm = amt(SE::NonfarmTotal);
     const bool optional =
         amt(SE::NonfarmOptional) > 0 && netNonfarm < OptionalLimit && netNonfarm < nonfarmGross * 2 / 3;
-    setAmt(SE::NonfarmEarnings, optional ? amt(SE::NonfarmOptional) : netNonfarm);
-    setAmt(SE::NetEarnings, amt(SE::FarmEarnings) + amt(SE::NonfarmEarnings));
-    setAmt(SE::SocialSecurityWages, owner == '1' ? amt(f1040::WagesYou) : amt(f1040::WagesSpouse));
+    setAmt(SE::NonfarmEarnings, optional ? amt(SE::NonfarmOptional) : netNonfarm,
+           Rule{"line 9b = line 8 when line 2c is under 1,600 and under two thirds of lines 7a and 7b, else line 2c"});
+    setAmt(SE::NetEarnings, amt(SE::FarmEarnings) + amt(SE::NonfarmEarnings), Rule{"line 10 = line 9a + line 9b", RuleForm::Sum});
+    setAmt(SE::SocialSecurityWages, owner == '1' ? amt(f1040::WagesYou) : amt(f1040::WagesSpouse),
+           Rule{"the wages of this copy's owner, Form 1040 line 7"});
     if (amt(SE::NetEarnings) < MinimumNetEarnings || chr(SE::ExemptMinister) == 'Y') {
-        setAmt(SE::WagesAndTips, 0);
-        setAmt(SE::EarningsBaseLeft, 0);
-        setAmt(SE::EarningsSubjectToTax, 0);
-        setAmt(SE::SelfEmploymentTax, 0);
+        constexpr Rule None{"0: the net earnings are under 400 or the minister is exempt"};
+        setAmt(SE::WagesAndTips, 0, None);
+        setAmt(SE::EarningsBaseLeft, 0, None);
+        setAmt(SE::EarningsSubjectToTax, 0, None);
+        setAmt(SE::SelfEmploymentTax, 0, None);
     } else {
-        setAmt(SE::WagesAndTips, amt(SE::SocialSecurityWages) + amt(SE::UnreportedTips));
+        setAmt(SE::WagesAndTips, amt(SE::SocialSecurityWages) + amt(SE::UnreportedTips),
+               Rule{"line 12c = line 12a + line 12b, once line 10 is 400 or more"});
         const double room = EarningsBase - amt(SE::WagesAndTips);
-        setAmt(SE::EarningsBaseLeft, room > 0 ? room : 0);
-        setAmt(SE::EarningsSubjectToTax, lesser(amt(SE::NetEarnings), amt(SE::EarningsBaseLeft)));
+        setAmt(SE::EarningsBaseLeft, room > 0 ? room : 0, Rule{"line 13 = 39,600 - line 12c, but not less than 0"});
+        setAmt(SE::EarningsSubjectToTax, lesser(amt(SE::NetEarnings), amt(SE::EarningsBaseLeft)),
+               Rule{"line 14 = the smaller of line 10 and line 13"});
         const double subject = amt(SE::EarningsSubjectToTax);
-        setAmt(SE::SelfEmploymentTax, subject < EarningsBase ? subject * SeTaxRate : MaximumSeTax);
+        setAmt(SE::SelfEmploymentTax, subject < EarningsBase ? subject * SeTaxRate : MaximumSeTax,
+               Rule{"line 16 = 11.8% of line 14 (4,672.80 when line 14 is 39,600)"});
     }
-    publishCopy(SE::Kind, SE_25, copy, amt(SE::SelfEmploymentTax));
+    publishCopy(SE::Kind, SE_25, copy, amt(SE::SelfEmploymentTax), Rule{"the self-employment tax of line 16 of this copy"});
 }

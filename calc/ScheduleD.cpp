@@ -114,7 +114,7 @@ void computeScheduleD() {
         setAmt(D::GainForDeduction, longTerm < net ? longTerm : net);
         setAmt(D::CapitalGainDeduction, amt(D::GainForDeduction) * LongTermDeduction);
         setAmt(D::TaxableGain, net - amt(D::CapitalGainDeduction));
-        setAmt(f1040::CapitalGain, amt(D::TaxableGain));
+        setAmt(f1040::CapitalGain, amt(D::TaxableGain), Rule{"the taxable gain of Schedule D"});
         setAmt(D::NetLossByRule, 0);
         setAmt(D::LossAllowed, 0);
     } else {
@@ -127,7 +127,7 @@ void computeScheduleD() {
             setAmt(D::NetLossByRule, longTerm * LossWeight + shortTerm);
         const double limit = chr(f1040::FilingStatus) == '3' ? LossLimitSeparate : LossLimit;
         setAmt(D::LossAllowed, amt(D::NetLossByRule) > limit ? amt(D::NetLossByRule) : limit);
-        setAmt(f1040::CapitalGain, amt(D::LossAllowed));
+        setAmt(f1040::CapitalGain, amt(D::LossAllowed), Rule{"the loss Schedule D allows"});
     }
 
     if (amt(D::NetLossByRule) < amt(D::LossAllowed))

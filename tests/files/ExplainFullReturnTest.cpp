@@ -1,6 +1,6 @@
 // The traced recalculation of the 100-copy return of the benchmarks, on every kind of form and
-// under every filing status: each input is what the run stored, sums and differences hold, and
-// every line a form marks "C" is given by a step.
+// under three filing statuses: each input is what the run stored, sums and differences hold,
+// every line a form marks "C" is given by a step, and the steps of the forms with rules say them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,6 +50,13 @@ TEST_F(ExplainFullReturnTest, EveryStepOfEveryFormIsWhatTheRunComputed) {
         ASSERT_GT(traceSteps().size(), 1000u);
         EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
         EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(givenOnlySometimes)), "");
+        // The forms whose steps say their rule in words.
+        for (const TraceStep& step : traceSteps()) {
+            const int kind = step.target.kind;
+            if (step.target.what == PlaceKind::Line &&
+                (kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC || kind == KindSE))
+                EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
+        }
     }
 }
 
