@@ -94,9 +94,12 @@ int runCalculator(float* cell) {
             case keyF(5): v.memory.number = static_cast<float>(double(*cell) + v.memory.number); break;
             case keyF(6): v.memory.number = static_cast<float>(double(v.memory.number) - *cell); break;
             case keyF(7): v.entry.number = v.memory.number; break;
-            case keyF(9): kbdSetFlags(flagsOnEntry); return 1;
+            case keyF(9):
             case keyF(10):
-            case KeyEsc: kbdSetFlags(flagsOnEntry); return 0;
+            case KeyEsc:
+                kbdSetFlags(flagsOnEntry);
+                discardTypedAhead();
+                return key == keyF(9) ? 1 : 0;
             case '+':
             case '-':
             case '*':

@@ -2,11 +2,14 @@
 // through them, the deletion pass over the D marks and opening the copy marked R.
 #include "entry/FormsList.h"
 
+#include <cstdio>
+
 #include "calc/Recalc.h"
 #include "entry/FormEditor.h"
 #include "entry/ListRows.h"
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
+#include "input/Question.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
@@ -64,13 +67,33 @@ void keepMarks(FormsListState& s) {
     for (int row = 0; row < ListRowsShown && s.first + row < s.count; ++row) s.marks[s.first + row] = listMark(row);
 }
 
-// Deletes every copy marked D that is still there; true when anything went.
+// Asks before a copy goes, naming it as the list does and counting what goes with it.
+bool confirmDeletion(int instance) {
+    int16_t below[MaxInstances + 1];
+    const int attached = listDescendants(below, instance);
+    const FormInstance& c = InstanceTable.rec[instance];
+    const char* title = FormCatalogue[c.kind].title;
+    char prompt[128];
+    if (attached == 0)
+        std::snprintf(prompt, sizeof prompt, "Delete %s copy %d (Y/N)?", title, c.copy);
+    else
+        std::snprintf(prompt, sizeof prompt, "Delete %s copy %d and the %d form%s attached to it (Y/N)?", title,
+                      c.copy, attached, attached == 1 ? "" : "s");
+    return askYesNo(prompt) == 1;
+}
+
+// Deletes every copy marked D that is still there and that the user confirms; a copy kept
+// loses its mark. True when anything went.
 bool deleteMarked(FormsListState& s) {
     bool deleted = false;
     for (int e = 1; e < s.count; ++e) {
         if (s.marks[e] != 'D') continue;
         const int i = s.entries[e];
         if (i <= 0 || !live(i)) continue;
+        if (!confirmDeletion(i)) {
+            s.marks[e] = '_';
+            continue;
+        }
         showMessage(MsgWorking);
         deleteInstance(i);
         deleted = true;
@@ -111,6 +134,7 @@ void showFormsList() {
             }
         } else if (key == keyF(10) || key == KeyEsc) {
             restoreListTitleColumns();
+            discardTypedAhead();
             return;
         }
     }

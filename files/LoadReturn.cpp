@@ -121,7 +121,10 @@ int loadReturnMenu() {
         const int count = listReturns();
         if (count == 0) return 0;
         const int key = chooseReturns(count, LoadTitlePage, marks);
-        if (key == KeyEsc || key == keyF(10)) return 0;
+        if (key == KeyEsc || key == keyF(10)) {
+            discardTypedAhead();
+            return 0;
+        }
         if (key == keyF(3)) continue;
         int chosen = -1;
         for (int i = 0; i < count && chosen < 0; ++i)
@@ -129,7 +132,10 @@ int loadReturnMenu() {
         if (chosen < 0) continue;
         selectListedReturn(ReturnListing[chosen]);
         showMessage(MsgLoading);
-        if (loadReturn()) return 1;
+        if (loadReturn()) {
+            discardTypedAhead();
+            return 1;
+        }
         blankReturn();
         PendingMessage = lastFileMessage();
     }

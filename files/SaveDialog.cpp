@@ -71,7 +71,10 @@ int saveDialog() {
             showHelp();
             continue;
         }
-        if (key == KeyEsc || key == keyF(10)) return 0;
+        if (key == KeyEsc || key == keyF(10)) {
+            discardTypedAhead();
+            return 0;
+        }
         if (key != keyF(2) && key != '+') {
             beep();
             continue;
@@ -90,6 +93,7 @@ int saveDialog() {
         if (writeReturn(path)) {
             markReturnUnchanged();
             recoverySaved();
+            discardTypedAhead();
             return 1;
         }
         pending = lastFileMessage();

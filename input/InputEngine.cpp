@@ -60,7 +60,10 @@ int fieldInputLoop(int page) {
             clearWindow(2, 0, 21, 79);
             drawPage(MenuFields, MenuLabels, &MenuIndex, page, 1);
         }
-        const int r = editField(MenuFields, cur);
+        // Filling the field that Tab would wrap from must not submit the page: only a key
+        // pressed for it does, so a field filled by typing holds on to the cursor there.
+        const bool wraps = WrapKey != 0 && nextField(MenuFields, MenuIndex, cur, page) == MenuIndex.firstField[page];
+        const int r = editField(MenuFields, cur, nullptr, wraps);
         if (r != -keyF(1) && !checkMenuField(cur, page)) continue;
         switch (r) {
             case KeyEnter:

@@ -38,6 +38,8 @@ int16_t pollKey() {
     return keyCodeOf(kbdRead());
 }
 
+void discardTypedAhead() { kbdDiscardWaiting(); }
+
 int classifyKey(int key) {
     if (key >= '0' && key <= '9') return KeyClassDigit;
     if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return KeyClassLetter;

@@ -45,5 +45,8 @@ int16_t keyCodeOf(BiosKey key);
 int16_t readKey();
 // The code of a waiting key (consumed), or 0 when none is waiting (nothing consumed).
 int16_t pollKey();
+// Drops the keys typed and not yet read: a dialog that closes calls it, so that what was typed
+// into it in the meantime never reaches the screen below.
+void discardTypedAhead();
 // The class of a key under the current key bar, exit keys and paging setting.
 int classifyKey(int key);

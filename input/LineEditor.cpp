@@ -28,7 +28,7 @@ unsigned long TypedKeys = 0;
 struct EditState {
     char buffer[MaxWidth + 1] = {};
     int width = 0;
-    int offset = 0;
+    int offset = 0;  // width itself only while a filled field is held: behind its last character
     bool touched = false;
 };
 
@@ -90,6 +90,7 @@ bool editKey(EditState& s, int key) {
     if (key == KeyDel || key == KeyBackspace || key == KeyCtrlEnd) ++TypedKeys;
     switch (key) {
         case KeyDel:
+            if (s.offset >= s.width) return true;  // nothing under the cursor behind the field
             std::memmove(b + s.offset, b + s.offset + 1, s.width - s.offset - 1);
             b[s.width - 1] = ' ';
             break;
@@ -111,13 +112,17 @@ bool editKey(EditState& s, int key) {
     return true;
 }
 
-// Places an accepted character; true when it filled the last position (editing ends).
-bool typeChar(EditState& s, char c) {
+// Places an accepted character; true when it filled the last position. A held field then
+// keeps the cursor behind that character.
+bool typeChar(EditState& s, char c, bool hold) {
     s.touched = true;
     if (s.offset == 0) std::memset(s.buffer, ' ', s.width);
     if (insertMode) std::memmove(s.buffer + s.offset + 1, s.buffer + s.offset, s.width - s.offset - 1);
     s.buffer[s.offset] = c;
-    if (s.offset == s.width - 1) return true;
+    if (s.offset == s.width - 1) {
+        if (hold) s.offset = s.width;
+        return true;
+    }
     ++s.offset;
     return false;
 }
@@ -187,7 +192,7 @@ void showTypingNote(const char* note) {
 
 }  // namespace
 
-int16_t editField(FieldDef* fields, int field, const char* typingNote) {
+int16_t editField(FieldDef* fields, int field, const char* typingNote, bool holdWhenFilled) {
     const FieldDef& f = fields[field];
     const int row = f.position / 100 - 1;
     const int col = f.position % 100 - 1;
@@ -234,7 +239,9 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote) {
         if (const char c = acceptedChar(f.type, key, keyClass)) {
             if (typingNote && !s.touched) showTypingNote(typingNote);
             ++TypedKeys;
-            if (typeChar(s, c) && !refusedAmount(f, s)) {
+            if (s.offset >= s.width) {
+                beep();  // a held field is full
+            } else if (typeChar(s, c, holdWhenFilled) && !holdWhenFilled && !refusedAmount(f, s)) {
                 result = KeyTab;
                 editing = false;
             }

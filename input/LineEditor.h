@@ -12,8 +12,11 @@ extern uint8_t insertMode;
 
 // Edits fields[field]. Returns a movement key's code, 9 when a character filled the last
 // position, or an exit key's code negated (-210 for F1, -27 for Esc). A `typingNote` is shown
-// on the message line, without a beep, as the first character is typed into the field.
-int16_t editField(FieldDef* fields, int field, const char* typingNote = nullptr);
+// on the message line, without a beep, as the first character is typed into the field. With
+// `holdWhenFilled` a filled field keeps editing instead: the cursor waits behind the last
+// character, further characters are refused with a beep, and only a movement or exit key
+// ends editing.
+int16_t editField(FieldDef* fields, int field, const char* typingNote = nullptr, bool holdWhenFilled = false);
 
 // The note for a calculated line: what is typed there lasts only until the next recalculation.
 constexpr const char* CalculatedLineNote = "Calculated line: F9 overrides it";

@@ -31,6 +31,7 @@ bool platformNoteTermination(int sig);
 // Headless backend.
 void headlessReset();
 bool headlessNextKey(BiosKey* key, bool consume);  // false when the script is empty
+void headlessDiscardTypedAhead();  // the keys at the script's head pushed as typed ahead
 void headlessBeep();
 DateTime headlessClock();
 
@@ -46,5 +47,6 @@ bool terminalPeek(BiosKey* key);
 void terminalIdleWait();
 // Makes a key wait of the terminal return at once; safe to call from a signal handler.
 void terminalWake();
+void terminalDiscardWaiting();
 void terminalBeep();
 void terminalInvalidate();  // the next flush draws every cell (something else wrote to the terminal)

@@ -10,6 +10,7 @@
 namespace {
 
 std::deque<BiosKey> Keys;
+std::deque<bool> TypedAhead;  // one per key: pushed as already waiting when the program discards
 DateTime Clock;
 int Beeps = 0;
 void (*KeyHook)() = nullptr;
@@ -18,6 +19,7 @@ void (*KeyHook)() = nullptr;
 
 void headlessReset() {
     Keys.clear();
+    TypedAhead.clear();
     Clock = DateTime{};
     Beeps = 0;
     KeyHook = nullptr;
@@ -28,6 +30,7 @@ bool headlessNextKey(BiosKey* key, bool consume) {
     *key = Keys.front();
     if (consume) {
         Keys.pop_front();
+        TypedAhead.pop_front();
         if (KeyHook) KeyHook();
     }
     return true;
@@ -36,15 +39,35 @@ bool headlessNextKey(BiosKey* key, bool consume) {
 void headlessBeep() { ++Beeps; }
 DateTime headlessClock() { return Clock; }
 
-void headlessPushKey(BiosKey key) { Keys.push_back(key); }
+void headlessDiscardTypedAhead() {
+    while (!TypedAhead.empty() && TypedAhead.front()) {
+        Keys.pop_front();
+        TypedAhead.pop_front();
+    }
+}
+
+void headlessPushKey(BiosKey key) {
+    Keys.push_back(key);
+    TypedAhead.push_back(false);
+}
 
 void headlessPushText(const std::string& text) {
-    for (char c : text) Keys.push_back(biosChar(static_cast<uint8_t>(c)));
+    for (char c : text) headlessPushKey(biosChar(static_cast<uint8_t>(c)));
+}
+
+void headlessPushTypedAhead(const std::string& text) {
+    for (char c : text) {
+        Keys.push_back(biosChar(static_cast<uint8_t>(c)));
+        TypedAhead.push_back(true);
+    }
 }
 
 size_t headlessKeysLeft() { return Keys.size(); }
 void headlessSetKeyHook(void (*hook)()) { KeyHook = hook; }
-void headlessClearKeys() { Keys.clear(); }
+void headlessClearKeys() {
+    Keys.clear();
+    TypedAhead.clear();
+}
 void headlessSetClock(const DateTime& when) { Clock = when; }
 int headlessBeeps() { return Beeps; }
 

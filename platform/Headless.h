@@ -17,6 +17,9 @@ struct KeyScriptEnded : std::runtime_error {
 
 void headlessPushKey(BiosKey key);
 void headlessPushText(const std::string& text);  // printable characters, '\r' Enter, '\t' Tab, '\x1b' Esc
+// Characters typed ahead of the program: read like the others, but dropped when the program
+// discards the keys waiting, as long as they are the next in the script.
+void headlessPushTypedAhead(const std::string& text);
 size_t headlessKeysLeft();
 // Called each time the program takes a key from the script, before the key is handed over: a
 // test checks the program's state between keys. nullptr (also after a reset) calls nothing.

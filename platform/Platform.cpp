@@ -133,6 +133,13 @@ void kbdIdleWait() {
     if (Current == BackendKind::Terminal) terminalIdleWait();
 }
 
+void kbdDiscardWaiting() {
+    if (Current == BackendKind::Terminal)
+        terminalDiscardWaiting();
+    else
+        headlessDiscardTypedAhead();
+}
+
 uint8_t kbdFlags() { return KbdFlagByte; }
 void kbdSetFlags(uint8_t flags) { KbdFlagByte = flags; }
 

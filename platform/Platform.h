@@ -32,6 +32,7 @@ bool kbdPeek(BiosKey* key);     // true when a key is waiting; consumes nothing
 // comes, whichever is first: what a caller that only waits for a key does between peeks.
 // Returns at once on the headless backend.
 void kbdIdleWait();
+void kbdDiscardWaiting();       // drops every key typed so far and not yet read
 uint8_t kbdFlags();             // the keyboard flag byte, held by the layer
 void kbdSetFlags(uint8_t flags);
 constexpr uint8_t KbdCapsLock = 0x40;

@@ -683,6 +683,13 @@ void terminalWake() {
     errno = saved;
 }
 
+void terminalDiscardWaiting() {
+    takeResize();
+    while (fetch(0)) {
+    }
+    Pending.clear();
+}
+
 void terminalBeep() {
     if (Running) beep();
 }

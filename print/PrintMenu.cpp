@@ -102,12 +102,10 @@ void askPrintOptions(int* selection) {
         drawPage(MenuFields, MenuLabels, &MenuIndex, PrintChoicesPage, 1);
         const int key = fieldInputLoop(PrintChoicesPage);
         keepOptions();
-        if (key == keyF(2) || key == '+' || key == keyF(10)) {
-            *selection = Selection.integer;
-            return;
-        }
-        if (key == KeyEsc) {
-            *selection = 0;
+        if (key == keyF(2) || key == '+' || key == keyF(10) || key == KeyEsc) {
+            // Keys typed while the page closes must not answer the printer's page.
+            discardTypedAhead();
+            *selection = key == KeyEsc ? 0 : Selection.integer;
             return;
         }
         if (key == keyF(1)) showHelp();

@@ -87,7 +87,7 @@ TEST_F(FormsListTest, RInTheListOpensTheCopyAndItsEditorReturnsToTheList) {
     EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
 }
 
-TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowIt) {
+TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
     struct Case {
         const char* name;
         const char* marks;  // typed from the Form 1040 row's mark
@@ -105,6 +105,7 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowIt) {
         fkey(8);
         keys(c.marks);
         fkey(2);
+        keys("Y");  // one question: the Form 4562 goes with its Schedule C
         runNewReturn();
         EXPECT_EQ(InstanceTable.lastInstance, 1);
         EXPECT_EQ(InstanceTable.rec[1].kind, KindWS1);
@@ -119,11 +120,64 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowIt) {
     }
 }
 
+// The question names the copy as the list shows it and counts what goes with it; N, Esc or
+// F10 keep everything, and a D typed into the last row never deletes before F2 is pressed.
+TEST_F(FormsListTest, DAsksFirstAndAnythingButYesKeepsEveryCopy) {
+    struct Case {
+        const char* name;
+        const char* marks;
+        BiosKey answer;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"N", "\t\tD", biosChar('N'), "Delete SCHEDULE C copy 1 and the 1 form attached to it (Y/N)?"},
+        {"Esc", "\t\tD", BiosEsc, "Delete SCHEDULE C copy 1 and the 1 form attached to it (Y/N)?"},
+        {"F10", "\t\tD", biosF(10), "Delete SCHEDULE C copy 1 and the 1 form attached to it (Y/N)?"},
+        {"a copy with nothing below it", "\tD", biosChar('N'), "Delete W-2 INCOME copy 1 (Y/N)?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        again();
+        buildTree();
+        fkey(8);
+        keys(c.marks);
+        fkey(2);
+        runNewReturn();
+        EXPECT_EQ(row(23).substr(3, std::strlen(c.question)), c.question);
+        EXPECT_EQ(InstanceTable.lastInstance, 3) << "nothing goes before the answer";
+
+        again();
+        buildTree();
+        fkey(8);
+        keys(c.marks);
+        fkey(2);
+        key(c.answer);
+        runNewReturn();
+        EXPECT_EQ(InstanceTable.lastInstance, 3);
+        EXPECT_EQ(FormCatalogue[KindC].copyCount, 1);
+        EXPECT_EQ(FormCatalogue[Kind4562].copyCount, 1);
+        EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
+        EXPECT_EQ(cells(7, 4, 1), "_") << "the mark of the copy kept is taken back";
+    }
+
+    // The last row's D, then more typing: the list neither deletes nor asks.
+    again();
+    buildTree();
+    fkey(8);
+    keys("\t\t\tDDR");
+    runNewReturn();
+    EXPECT_EQ(InstanceTable.lastInstance, 3);
+    EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
+    EXPECT_EQ(row(23).find("Delete"), std::string::npos);
+    EXPECT_EQ(cells(8, 4, 1), "D");
+}
+
 TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     buildTree(true);  // in the Schedule C's editor
     fkey(8);
     keys("\t\tD");
     fkey(2);
+    keys("Y");
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
@@ -135,6 +189,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     fkey(8);
     keys("\tD");
     fkey(2);
+    keys("Y");
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
@@ -146,6 +201,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     fkey(8);
     keys("\t\t\tD");  // the Form 4562 below the Schedule C
     fkey(2);
+    keys("Y");
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
@@ -168,6 +224,7 @@ TEST_F(FormsListTest, AnEditorWhoseCopyWentUnderANestedEditorClosesToo) {
     fkey(8);
     keys("\t\tD");
     fkey(2);
+    keys("Y");
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");

@@ -97,7 +97,7 @@ TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
     keys("\t\tSHOP TWO\t");
     fkey(10);
     fkey(6);
-    keys("\tY");  // the last mark filled runs off the page, which submits it
+    keys("\tY+");
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
     EXPECT_EQ(std::string(FormFields[KindC][3].data->text).substr(0, 8), "SHOP TWO");

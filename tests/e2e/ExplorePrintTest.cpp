@@ -12,8 +12,8 @@ TEST_F(EditorTest, ThePagePausePromptReadsCleanlyOverThePrinterBox) {
     keys("PAUSE");
     fkey(2);
     fkey(10);           // saved: the editor leaves without a question
-    keys("3\rY");       // the only return's mark, which confirms the listing
-    keys("2\t\t\tY");   // Form 1040; filling the pause field confirms the options page
+    keys("3\rY+");      // the only return, marked and confirmed
+    keys("2\t\t\tY+");  // Form 1040, with the page pause
     keys(" ");          // the printer is ready; the run stops at its first new page
     runNewReturn();
     EXPECT_EQ(cells(7, 18, 35), "READY TO GO TO A NEW PAGE......... ");

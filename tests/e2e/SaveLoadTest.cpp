@@ -35,7 +35,7 @@ TEST_F(SaveLoadTest, ALoadedReturnShowsTheTotalsItWasSavedWith) {
 
     // The menu again (the return in memory is blanked), then choice 2 and the return's mark.
     keys("2\r");
-    keys("Y");
+    keys("Y+");
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     EXPECT_STREQ(ReturnName, "WAGES   ");
     EXPECT_STREQ(ReturnDescription, "TWENTY THOUSAND          ");

@@ -83,7 +83,7 @@ TEST_F(DialogTest, AReturnChosenFromTheListingIsLoaded) {
     startNewReturnTable();
 
     key(biosF(2));     // no mark yet: the listing is read and shown again
-    keys("\tY");       // the second row's mark; filling it wraps past the last row: confirmed
+    keys("\tY+");      // the second row's mark, confirmed
     ASSERT_EQ(loadReturnMenu(), 1);
     EXPECT_EQ(headlessKeysLeft(), 0u);
     EXPECT_STREQ(ReturnName, "BETA    ");
@@ -123,7 +123,7 @@ TEST_F(DialogTest, TheListingPagesThirteenRowsAtATime) {
 
 TEST_F(DialogTest, ABadFileReturnsToTheListingWithItsMessage) {
     writeFile("BAD.R85", headerRecord("BROKEN") + std::string("\x2d\0F\x07\0", 5));
-    keys("Y");  // filling the mark wraps past the last row, which confirms it
+    keys("Y+");
     EXPECT_THROW(loadReturnMenu(), KeyScriptEnded);
     EXPECT_TRUE(messageIs("Error loading tax return")) << headlessRow(23);
     EXPECT_TRUE(screenHas("BROKEN"));

@@ -53,10 +53,44 @@ TEST_F(InputEngineTest, TabFromTheLastFieldSubmitsADialog) {
     EXPECT_EQ(fieldInputLoop(3), '+');
 }
 
-TEST_F(InputEngineTest, FillingTheLastFieldSubmitsADialog) {
+// Typing fills the fields and moves on, but never past the last one: that field keeps the
+// cursor, refuses further characters, and only a key pressed for it submits the page.
+TEST_F(InputEngineTest, FillingTheLastFieldNeverSubmitsADialog) {
+    struct Case {
+        const char* name;
+        std::initializer_list<BiosKey> after;  // the keys after "bcd" has filled the last field
+        int result;
+        const char* last;  // the last field's value
+        int beeps;
+    } cases[] = {
+        {"overflow refused, Esc", {biosChar('e'), biosChar('f'), biosChar('g'), BiosEsc}, KeyEsc, "bcd", 3},
+        {"Tab submits", {BiosTab}, '+', "bcd", 0},
+        {"Enter submits", {BiosEnter}, '+', "bcd", 0},
+        {"F2 submits", {biosF(2)}, 211, "bcd", 0},
+        {"Backspace behind the text", {BiosBackspace, biosChar('x'), BiosEsc}, KeyEsc, "bcx", 0},
+        {"Left, then overtype", {BiosLeft, biosChar('z'), BiosEsc}, KeyEsc, "bcz", 0},
+        {"Del behind the text", {BiosDel, BiosEsc}, KeyEsc, "bcd", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useHeadlessBackend();
+        definePage(3, 0, 2, 'A', 3);
+        dialogKeys();
+        pushKeys({biosChar('a'), BiosTab, biosChar('b'), biosChar('c'), biosChar('d')});
+        for (BiosKey k : c.after) headlessPushKey(k);
+        EXPECT_EQ(fieldInputLoop(3), c.result);
+        EXPECT_EQ(std::string(values[0].text, 3), "a  ");
+        EXPECT_EQ(std::string(values[1].text, 3), c.last);
+        EXPECT_EQ(headlessBeeps(), c.beeps);
+        EXPECT_EQ(headlessKeysLeft(), 0u);
+    }
+}
+
+// A field that Tab would not wrap from moves on when typing fills it, as before.
+TEST_F(InputEngineTest, FillingAnInnerFieldMovesOn) {
     definePage(3, 0, 2, 'B', 1);
     dialogKeys();
-    pushKeys({biosChar('x'), biosChar('y')});
+    pushKeys({biosChar('x'), biosChar('y'), biosChar('+')});
     EXPECT_EQ(fieldInputLoop(3), '+');
     EXPECT_EQ(values[0].text[0], 'x');
     EXPECT_EQ(values[1].text[0], 'y');

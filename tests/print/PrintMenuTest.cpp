@@ -40,10 +40,10 @@ protected:
     }
     static void keys(const std::string& text) { headlessPushText(text); }
     static void key(BiosKey k) { headlessPushKey(k); }
-    // Marks the only return of the listing (filling the mark wraps past the last row, which
-    // confirms it), prints it with the selection and readies the printer.
+    // Marks the only return of the listing and confirms it with "+", prints it with the
+    // selection and readies the printer.
     static void markAndPrint(const std::string& selection) {
-        keys("Y");
+        keys("Y+");
         keys(selection);
         key(biosF(2));
         keys(" ");
@@ -67,7 +67,7 @@ TEST_F(PrintMenuTest, EveryMarkedReturnPrintsAndOneThatFailsToLoadIsSkippedWithI
     // A header that lists, then a form record of the wrong length.
     std::ofstream(folder / "BAD.R85", std::ios::binary)
         << std::string("\x29\0H", 3) + "12-22-85" + " 9:05" + std::string(25, ' ') + std::string("\x05\0F\0\0", 5);
-    keys("YYY");
+    keys("YYY+");
     keys("2");
     key(biosF(2));
     keys(" ");
@@ -92,8 +92,8 @@ TEST_F(PrintMenuTest, LeavingBeforeThePrinterIsReadyPrintsNothing) {
         {"Esc at the listing", [] { key(BiosEsc); }},
         {"F10 at the listing", [] { key(biosF(10)); }},
         {"no return marked", [] { key(biosF(2)); }},
-        {"Esc on the options page", [] { keys("Y1"); key(BiosEsc); }},
-        {"selection 0", [] { keys("Y"); key(biosF(2)); }},
+        {"Esc on the options page", [] { keys("Y+1"); key(BiosEsc); }},
+        {"selection 0", [] { keys("Y+"); key(biosF(2)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST_F(PrintMenuTest, LeavingBeforeThePrinterIsReadyPrintsNothing) {
 
 TEST_F(PrintMenuTest, ThePrintSettingsTypedStayInTheSettings) {
     saveReturn("SMITH.R85", "JOHN");
-    keys("Y2\rYNN");  // the last setting filled wraps past the page's last field: print
+    keys("Y+2\rYNN+");
     keys(" ");
     printMenu();
     EXPECT_STREQ(Settings.printOptions, "YNN");

@@ -37,7 +37,7 @@ protected:
     // Marks both returns, prints every form of them and readies the printer. No key is left
     // over (printing takes any waiting key, and Esc stops it): a failure's wait for a key ends
     // the script, after the run has closed what it opened.
-    static void printBoth() { printMarked({biosChar('Y'), biosChar('Y')}); }
+    static void printBoth() { printMarked({biosChar('Y'), biosChar('Y'), biosChar('+')}); }
     static void printMarked(const std::vector<BiosKey>& marking) {
         headlessClearKeys();
         for (BiosKey k : marking) headlessPushKey(k);
@@ -89,7 +89,7 @@ protected:
         // or read is left out by design), and nothing at all.
         printMarked({biosChar('Y'), biosF(2)});
         const std::string firstOnly = fileBytes("PRN.TXT");
-        printMarked({BiosTab, biosChar('Y')});
+        printMarked({BiosTab, biosChar('Y'), biosChar('+')});
         const std::string secondOnly = fileBytes("PRN.TXT");
         ASSERT_EQ(firstOnly + secondOnly, whole);
 

@@ -29,7 +29,8 @@ type_text "3"
 send_keys Enter
 wait_for "PRINT SAVED TAX RETURNS"
 wait_for "PRINT TEST"
-type_text "Y"  # the only return: filling its mark confirms the list
+type_text "Y"  # the only return
+send_keys F2
 wait_for "PRINT OPTIONS"
 type_text "1"
 send_keys F2
@@ -64,6 +65,7 @@ type_text "3"
 send_keys Enter
 wait_for "PRINT TEST"
 type_text "Y"
+send_keys F2
 wait_for "PRINT OPTIONS"
 type_text "2"
 send_keys F2

@@ -40,6 +40,7 @@ send_keys Enter
 wait_for "LOAD A SAVED TAX RETURN"
 wait_for "TWENTY THOUSAND"
 type_text "Y"
+send_keys F2
 wait_for "TAX ="
 loaded_totals="$(totals_line)"
 [ "$loaded_totals" = "$saved_totals" ] ||
