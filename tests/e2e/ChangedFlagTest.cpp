@@ -80,7 +80,7 @@ TEST_F(EditorTest, ALoadedReturnAsksOnlyOnceItIsChanged) {
     for (bool typed : {false, true}) {
         SCOPED_TRACE(typed);
         headlessClearKeys();
-        keys("2\rY");
+        keys("2\rY+");
         if (typed) keys("PAUL");
         fkey(10);
         EXPECT_THROW(mainMenu(), KeyScriptEnded);

@@ -27,6 +27,14 @@ static void buildTree(bool stayInC = false) {
     fkey(10);
     if (!stayInC) fkey(10);
 }
+// A fresh return with the tree, the forms list, these marks and F2.
+static void markFreshTree(const char* marks) {
+    again();
+    buildTree();
+    fkey(8);
+    keys(marks);
+    fkey(2);
+}
 };
 
 TEST_F(FormsListTest, StatusListsTheTreeIndented) {
@@ -100,11 +108,7 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        again();
-        buildTree();
-        fkey(8);
-        keys(c.marks);
-        fkey(2);
+        markFreshTree(c.marks);
         keys("Y");  // one question: the Form 4562 goes with its Schedule C
         runNewReturn();
         EXPECT_EQ(InstanceTable.lastInstance, 1);
@@ -137,20 +141,12 @@ TEST_F(FormsListTest, DAsksFirstAndAnythingButYesKeepsEveryCopy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        again();
-        buildTree();
-        fkey(8);
-        keys(c.marks);
-        fkey(2);
+        markFreshTree(c.marks);
         runNewReturn();
         EXPECT_EQ(row(23).substr(3, std::strlen(c.question)), c.question);
         EXPECT_EQ(InstanceTable.lastInstance, 3) << "nothing goes before the answer";
 
-        again();
-        buildTree();
-        fkey(8);
-        keys(c.marks);
-        fkey(2);
+        markFreshTree(c.marks);
         key(c.answer);
         runNewReturn();
         EXPECT_EQ(InstanceTable.lastInstance, 3);
