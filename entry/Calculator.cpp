@@ -9,6 +9,7 @@
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
 #include "screens/MenuPages.h"
+#include "screens/Messages.h"
 #include "screens/Video.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct CalculatorValues {
     Value result;
     Value entry;
     Value op;
+    bool entryGiven = false;  // a number typed, or brought in with C Line or R Mem, not yet worked in
 };
 
 void calculatorKeys() {
@@ -45,12 +47,12 @@ void bindCalculator(CalculatorValues& v) {
         if (first + i >= 0 && first + i < MenuFieldCapacity) MenuFields[first + i].data = values[i];
 }
 
-// The pending operator applied to the result and the entry; division by 0 changes nothing.
-// Without one (at the start and after "=") a new calculation starts from 0 with "+"; until
-// then the page goes on showing the finished result.
+// The pending operator applied to the result and the entry. Without one (at the start and
+// after "="), a number given starts a new calculation, and an operator typed at once goes on
+// from the finished result. Division by 0 keeps the result and says so.
 void applyPending(CalculatorValues& v) {
     if (v.op.text[0] == ' ') {
-        v.result.number = 0.0f;
+        if (v.entryGiven) v.result.number = 0.0f;
         v.op.text[0] = '+';
     }
     const double r = v.result.number;
@@ -60,12 +62,18 @@ void applyPending(CalculatorValues& v) {
         case '-': v.result.number = static_cast<float>(r - e); break;
         case '*': v.result.number = static_cast<float>(r * e); break;
         case '/':
-            if (e != 0) v.result.number = static_cast<float>(r / e);
+            if (e != 0)
+                v.result.number = static_cast<float>(r / e);
+            else
+                showMessage(MsgDivideByZero);
             break;
         default: break;
     }
     v.entry.number = 0.0f;
+    v.entryGiven = false;
 }
+
+float memoryOperand(const CalculatorValues& v, float cell) { return v.entryGiven ? v.entry.number : cell; }
 
 }  // namespace
 
@@ -85,15 +93,24 @@ int runCalculator(float* cell) {
         setAttribute(7);
         drawPage(MenuFields, MenuLabels, &MenuIndex, CalculatorPage, setUp ? 1 : 0);
         setUp = false;
+        const float entryBefore = v.entry.number;
         const int key = fieldInputLoop(CalculatorPage);
+        if (v.entry.number != entryBefore) v.entryGiven = true;
         switch (key) {
             case keyF(1): showHelp(); setUp = true; break;
-            case keyF(2): v.entry.number = *cell; break;
+            case keyF(2):
+                v.entry.number = *cell;
+                v.entryGiven = true;
+                break;
             case keyF(3): v.memory.number = 0.0f; break;
             case keyF(4): v.result.number = v.entry.number = v.memory.number = 0.0f; break;
-            case keyF(5): v.memory.number = static_cast<float>(double(*cell) + v.memory.number); break;
-            case keyF(6): v.memory.number = static_cast<float>(double(v.memory.number) - *cell); break;
-            case keyF(7): v.entry.number = v.memory.number; break;
+            // Mem + and Mem - take a number typed and not yet worked in, else the result.
+            case keyF(5): v.memory.number = static_cast<float>(double(memoryOperand(v, *cell)) + v.memory.number); break;
+            case keyF(6): v.memory.number = static_cast<float>(double(v.memory.number) - memoryOperand(v, *cell)); break;
+            case keyF(7):
+                v.entry.number = v.memory.number;
+                v.entryGiven = true;
+                break;
             case keyF(9):
             case keyF(10):
             case KeyEsc:

@@ -17,6 +17,7 @@
 #include "input/LineEditor.h"
 #include "input/Movement.h"
 #include "input/Question.h"
+#include "files/ReturnFile.h"
 #include "files/SaveDialog.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
@@ -63,6 +64,7 @@ struct Editor {
     int field = 0;
     bool redraw = true;
     bool withLabels = true;
+    bool typed = false;  // a value of the copy changed while this editor ran
 };
 
 uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
@@ -137,6 +139,9 @@ void redrawPage(Editor& e) {
     writeText(0, (80 - length) / 2, title);
     drawStatus(e.page, CurrentIndex->pageCount);
     drawTotalsLine();
+    // The totals took the message line: a message shown before is gone, and the line editor
+    // must not clear the totals at the next key as if it were still there.
+    MessageShown = false;
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
@@ -197,17 +202,56 @@ bool calculatedLine(const FieldDef& f) {
 }
 
 // Edits the field and notes a change of the return when its value or override came out
-// different from what it held.
-int editTracked(const FieldDef& f, int kind, int field) {
+// different from what it held; `changed` tells the caller so.
+int editTracked(const FieldDef& f, int kind, int field, bool* changed) {
     const Value before = f.data ? *f.data : Value{};
     const int k = editField(FormFields[kind], field, calculatedLine(f) ? CalculatedLineNote : nullptr);
-    if (f.data && !sameValue(before, *f.data)) noteReturnChanged();
+    *changed = f.data && !sameValue(before, *f.data);
+    if (*changed) noteReturnChanged();
     return k;
+}
+
+// A field left by a movement key: a changed value is worked into the totals line at once,
+// and the totals come back where the line editor cleared a message over them. A value typed
+// over a calculated line is left for the next redraw, which puts the calculation back, and
+// its note stays in sight.
+void keepTotalsInSight(const Editor& e, int field, bool changed) {
+    const FieldDef& f = FormFields[e.kind][field];
+    if (changed && calculatedLine(f)) return;
+    if (changed) {
+        recalcChain(e.instance);
+        selectForm(e.kind);
+    }
+    if (!MessageShown) drawTotalsLine();
+}
+
+// A copy that holds nothing a save would keep: no value, override or supporting link.
+bool holdsNothing(int kind) {
+    unsigned char record[MaxFieldRecordLength];
+    const int last = FormIndex[kind].lastFieldIndex;
+    for (int n = 0; n <= last && n < MaxFormFields; ++n)
+        if (encodeFieldRecord(record, n, FormFields[kind][n]) != 0) return false;
+    return true;
 }
 
 // Rules of several forms read the filing status (the section 179 limits of Form 4562 and of the
 // vehicle and listed-property worksheets among them): a new status recomputes every copy, and
 // the page and totals line are drawn again from those figures.
+// Esc or F10 on a field the checks refuse: a copy the user never typed into and that holds
+// nothing (a new W-2 or Form 2106 whose owner is still blank) is removed, so the user is
+// never held in it. True when it went and the editor is to close.
+bool dropUntouchedCopy(const Editor& e, int key) {
+    if (key != -KeyEsc && key != -keyF(10)) return false;
+    if (e.instance <= 0 || e.typed) return false;
+    recalcChain(e.instance);
+    selectForm(e.kind);
+    if (!holdsNothing(e.kind)) return false;
+    deleteInstance(e.instance);
+    compactInstances();
+    recalcAll();
+    return true;
+}
+
 void statusChanged(Editor& e) {
     recalcAll();
     e.redraw = true;
@@ -324,13 +368,23 @@ void editForm(int instance) {
         }
 
         const char statusBefore = filingStatus();
-        const int k = editTracked(FormFields[e.kind][e.field], e.kind, e.field);
-        if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) continue;
+        const bool messageBefore = MessageShown;
+        bool changed = false;
+        const int k = editTracked(FormFields[e.kind][e.field], e.kind, e.field, &changed);
+        if (changed) e.typed = true;
+        if (k != -keyF(1) && k != -keyF(5) && !validateField(e.kind, e.field)) {
+            if (dropUntouchedCopy(e, k)) return;
+            continue;
+        }
         if (e.kind == KindLIST) showListTotal(e);
         if (filingStatus() != statusBefore) statusChanged(e);
 
         const int key = std::abs(k);
-        if (move(e, key)) continue;
+        const int left = e.field;
+        if (move(e, key)) {
+            if (changed || (messageBefore && !MessageShown)) keepTotalsInSight(e, left, changed);
+            continue;
+        }
         switch (key) {
             case keyF(1):
                 showHelp();

@@ -65,12 +65,18 @@ int chooseSupportingCopy(int kind, int parent, int field) {
     for (;;) {
         const int shown = bindCopies(list, count, kind, parentKind, field);
         const bool another = FormCatalogue[kind].copyCount < FormCatalogue[kind].maxCopies;
-        const int extra[] = {another ? KeyIns : 0, 0};
+        // Ins is taken even when no copy can be added, so that it says so instead of
+        // switching insert mode.
+        const int extra[] = {KeyIns, 0};
         listKeyBar(extra);
         bindListNote(SupportTitlePage, another ? "Use INS key for a new copy" : "");
         drawListScreen(SupportTitlePage);
+        if (!another) showMessage(MsgNoMoreForms);
         const int key = fieldInputLoop(ListBodyPage);
-        if (key == KeyIns && another) return addInstance(kind, parent, field);
+        if (key == KeyIns) {
+            if (another) return addInstance(kind, parent, field);
+            continue;
+        }
         if (key == KeyEsc || key == keyF(10)) return -1;
         if (key == keyF(2) || key == '+') {
             for (int row = 0; row < shown; ++row)

@@ -2,17 +2,22 @@
 // page on which returns are marked (also used to choose returns for printing).
 #include "files/LoadReturn.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
+#include "input/Question.h"
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
 #include "screens/MenuPages.h"
+#include "platform/Platform.h"
 #include "screens/Messages.h"
+#include "screens/Settings.h"
 #include "screens/Video.h"
 
 namespace {
@@ -85,7 +90,39 @@ void drawList(int titlePage) {
     PendingMessage = -1;
 }
 
+// The folder typed after F3, checked: a drive letter and a colon, then the directory, blanks
+// dropped as on the settings page. It must exist and hold a saved return.
+int acceptFolder(const char* typed) {
+    char text[sizeof Location{}.combined];
+    int n = 0;
+    for (const char* p = typed; *p && n < static_cast<int>(sizeof text) - 1; ++p)
+        if (*p != ' ') text[n++] = *p;
+    text[n] = 0;
+    if (n < 2 || text[1] != ':' || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+        n - 2 >= static_cast<int>(sizeof Location{}.directory)) {
+        showMessage(MsgInvalidValue);
+        return 0;
+    }
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (!dosDriveReady(text[0]) || !dosFolderExists(text)) {
+        showMessage(MsgInvalidValue);
+        return 0;
+    }
+    char before[sizeof Location{}.combined];
+    std::snprintf(before, sizeof before, "%s", returnsFolder());
+    chooseReturnsFolder(text);
+    if (listReturns() > 0) return 1;  // message 13 says so otherwise
+    chooseReturnsFolder(before);
+    return 0;
+}
+
 }  // namespace
+
+int askReturnsFolder() {
+    Value answer;
+    std::snprintf(answer.text, sizeof answer.text, "%-25s", returnsFolder());
+    return askTextLine("Drive and directory to list:", &answer, 25, acceptFolder);
+}
 
 int chooseReturns(int count, int titlePage, char* marks) {
     for (int i = 0; i < MaxListedReturns; ++i) marks[i] = '_';
@@ -125,7 +162,10 @@ int loadReturnMenu() {
             discardTypedAhead();
             return 0;
         }
-        if (key == keyF(3)) continue;
+        if (key == keyF(3)) {
+            askReturnsFolder();
+            continue;
+        }
         int chosen = -1;
         for (int i = 0; i < count && chosen < 0; ++i)
             if (marks[i] == 'Y' || marks[i] == 'y') chosen = i;

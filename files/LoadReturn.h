@@ -6,6 +6,10 @@
 
 // 1 when a return was loaded into memory, 0 when the user left or the load failed.
 int loadReturnMenu();
+// F3 in the listing: asks for the drive and directory to list, the folder listed now filled in;
+// a folder that does not exist is refused with message 2, one without a saved return with
+// message 13. 1 when another folder is chosen, 0 when the user kept the folder (Esc).
+int askReturnsFolder();
 
 // Runs the list page over the first `count` entries of ReturnListing under the title page
 // (7 loading, 3 printing); marks[i] is entry i's mark, all "_" at the start. 0 when the user

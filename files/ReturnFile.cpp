@@ -3,6 +3,7 @@
 #include "files/ReturnFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -119,8 +120,32 @@ bool fieldRecordDue(const FieldDef& f) {
     return !fieldValueIsBlank(f) || f.overridden != 'N' || f.supportLink != 0;
 }
 
+namespace {
+
+// The returns folder chosen in a listing, and the returns location of the settings it was
+// chosen over: it holds while the settings name that location.
+char ChosenFolder[sizeof Location{}.combined] = {};
+char ChosenOver[sizeof Location{}.combined] = {};
+
+}  // namespace
+
+const char* returnsFolder() {
+    if (ChosenFolder[0] && std::strcmp(ChosenOver, Settings.returnDir.combined) == 0) return ChosenFolder;
+    return Settings.returnDir.combined;
+}
+
+void chooseReturnsFolder(const char* combined) {
+    std::snprintf(ChosenFolder, sizeof ChosenFolder, "%s", combined);
+    std::snprintf(ChosenOver, sizeof ChosenOver, "%s", Settings.returnDir.combined);
+}
+
+void resetReturnsFolder() {
+    ChosenFolder[0] = 0;
+    ChosenOver[0] = 0;
+}
+
 int returnPath(char* out, const char* name, const char* extension) {
-    return buildPath(out, ReturnPathCapacity, Settings.returnDir.combined, name, extension);
+    return buildPath(out, ReturnPathCapacity, returnsFolder(), name, extension);
 }
 
 bool validReturnName(const char* name) {

@@ -16,6 +16,12 @@ constexpr int ReturnPathCapacity = 80;
 // The path of a return (or of a file beside it) in returnDir: buildPath of the location, the
 // name and the extension. 1, or 0 with an empty path when it does not fit.
 int returnPath(char* out, const char* name, const char* extension);
+// The folder saved returns are listed, loaded and saved in: the one chosen in a listing
+// (F3) for the rest of the run, until the settings name another returns location; the
+// returns location of the settings otherwise. chooseReturnsFolder takes "C:\TAX" or "C:".
+const char* returnsFolder();
+void chooseReturnsFolder(const char* combined);
+void resetReturnsFolder();
 // A return name is a DOS file name and nothing else: with its blanks removed, one to eight
 // letters, digits or $ % ' - _ @ ~ ! ( ) { } ^ # &.
 bool validReturnName(const char* name);

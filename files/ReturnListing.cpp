@@ -3,6 +3,7 @@
 #include "files/ReturnListing.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
@@ -14,8 +15,15 @@ ReturnEntry ReturnListing[MaxListedReturns];
 
 namespace {
 
-// Reads the first record of the found file into the entry; false when it is not a header.
+// Reads the first record of the found file into the entry; false when it is not a header,
+// or when its name before the extension is no return name: a host name such as "A\B.R85"
+// would be opened as A\B.R85, another file, so it is not offered at all.
 bool readEntry(const char* foundName, ReturnEntry& entry) {
+    char base[13];
+    int n = 0;
+    for (; n < 12 && foundName[n] && foundName[n] != '.'; ++n) base[n] = foundName[n];
+    base[n] = 0;
+    if (!validReturnName(base)) return false;
     char path[ReturnPathCapacity];
     if (!returnPath(path, foundName, "")) return false;
     const FileHandle h = dosOpen(path, OpenMode::Read);
@@ -28,9 +36,7 @@ bool readEntry(const char* foundName, ReturnEntry& entry) {
          body[0] == 'H';
     dosClose(h);
     if (!ok) return false;
-    int n = 0;
-    for (; n < 8 && foundName[n] && foundName[n] != '.'; ++n) entry.name[n] = foundName[n];
-    entry.name[n] = 0;
+    std::memcpy(entry.name, base, sizeof entry.name);
     // Body offsets are one less than the record's: date 1-8, time 9-13, description 14-.
     takeHeaderText(entry.date, body, bodyLength, 1, 8);
     takeHeaderText(entry.time, body, bodyLength, 9, 5);
@@ -61,4 +67,5 @@ void selectListedReturn(const ReturnEntry& entry) {
 
 void resetReturnListing() {
     for (ReturnEntry& e : ReturnListing) e = ReturnEntry{};
+    resetReturnsFolder();
 }

@@ -90,6 +90,8 @@ struct DosFindData {
     char name[13] = {};  // 8.3 name as it is on the host, e.g. "JONES.R85"
     uint32_t size = 0;
 };
+// 1 when the DOS path ("C:", "C:\TAX") names a folder that exists.
+int dosFolderExists(const char* path);
 // Directory search over a pattern such as "C:\TAX\*.R85"; 1 found, 0 none left.
 int dosFindFirst(const char* pattern, DosFindData* out);
 int dosFindNext(DosFindData* out);

@@ -117,7 +117,8 @@ int readyPrinter() {
     drawKeyBar();
     setAttribute(7);
     drawPage(MenuFields, MenuLabels, &MenuIndex, PrinterPage, 1);
-    readKey();
+    // Esc cancels the run before the printer is opened, so its target is left as it was.
+    if (readKey() == KeyEsc) return -1;
     if (!openPrinterDevice()) {
         showMessage(MsgPrinterNotReady);
         return 0;
@@ -137,12 +138,15 @@ void printMenu() {
         const int key = chooseReturns(count, PrintTitlePage, marks);
         if (key == KeyEsc || key == keyF(10)) return;
         if (key != keyF(3)) break;
+        askReturnsFolder();
     }
     if (!anyMarked(marks, count)) return;
     int selection = 0;
     askPrintOptions(&selection);
     if (selection == 0) return;
-    if (!readyPrinter()) {
+    const int ready = readyPrinter();
+    if (ready < 0) return;
+    if (ready == 0) {
         readKey();
         return;
     }

@@ -8,5 +8,5 @@ void printMenu();
 // print settings, which stay in the settings.
 void askPrintOptions(int* selection);
 // Shows the page that asks to ready the printer, waits for a key and opens "PRN": 1 when it
-// is open, 0 after message 14.
+// is open, 0 after message 14, -1 when the key was Esc (nothing opened).
 int readyPrinter();

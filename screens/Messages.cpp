@@ -32,7 +32,7 @@ const char* const MessageTable[MessageCount] = {
     "Maximum of 50 returns listed",
     "Working.  Please wait...",
     "Error loading tax return",
-    " ",
+    "Cannot divide by zero",
 };
 
 void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? MessageTable[n] : " "); }

@@ -11,7 +11,7 @@ enum MessageNumber : int {
     MsgCannotWrite = 11, MsgRecoveryCopy = 12, MsgNoReturns = 13, MsgPrinterNotReady = 14, MsgNoSupport = 15,
     MsgNoMoreForms = 16, MsgOverriding = 17, MsgCalculated = 18, MsgTempFile = 19,
     MsgNotJoint = 20, MsgLoading = 23, MsgPrinting = 24, MsgNoScreenFile = 25,
-    MsgMaxReturns = 26, MsgWorking = 27, MsgLoadError = 28,
+    MsgMaxReturns = 26, MsgWorking = 27, MsgLoadError = 28, MsgDivideByZero = 29,
 };
 
 // Set whenever a message is shown; the line editor clears row 23 and the flag at its next key.

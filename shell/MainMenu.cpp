@@ -95,7 +95,13 @@ void mainMenu() {
                     else if (MessageShown)
                         readKey();  // nothing to list: the menu's redraw would clear the message
                     break;
-                case '3': printMenu(); break;
+                case '3':
+                    // Printing loads each return through the work file as well.
+                    if (!createWorkFile())
+                        refuse(MsgWorkFile, redraw);
+                    else
+                        printMenu();
+                    break;
                 case '4': settingsScreen(); break;
                 case 'q':
                 case 'Q': closeWorkFile(); return;

@@ -54,6 +54,20 @@ inline void tabTo(int kind, int from, int to) {
         headlessPushKey(BiosTab);
     }
 }
+// Five Schedule C copies on Form 1040 line 12, the most the schedule takes, made through Supp
+// and the supporting-copies page's Ins; the editor is back on the Form 1040 afterwards.
+inline void fiveScheduleCs() {
+    constexpr int Business12 = 40;
+    headlessPushKey(BiosPgDn);
+    tabTo(Kind1040, firstEnterableField(FormFields[Kind1040], FormIndex[Kind1040], 2), Business12);
+    headlessPushKey(biosF(6));
+    headlessPushKey(biosF(10));
+    for (int i = 0; i < 4; ++i) {
+        headlessPushKey(biosF(6));
+        headlessPushKey(BiosIns);
+        headlessPushKey(biosF(10));
+    }
+}
 // PgDn from page 1 to `page`, then Tabs to the field; the editor must be on page 1's first field.
 inline void goTo(int kind, int page, int field) {
     for (int p = 1; p < page; ++p) headlessPushKey(BiosPgDn);

@@ -104,16 +104,9 @@ TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
 }
 
 TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {
-    toPage2Field(Business12);
+    fiveScheduleCs();
     fkey(6);
-    fkey(10);
-    for (int i = 0; i < 4; ++i) {
-        fkey(6);
-        key(BiosIns);
-        fkey(10);
-    }
-    fkey(6);
-    key(BiosIns);  // no exit key now: the line editor takes it
+    key(BiosIns);  // refused: the page says no more copies
     fkey(10);
     runNewReturn();
     EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
@@ -121,14 +114,7 @@ TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040") << "F10 left the page without a sixth copy";
 
     again();
-    toPage2Field(Business12);
-    fkey(6);
-    fkey(10);
-    for (int i = 0; i < 4; ++i) {
-        fkey(6);
-        key(BiosIns);
-        fkey(10);
-    }
+    fiveScheduleCs();
     fkey(6);
     runNewReturn();
     EXPECT_EQ(cells(20, 8, 26), std::string(26, ' ')) << "no offer of a new copy";

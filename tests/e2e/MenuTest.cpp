@@ -56,7 +56,7 @@ TEST_F(MenuTest, ABlankOrUnknownChoiceShowsInvalidValueAndStays) {
 
 TEST_F(MenuTest, AWorkFileThatCannotBeMadeIsReportedAndNothingOpens) {
     write("DEV85.OPT", "AC:\nBC:\nCC:\\NOPE\n");  // the work folder does not exist
-    for (const char* typed : {"1\r", "2\r"}) {
+    for (const char* typed : {"1\r", "2\r", "3\r"}) {
         SCOPED_TRACE(typed);
         useHeadlessBackend();
         resetScreens();

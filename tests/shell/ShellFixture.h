@@ -12,6 +12,7 @@
 #include <string>
 
 #include "files/RecoveryCopy.h"
+#include "files/ReturnFile.h"
 #include "input/HeaderTexts.h"
 #include "input/LineEditor.h"
 #include "model/BlankReturn.h"
@@ -40,6 +41,7 @@ protected:
         resetHeaderTexts();
         resetMainMenu();
         resetRecovery();
+        resetReturnsFolder();
         closeWorkFile();
         setWorkFileName("TEMP!.S85");
     }
