@@ -63,8 +63,7 @@ int handOut(DosFindData* out) {
 
 int dosFolderExists(const char* path) {
     const std::string host = dosHostPath(path);
-    struct stat st{};
-    return !host.empty() && stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+    return !host.empty() && fileSystem().isFolder(host) ? 1 : 0;
 }
 
 int dosFindFirst(const char* pattern, DosFindData* out) {
