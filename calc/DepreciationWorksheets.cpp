@@ -42,7 +42,7 @@ int worksheetClass(int copy) {
 void computeSection179Worksheet(int copy) {
     constexpr int K = KindWS6;
     if (amt(ws6::Cost) < amt(ws6::Elected)) setAmt(ws6::Elected, amt(ws6::Cost));
-    publishCopy(K, WS6_2, copy, amt(ws6::Elected));
+    publishCopy(K, WS6_Elected, copy, amt(ws6::Elected));
 }
 
 void computeAcrsWorksheet(int copy) {
@@ -59,7 +59,7 @@ void computeAcrsWorksheet(int copy) {
               txt(ws7::Method));
     if (!isOverridden(ws7::Percentage)) setAmt(ws7::Percentage, acrsRate(cls));
     setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100);
-    publishCopy(K, WS7_7, copy, amt(ws7::Deduction));
+    publishCopy(K, WS7_Deduction, copy, amt(ws7::Deduction));
 }
 
 void computeAutoListedWorksheet(int copy) {
@@ -90,8 +90,8 @@ void computeAutoListedWorksheet(int copy) {
             setAmt(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
                                            amt(ws12::DepreciationPercentage) / 100);
     }
-    publishCopy(K, WS12_8, copy, amt(ws12::Depreciation));
-    publishCopy(K, WS12_9, copy, amt(ws12::Section179Expense));
+    publishCopy(K, WS12_Depreciation, copy, amt(ws12::Depreciation));
+    publishCopy(K, WS12_Section179, copy, amt(ws12::Section179Expense));
 }
 
 void computeOtherDepreciationWorksheet(int copy) {
@@ -103,5 +103,5 @@ void computeOtherDepreciationWorksheet(int copy) {
     setAmt(ws13::Depreciation, amt(ws13::Basis) * amt(ws13::Percentage) / 100);
     if (amt(ws13::Basis) - amt(ws13::EarlierDepreciation) < amt(ws13::Depreciation))
         setAmt(ws13::Depreciation, amt(ws13::Basis) - amt(ws13::EarlierDepreciation));
-    publishCopy(K, WS13_8, copy, amt(ws13::Depreciation));
+    publishCopy(K, WS13_Depreciation, copy, amt(ws13::Depreciation));
 }

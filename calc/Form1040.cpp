@@ -223,7 +223,7 @@ void selfEmploymentTax() {
         selectForm(KindSE);
         makeCurrent(KindSE, instance);
         computeScheduleSE(c);
-        setAmt(F::SelfEmploymentTax, amt(F::SelfEmploymentTax) + copyValue(KindSE, SE_25, c),
+        setAmt(F::SelfEmploymentTax, amt(F::SelfEmploymentTax) + copyValue(KindSE, SE_Tax, c),
                Rule{"the total of line 13 of the Schedules SE", RuleForm::Sum});
     }
     selectForm(F::Kind);
@@ -237,7 +237,7 @@ void withholding(Working& w) {
     working(YourFica, w.ficaYou);
     w.ficaSpouse = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_FicaSpouse));
     working(SpouseFica, w.ficaSpouse);
-    w.withheld = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_4));
+    w.withheld = static_cast<float>(sumChildCopies(KindWS1, F::Kind, 1, WS1_FederalTaxWithheld));
     setGuarded(F::TaxWithheld, w.withheld);
     w.excessFica = static_cast<float>(excessOver(used(YourFica, w.ficaYou)) + excessOver(used(SpouseFica, w.ficaSpouse)));
     setGuarded(F::ExcessFica, w.excessFica,
@@ -256,7 +256,7 @@ void computeForm1040() {
         setAmt(F::WagesSpouse, sumChildCopies(KindWS1, F::Kind, 1, WS1_WagesSpouse));
     }
     if (returnHolds(Kind2106)) {
-        splitByOwner(Kind2106, F2106_11, w.ec2106You, w.ec2106Spouse, Your2106, Spouse2106);
+        splitByOwner(Kind2106, F2106_ExcessReimbursements, w.ec2106You, w.ec2106Spouse, Your2106, Spouse2106);
         setAmt(F::ExcessReimbursements, used(Your2106, w.ec2106You) + used(Spouse2106, w.ec2106Spouse),
                Rule{"your excess reimbursements plus your spouse's (Forms 2106)", RuleForm::Sum});
     }
@@ -265,7 +265,7 @@ void computeForm1040() {
     if (returnHolds(KindB)) computeScheduleB();
     dividendExclusion();
     if (returnHolds(KindC)) {
-        splitByOwner(KindC, C_54, w.businessYou, w.businessSpouse, YourBusiness, SpouseBusiness);
+        splitByOwner(KindC, C_NetProfit, w.businessYou, w.businessSpouse, YourBusiness, SpouseBusiness);
         setAmt(F::BusinessIncome, used(YourBusiness, w.businessYou) + used(SpouseBusiness, w.businessSpouse),
                Rule{"line 12 = your business income plus your spouse's (Schedules C)", RuleForm::Sum});
     }
@@ -290,7 +290,7 @@ void computeForm1040() {
            amt(F::TotalIncome) - (amt(F::CompensationYou) + amt(F::CompensationSpouse)),
            Rule{"line 23 less your compensation and your spouse's", RuleForm::Difference});
     if (returnHolds(Kind2106))
-        setAmt(F::EmployeeBusinessExpenses, sumChildCopies(Kind2106, F::Kind, 1, F2106_10));
+        setAmt(F::EmployeeBusinessExpenses, sumChildCopies(Kind2106, F::Kind, 1, F2106_Deductible));
     iraDeductions();
     keoghDeduction(F::KeoghYou, used(YourBusiness, w.businessYou) + amt(F::FarmIncome));
     keoghDeduction(F::KeoghSpouse, used(SpouseBusiness, w.businessSpouse));

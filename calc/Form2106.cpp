@@ -23,9 +23,9 @@ struct VehicleResult {
     int slot;
 };
 constexpr VehicleResult VehicleResults[] = {
-    {ws5::MilesUpTo15000, WS5_14}, {ws5::MilesOver15000, WS5_15}, {ws5::MileageAt21Cents, WS5_17},
-    {ws5::MileageAt11Cents, WS5_18}, {ws5::Gasoline, WS5_20}, {ws5::Rentals, WS5_21},
-    {ws5::EmployerVehicle, WS5_22}, {ws5::BusinessPart, WS5_24}, {ws5::Depreciation, WS5_25},
+    {ws5::MilesUpTo15000, WS5_MilesUpTo15000}, {ws5::MilesOver15000, WS5_MilesOver15000}, {ws5::MileageAt21Cents, WS5_MileageAt21Cents},
+    {ws5::MileageAt11Cents, WS5_MileageAt11Cents}, {ws5::Gasoline, WS5_Gasoline}, {ws5::Rentals, WS5_Rentals},
+    {ws5::EmployerVehicle, WS5_EmployerVehicle}, {ws5::BusinessPart, WS5_BusinessPart}, {ws5::Depreciation, WS5_Depreciation},
 };
 
 }  // namespace
@@ -65,17 +65,17 @@ void computeVehicleWorksheet(int copy) {
 void computeForm2106(int copy) {
     constexpr int K = Kind2106;
     auto vehicles = [copy](int slot) { return sumChildCopies(KindWS5, K, copy, slot); };
-    setAmt(F2106::MilesUpTo15000, vehicles(WS5_14));
-    setAmt(F2106::MilesOver15000, vehicles(WS5_15));
-    setAmt(F2106::MileageAt21Cents, vehicles(WS5_17));
-    setAmt(F2106::MileageAt11Cents, vehicles(WS5_18));
+    setAmt(F2106::MilesUpTo15000, vehicles(WS5_MilesUpTo15000));
+    setAmt(F2106::MilesOver15000, vehicles(WS5_MilesOver15000));
+    setAmt(F2106::MileageAt21Cents, vehicles(WS5_MileageAt21Cents));
+    setAmt(F2106::MileageAt11Cents, vehicles(WS5_MileageAt11Cents));
     setAmt(F2106::MileageAmount, amt(F2106::MileageAt21Cents) + amt(F2106::MileageAt11Cents));
-    setAmt(F2106::Gasoline, vehicles(WS5_20));
-    setAmt(F2106::Rentals, vehicles(WS5_21));
-    setAmt(F2106::EmployerVehicle, vehicles(WS5_22));
+    setAmt(F2106::Gasoline, vehicles(WS5_Gasoline));
+    setAmt(F2106::Rentals, vehicles(WS5_Rentals));
+    setAmt(F2106::EmployerVehicle, vehicles(WS5_EmployerVehicle));
     setAmt(F2106::ActualCosts, amt(F2106::Gasoline) + amt(F2106::Rentals) + amt(F2106::EmployerVehicle));
-    setAmt(F2106::BusinessPart, vehicles(WS5_24));
-    setAmt(F2106::Depreciation, vehicles(WS5_25));
+    setAmt(F2106::BusinessPart, vehicles(WS5_BusinessPart));
+    setAmt(F2106::Depreciation, vehicles(WS5_Depreciation));
     setAmt(F2106::ActualExpenses, amt(F2106::BusinessPart) + amt(F2106::Depreciation));
     setAmt(F2106::VehicleExpenses, amt(F2106::MileageAmount) + amt(F2106::ActualExpenses));
     setAmt(F2106::TotalExpenses, sumLines(F2106::VehicleExpenses, F2106::OtherExpenses));
@@ -86,7 +86,7 @@ void computeForm2106(int copy) {
         setAmt(F2106::DeductibleExpenses, amt(F2106::TotalExpenses) - amt(F2106::Reimbursements));
         setAmt(F2106::ExcessReimbursements, 0);
     }
-    publishCopy(K, F2106_10, copy, amt(F2106::DeductibleExpenses));
-    publishCopy(K, F2106_11, copy, amt(F2106::ExcessReimbursements));
+    publishCopy(K, F2106_Deductible, copy, amt(F2106::DeductibleExpenses));
+    publishCopy(K, F2106_ExcessReimbursements, copy, amt(F2106::ExcessReimbursements));
     publishOwner(K, copy, chr(F2106::Owner));
 }

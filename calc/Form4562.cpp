@@ -29,7 +29,7 @@ double acrsLineTotal(int copy, int line) {
     for (int k = 1; k <= count; ++k) {
         const FormInstance* r = copyInstance(KindWS7, k);
         if (r != nullptr && r->parentKind == K && r->parentCopy == copy && r->parentField == line)
-            s += copyValue(KindWS7, WS7_7, k);
+            s += copyValue(KindWS7, WS7_Deduction, k);
     }
     return s;
 }
@@ -37,17 +37,17 @@ double acrsLineTotal(int copy, int line) {
 }  // namespace
 
 void computeForm4562(int copy) {
-    if (isSupported(F::Section179Elected)) setAmt(F::Section179Elected, sumChildCopies(KindWS6, K, copy, WS6_2));
+    if (isSupported(F::Section179Elected)) setAmt(F::Section179Elected, sumChildCopies(KindWS6, K, copy, WS6_Elected));
     // Line 2 is the listed-property section 179 amount left by the previous computation.
     const double limit = chr(f1040::FilingStatus) == '3' ? Section179LimitSeparate : Section179Limit;
     const double elected = amt(F::Section179Elected) + amt(F::ListedSection179);
     setAmt(F::Section179Total, elected < limit ? elected : limit);
     for (int n = F::Acrs3Year.field; n <= F::PriorOtherRecovery.field; ++n)
         if (isAcrsLine(n) && attached(n)) setAmt(K, n, acrsLineTotal(copy, n));
-    if (isSupported(F::Amortization)) setAmt(F::Amortization, sumChildCopies(KindWS8, K, copy, WS8_7));
+    if (isSupported(F::Amortization)) setAmt(F::Amortization, sumChildCopies(KindWS8, K, copy, WS8_Amortization));
     if (isSupported(F::ListedPropertyDepreciation)) {
-        setAmt(F::ListedPropertySection179, sumChildCopies(KindWS12, K, copy, WS12_9));
-        setAmt(F::ListedPropertyDepreciation, sumChildCopies(KindWS12, K, copy, WS12_8));
+        setAmt(F::ListedPropertySection179, sumChildCopies(KindWS12, K, copy, WS12_Section179));
+        setAmt(F::ListedPropertyDepreciation, sumChildCopies(KindWS12, K, copy, WS12_Depreciation));
     }
     setAmt(F::PriorTotal, sumLines(F::Prior3Year, F::PriorOtherRecovery));
     setAmt(F::TotalDepreciation, amt(F::Section179Total) + sumLines(F::Acrs3Year, F::AcrsOtherRecovery) +

@@ -35,7 +35,7 @@ void computeW2Worksheet(int copy) {
                      RuleForm::Sum});
     publishCopy(K, taxpayer ? WS1_FicaYou : WS1_FicaSpouse, copy, amt(ws1::FicaWithheld),
                 Rule{"the social security tax withheld of this W-2"});
-    publishCopy(K, WS1_4, copy, amt(ws1::FederalTaxWithheld), Rule{"the federal income tax withheld of this W-2"});
+    publishCopy(K, WS1_FederalTaxWithheld, copy, amt(ws1::FederalTaxWithheld), Rule{"the federal income tax withheld of this W-2"});
     publishCopy(K, WS1_LocalTax, copy,
                 amt(ws1::StateTaxWithheld) + amt(ws1::LocalTaxWithheld) + amt(ws1::OtherTaxWithheld));
 }
@@ -45,5 +45,5 @@ void computeAmortizationWorksheet(int copy) {
     constexpr int K = KindWS8;
     if (overrideFlag(ws8::Percentage) == 'N') setAmt(ws8::Percentage, straightLineRate(intVal(ws8::Period), 0));
     setAmt(ws8::Amortization, amt(ws8::Basis) * amt(ws8::Percentage) / 100);
-    publishCopy(K, WS8_7, copy, amt(ws8::Amortization));
+    publishCopy(K, WS8_Amortization, copy, amt(ws8::Amortization));
 }

@@ -49,8 +49,8 @@ void computeScheduleC(int copy) {
                amt(C::OtherExpenses),
            Rule{"line 31 = the total of lines 6 through 30", RuleForm::Sum});
     setAmt(C::NetProfit, amt(C::GrossIncome) - amt(C::TotalDeductions), Rule{"line 32 = line 5 - line 31", RuleForm::Difference});
-    publishCopy(C::Kind, C_24, copy, amt(C::GrossIncome), Rule{"the gross income of line 5 of this Schedule C"});
-    publishCopy(C::Kind, C_54, copy, amt(C::NetProfit), Rule{"the net profit or loss of line 32 of this Schedule C"});
+    publishCopy(C::Kind, C_GrossIncome, copy, amt(C::GrossIncome), Rule{"the gross income of line 5 of this Schedule C"});
+    publishCopy(C::Kind, C_NetProfit, copy, amt(C::NetProfit), Rule{"the net profit or loss of line 32 of this Schedule C"});
     publishOwner(C::Kind, copy, chr(C::Owner));
 }
 
@@ -59,7 +59,7 @@ void computeScheduleSE(int copy) {
     if (owner == '1')
         setGuarded(SE::FarmProfit, amt(f1040::FarmIncome), Rule{"the farm income of Form 1040 line 19 (yours)"});
     setAmt(SE::FarmTotal, amt(SE::FarmProfit) + amt(SE::FarmPartnerships), Rule{"line 1c = line 1a + line 1b", RuleForm::Sum});
-    setGuarded(SE::NonfarmProfit, sumOwnersC(C_54, owner),
+    setGuarded(SE::NonfarmProfit, sumOwnersC(C_NetProfit, owner),
                Rule{"the total of line 32 of the Schedules C of this copy's owner", RuleForm::Sum});
     setAmt(SE::NonfarmTotal, amt(SE::NonfarmProfit) + amt(SE::OtherNonfarm), Rule{"line 2c = line 2a + line 2b", RuleForm::Sum});
     // Farm optional method.
@@ -72,7 +72,7 @@ void computeScheduleSE(int copy) {
            lesser(amt(SE::FarmGrossProfits) + amt(SE::FarmPartnershipsGross), OptionalLimit),
            Rule{"line 5 = line 3 + line 4, but no more than 1,600"});
     setAmt(SE::OptionalRoom, OptionalLimit - amt(SE::FarmOptional), Rule{"line 6 = 1,600 - line 5"});
-    setGuarded(SE::NonfarmGross, sumOwnersC(C_24, owner),
+    setGuarded(SE::NonfarmGross, sumOwnersC(C_GrossIncome, owner),
                Rule{"the total of line 5 of the Schedules C of this copy's owner", RuleForm::Sum});
     const double nonfarmGross = amt(SE::NonfarmGross) + amt(SE::OtherNonfarmGross);
     setAmt(SE::NonfarmOptional, amt(SE::FarmOptional) > 0 ? 0 : lesser(nonfarmGross, OptionalLimit),
@@ -106,5 +106,5 @@ void computeScheduleSE(int copy) {
         setAmt(SE::SelfEmploymentTax, subject < EarningsBase ? subject * SeTaxRate : MaximumSeTax,
                Rule{"line 16 = 11.8% of line 14 (4,672.80 when line 14 is 39,600)"});
     }
-    publishCopy(SE::Kind, SE_25, copy, amt(SE::SelfEmploymentTax), Rule{"the self-employment tax of line 16 of this copy"});
+    publishCopy(SE::Kind, SE_Tax, copy, amt(SE::SelfEmploymentTax), Rule{"the self-employment tax of line 16 of this copy"});
 }

@@ -85,19 +85,19 @@ void carryovers() {
 
 }  // namespace
 
-void computeShortTermWorksheet(int copy) { splitTransaction(ShortTermSale, WS3_9, WS3_10, copy); }
+void computeShortTermWorksheet(int copy) { splitTransaction(ShortTermSale, WS3_Loss, WS3_Gain, copy); }
 
-void computeLongTermWorksheet(int copy) { splitTransaction(LongTermSale, WS4_9, WS4_10, copy); }
+void computeLongTermWorksheet(int copy) { splitTransaction(LongTermSale, WS4_Loss, WS4_Gain, copy); }
 
 void computeScheduleD() {
-    takeWorksheets(KindWS3, WS3_9, WS3_10, D::ShortTermLoss, D::ShortTermGain);
+    takeWorksheets(KindWS3, WS3_Loss, WS3_Gain, D::ShortTermLoss, D::ShortTermGain);
     makeLoss(D::ShortTermPartnershipLoss);
     setAmt(D::ShortTermLosses, amt(D::ShortTermLoss) + amt(D::ShortTermPartnershipLoss));
     setAmt(D::ShortTermGains, amt(D::ShortTermGain) + amt(D::ShortTermResidenceGain) +
                               amt(D::ShortTermInstallmentGain) + amt(D::ShortTermPartnershipGain));
     setAmt(D::ShortTermNet, amt(D::ShortTermLosses) + amt(D::ShortTermGains));
     setAmt(D::NetShortTerm, amt(D::ShortTermNet) + amt(D::ShortTermCarryover));
-    takeWorksheets(KindWS4, WS4_9, WS4_10, D::LongTermLoss, D::LongTermGain);
+    takeWorksheets(KindWS4, WS4_Loss, WS4_Gain, D::LongTermLoss, D::LongTermGain);
     makeLoss(D::LongTermPartnershipLoss);
     setAmt(D::LongTermLosses, amt(D::LongTermLoss) + amt(D::LongTermPartnershipLoss));
     setAmt(D::LongTermGains, amt(D::LongTermGain) + amt(D::LongTermResidenceGain) +

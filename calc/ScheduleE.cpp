@@ -41,17 +41,17 @@ void computeRentWorksheet(int copy) {
     constexpr int K = KindWS9;
     setAmt(ws9::Expenses, sumLines(ws9::Advertising, ws9::OtherExpenses));
     if (isSupported(ws9::OtherDepreciation))
-        setAmt(ws9::OtherDepreciation, sumChildCopies(KindWS13, K, copy, WS13_8));
+        setAmt(ws9::OtherDepreciation, sumChildCopies(KindWS13, K, copy, WS13_Depreciation));
     if (isSupported(ws9::Depreciation)) setAmt(ws9::Depreciation, sumChildCopies(Kind4562, K, copy, F4562_Dep));
     setAmt(ws9::DepreciationAndDepletion, amt(ws9::OtherDepreciation) + amt(ws9::Depreciation) +
                                           amt(ws9::Depletion));
     setAmt(ws9::TotalExpenses, amt(ws9::Expenses) + amt(ws9::DepreciationAndDepletion));
     setAmt(ws9::IncomeOrLoss, amt(ws9::Rents) + amt(ws9::Royalties) - amt(ws9::TotalExpenses));
-    publishCopy(K, WS9_2, copy, amt(ws9::Rents));
-    publishCopy(K, WS9_3, copy, amt(ws9::Royalties));
-    publishCopy(K, WS9_18, copy, amt(ws9::Expenses));
-    publishCopy(K, WS9_22, copy, amt(ws9::DepreciationAndDepletion));
-    publishCopy(K, WS9_24, copy, amt(ws9::IncomeOrLoss));
+    publishCopy(K, WS9_Rents, copy, amt(ws9::Rents));
+    publishCopy(K, WS9_Royalties, copy, amt(ws9::Royalties));
+    publishCopy(K, WS9_Expenses, copy, amt(ws9::Expenses));
+    publishCopy(K, WS9_DepreciationAndDepletion, copy, amt(ws9::DepreciationAndDepletion));
+    publishCopy(K, WS9_IncomeOrLoss, copy, amt(ws9::IncomeOrLoss));
 }
 
 void computePartnershipWorksheet(int copy) {
@@ -72,11 +72,11 @@ void computeScheduleE() {
         setAmt(l, 0);
     const int properties = copiesPresent(KindWS9);
     for (int c = 1; c <= properties; ++c) {
-        addTo(E::Rents, copyValue(KindWS9, WS9_2, c));
-        addTo(E::Royalties, copyValue(KindWS9, WS9_3, c));
-        addTo(E::Expenses, copyValue(KindWS9, WS9_18, c));
-        addTo(E::DepreciationAndDepletion, copyValue(KindWS9, WS9_22, c));
-        const double result = copyValue(KindWS9, WS9_24, c);
+        addTo(E::Rents, copyValue(KindWS9, WS9_Rents, c));
+        addTo(E::Royalties, copyValue(KindWS9, WS9_Royalties, c));
+        addTo(E::Expenses, copyValue(KindWS9, WS9_Expenses, c));
+        addTo(E::DepreciationAndDepletion, copyValue(KindWS9, WS9_DepreciationAndDepletion, c));
+        const double result = copyValue(KindWS9, WS9_IncomeOrLoss, c);
         addTo(result < 0 ? E::PropertyLosses : E::PropertyProfits, result);
     }
     setAmt(E::TotalExpenses, amt(E::Expenses) + amt(E::DepreciationAndDepletion));

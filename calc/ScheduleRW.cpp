@@ -64,9 +64,9 @@ void computeScheduleW() {
     const int count = copiesPresent(Kind2106);
     for (int c = 1; c <= count; ++c) {
         if (ownerOf(Kind2106, c) == '1')
-            expensesYou = static_cast<float>(expensesYou + copyValue(Kind2106, F2106_10, c));
+            expensesYou = static_cast<float>(expensesYou + copyValue(Kind2106, F2106_Deductible, c));
         else
-            expensesSpouse = static_cast<float>(expensesSpouse + copyValue(Kind2106, F2106_10, c));
+            expensesSpouse = static_cast<float>(expensesSpouse + copyValue(Kind2106, F2106_Deductible, c));
     }
     setGuarded(W::AdjustmentsYou, amt(f1040::IraYou) + amt(f1040::KeoghYou) + expensesYou);
     setGuarded(W::AdjustmentsSpouse, amt(f1040::IraSpouse) + amt(f1040::KeoghSpouse) + expensesSpouse);

@@ -8,24 +8,27 @@
 #include "model/ReturnChanges.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/C.h"
 
 char ReturnName[9] = "        ";
 char ReturnDescription[26] = "                         ";
 
 namespace {
 
-void setChar(int kind, int field, char c) {
-    FieldDef& f = FormFields[kind][field];
+template <char T>
+void setChar(FormLine<T> line, char c) {
+    FieldDef& f = FormFields[line.kind][line.field];
     if (f.data) f.data->text[0] = c;
 }
 
 }  // namespace
 
 void setReturnDefaults() {
-    setChar(Kind1040, 13, '1');
-    setChar(Kind1040, 17, 'Y');
-    setChar(KindC, 6, '1');
-    setChar(KindC, 7, '1');
+    setChar(f1040::FilingStatus, '1');
+    setChar(f1040::ExemptYourself, 'Y');
+    setChar(sch_c::InventoryMethod, '1');
+    setChar(sch_c::AccountingMethod, '1');
 }
 
 void blankReturnName() {

@@ -9,7 +9,8 @@ extern char ReturnDescription[26];
 
 // Also marks the return unchanged: a blank return holds nothing unsaved.
 void blankReturn();
-// The defaults of a new return: filing status "1", 1040:17 "Y", C:6 and C:7 "1".
+// The defaults of a new return: filing status "1", the box "Yourself" of line 6a "Y", and the
+// inventory and accounting methods of Schedule C (lines F and G) "1".
 void setReturnDefaults();
 // Name and description back to blanks.
 void blankReturnName();

@@ -14,6 +14,25 @@
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
 #include "screens/TextRoutines.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/C.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/SE.h"
+#include "screens/lines/WS1.h"
+#include "screens/lines/WS10.h"
+#include "screens/lines/WS11.h"
+#include "screens/lines/WS12.h"
+#include "screens/lines/WS13.h"
+#include "screens/lines/WS2.h"
+#include "screens/lines/WS3.h"
+#include "screens/lines/WS4.h"
+#include "screens/lines/WS5.h"
+#include "screens/lines/WS6.h"
+#include "screens/lines/WS7.h"
+#include "screens/lines/WS8.h"
+#include "screens/lines/WS9.h"
 
 namespace {
 
@@ -102,6 +121,34 @@ void unlinkFromParent(int instance, int parent) {
     if (r.nextSibling != -1) InstanceTable.rec[r.nextSibling].prevSibling = r.prevSibling;
     r.prevSibling = -1;
     r.nextSibling = -1;
+}
+
+// The variable of a line of the copy in memory, or nullptr while the field is unbound.
+template <char T>
+Value* valueOf(FormLine<T> line) {
+    return FormFields[line.kind][line.field].data;
+}
+
+// The text a copy of a multi-copy kind is named by in the forms list.
+Text nameLine(int kind) {
+    switch (kind) {
+        case Kind4562: return f4562::Activity;
+        case KindC: return sch_c::BusinessName;
+        case KindWS1: return ws1::EmployerName;
+        case KindWS2: return ws2::Name;
+        case KindWS3: return ws3::Description;
+        case KindWS4: return ws4::Description;
+        case KindWS5: return ws5::Description;
+        case KindWS6: return ws6::Description;
+        case KindWS7: return ws7::Description;
+        case KindWS8: return ws8::Description;
+        case KindWS9: return ws9::Property;
+        case KindWS10: return ws10::Name;
+        case KindWS11: return ws11::Name;
+        case KindWS12: return ws12::Description;
+        case KindWS13: return ws13::Description;
+        default: return {static_cast<FormKind>(kind), 0, ""};  // the first field of the copy
+    }
 }
 
 }  // namespace
@@ -194,10 +241,11 @@ void deleteInstance(int instance) {
 
     selectForm(parentKind);
     makeCurrent(parentKind, p);
-    if (k == KindWS2 && FormFields[Kind1040][28].data) var(Kind1040, 28).integer = 0;
+    if (k == KindWS2)
+        if (Value* v = valueOf(f1040::OtherDependents)) v->integer = 0;
     if (k == KindWS1) {
-        if (FormFields[Kind1040][30].data) var(Kind1040, 30).number = 0.0f;
-        if (FormFields[Kind1040][31].data) var(Kind1040, 31).number = 0.0f;
+        if (Value* v = valueOf(f1040::WagesYou)) v->number = 0.0f;
+        if (Value* v = valueOf(f1040::WagesSpouse)) v->number = 0.0f;
     }
     if (validField(f)) {
         const char type = FormFields[parentKind][f].type;
@@ -223,14 +271,14 @@ void nameCopy(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds || instance < 0 || instance >= MaxInstances) return;
     if (FormCatalogue[kind].maxCopies <= 1) return;
     char* name = InstanceTable.rec[instance].name;
-    auto text = [&](int field) -> const char* {
-        const FieldDef& f = FormFields[kind][field];
-        return f.data ? f.data->text : nullptr;
+    auto text = [&](auto line) -> const char* {
+        const Value* v = valueOf(line);
+        return v ? v->text : nullptr;
     };
     switch (kind) {
         case Kind2106:
         case KindSE: {
-            const char* t = text(0);
+            const char* t = text(kind == Kind2106 ? f2106::Owner : sch_se::Owner);
             const bool yours = t && t[0] == '1';
             std::memcpy(name, kind == Kind2106 ? (yours ? "Your 2106           " : "Spouse's 2106       ")
                                                : (yours ? "Your SE             " : "Spouse's SE         "),
@@ -238,16 +286,15 @@ void nameCopy(int kind, int instance) {
             break;
         }
         case KindLIST: {
-            const FieldDef& f = FormFields[kind][1];
+            const Value* total = valueOf(item_list::Total);
             char text[NumberTextRoom(20)];
-            formatAmount(f.data ? f.data->number : 0.0f, text, 20, 2);
+            formatAmount(total ? total->number : 0.0f, text, 20, 2);
             std::memcpy(name, text, 20);
             name[20] = 0;
             break;
         }
         default: {
-            const int field = kind == Kind4562 ? 0 : kind == KindC ? 3 : kind == KindWS1 ? 1 : 0;
-            const char* t = text(field);
+            const char* t = text(nameLine(kind));
             if (!t) break;
             // The text holds its width and a NUL; a field narrower than 20 gives blanks after it.
             padText(name, t, 20);

@@ -7,27 +7,28 @@
 constexpr int MaxResultSlots = 9;
 constexpr int MaxCopyNumber = 50;
 
-// Slots per kind. X_n stands for the value of field n of that kind.
+// Slots per kind, each named for the line of the copy it holds (screens/lines/ of that kind).
 enum ResultSlot : int {
-    C_24 = 0, C_54 = 1,
-    SE_25 = 0,
-    F2106_10 = 0, F2106_11 = 1,
+    C_GrossIncome = 0, C_NetProfit = 1,
+    SE_Tax = 0,
+    F2106_Deductible = 0, F2106_ExcessReimbursements = 1,
     LIST_Total = 0,
-    WS1_WagesYou = 0, WS1_WagesSpouse = 1, WS1_FicaYou = 2, WS1_FicaSpouse = 3, WS1_4 = 4,
-    WS1_LocalTax = 5,
-    WS3_9 = 0, WS3_10 = 1,
-    WS4_9 = 0, WS4_10 = 1,
-    WS9_2 = 0, WS9_3 = 1, WS9_18 = 2, WS9_22 = 3, WS9_24 = 4,
-    WS10_Sum = 0,  // WS10:4 + WS10:5
-    WS11_Sum = 0,  // WS11:2 + WS11:3
-    WS5_14 = 0, WS5_15 = 1, WS5_17 = 2, WS5_18 = 3, WS5_20 = 4, WS5_21 = 5, WS5_22 = 6,
-    WS5_24 = 7, WS5_25 = 8,
-    F4562_Dep = 0,  // 4562:24 + 4562:25
-    WS6_2 = 0,
-    WS7_7 = 0,
-    WS8_7 = 0,
-    WS12_8 = 0, WS12_9 = 1,
-    WS13_8 = 0,
+    WS1_WagesYou = 0, WS1_WagesSpouse = 1, WS1_FicaYou = 2, WS1_FicaSpouse = 3,  // by the W-2's owner
+    WS1_FederalTaxWithheld = 4,
+    WS1_LocalTax = 5,  // state, local and other tax withheld
+    WS3_Loss = 0, WS3_Gain = 1,
+    WS4_Loss = 0, WS4_Gain = 1,
+    WS9_Rents = 0, WS9_Royalties = 1, WS9_Expenses = 2, WS9_DepreciationAndDepletion = 3, WS9_IncomeOrLoss = 4,
+    WS10_Sum = 0,  // loss plus income
+    WS11_Sum = 0,  // loss plus income
+    WS5_MilesUpTo15000 = 0, WS5_MilesOver15000 = 1, WS5_MileageAt21Cents = 2, WS5_MileageAt11Cents = 3,
+    WS5_Gasoline = 4, WS5_Rentals = 5, WS5_EmployerVehicle = 6, WS5_BusinessPart = 7, WS5_Depreciation = 8,
+    F4562_Dep = 0,  // total depreciation plus amortization
+    WS6_Elected = 0,
+    WS7_Deduction = 0,
+    WS8_Amortization = 0,
+    WS12_Depreciation = 0, WS12_Section179 = 1,
+    WS13_Depreciation = 0,
 };
 
 struct CopyResultArrays {

@@ -28,7 +28,7 @@ struct LossOrGainKind {
     int slot;
 };
 constexpr LossOrGainKind LossOrGainKinds[] = {
-    {KindWS3, WS3_9}, {KindWS4, WS4_9}, {KindWS10, WS10_Sum}, {KindWS11, WS11_Sum}};
+    {KindWS3, WS3_Loss}, {KindWS4, WS4_Loss}, {KindWS10, WS10_Sum}, {KindWS11, WS11_Sum}};
 
 bool validCopy(int index) { return index > 0 && index <= InstanceTable.lastInstance; }
 

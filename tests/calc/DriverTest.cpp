@@ -158,7 +158,7 @@ TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     EXPECT_EQ(FormCatalogue[KindWS7].residentCopy, acrs);
     EXPECT_EQ(FormCatalogue[Kind4562].residentCopy, depreciation);
     EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
-    EXPECT_FLOAT_EQ(copyResult(KindC, C_54, 2), 7000);
+    EXPECT_FLOAT_EQ(copyResult(KindC, C_NetProfit, 2), 7000);
     EXPECT_FLOAT_EQ(get(Kind1040, 40), 7100);
     EXPECT_FLOAT_EQ(get(Kind1040, 33), 20000);
 }
@@ -171,8 +171,8 @@ TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
     const int seSpouse = add(KindSE, 0, 103);
     setChr(KindSE, 0, '2');
     recalcAll();
-    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_25, 1), 1180);
-    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_25, 2), 2360);
+    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 1), 1180);
+    EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 2), 2360);
     EXPECT_FLOAT_EQ(get(Kind1040, 103), 3540);
     open(seYou);
     EXPECT_FLOAT_EQ(get(KindSE, 4), 10000);
@@ -209,7 +209,7 @@ TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
     EXPECT_EQ(sumChildCopies(Kind4562, KindC, 3, F4562_Dep), 0);
     // A parent kind with one copy takes every copy, whatever its parent.
     EXPECT_EQ(sumChildCopies(Kind4562, KindA, 1, F4562_Dep), 123);
-    EXPECT_EQ(sumChildCopies(KindWS1, Kind1040, 1, WS1_4), 0);
+    EXPECT_EQ(sumChildCopies(KindWS1, Kind1040, 1, WS1_FederalTaxWithheld), 0);
 }
 
 TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {

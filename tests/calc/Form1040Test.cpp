@@ -218,9 +218,9 @@ TEST_F(Form1040, OverriddenIraDeductionIsNotLimited) {
 TEST_F(Form1040, BusinessIncomeByOwnerFeedsCompensationAndKeogh) {
     attach(KindC, 0, 40);
     attach(KindC, 0, 40);
-    copyResult(KindC, C_54, 1) = 100000;
+    copyResult(KindC, C_NetProfit, 1) = 100000;
     copyOwner(KindC, 1) = '1';
-    copyResult(KindC, C_54, 2) = 8000;
+    copyResult(KindC, C_NetProfit, 2) = 8000;
     copyOwner(KindC, 2) = ' ';  // blank: the spouse's
     set(Kind1040, 63, 50000);
     set(Kind1040, 64, 50000);
@@ -235,7 +235,7 @@ TEST_F(Form1040, BusinessIncomeByOwnerFeedsCompensationAndKeogh) {
 
 TEST_F(Form1040, KeoghLimitedTo30000) {
     attach(KindC, 0, 40);
-    copyResult(KindC, C_54, 1) = 200000;
+    copyResult(KindC, C_NetProfit, 1) = 200000;
     copyOwner(KindC, 1) = '1';
     set(Kind1040, 63, 40000);
     computeForm1040();
@@ -245,11 +245,11 @@ TEST_F(Form1040, KeoghLimitedTo30000) {
 TEST_F(Form1040, EmployeeBusinessExpensesFromForm2106Copies) {
     attach(Kind2106, 0, 59);
     attach(Kind2106, 0, 59);
-    copyResult(Kind2106, F2106_10, 1) = 700;
-    copyResult(Kind2106, F2106_11, 1) = 300;
+    copyResult(Kind2106, F2106_Deductible, 1) = 700;
+    copyResult(Kind2106, F2106_ExcessReimbursements, 1) = 300;
     copyOwner(Kind2106, 1) = '1';
-    copyResult(Kind2106, F2106_10, 2) = 400;
-    copyResult(Kind2106, F2106_11, 2) = 50;
+    copyResult(Kind2106, F2106_Deductible, 2) = 400;
+    copyResult(Kind2106, F2106_ExcessReimbursements, 2) = 50;
     copyOwner(Kind2106, 2) = '2';
     set(Kind1040, 30, 20000);
     set(Kind1040, 31, 10000);

@@ -31,8 +31,8 @@ TEST_F(Form2106, StandardMileageByMilesBeforeThisYear) {
         const double want[] = {c.ws14, c.ws15, c.ws16, c.ws17, c.ws18, c.ws19};
         for (int n = 14; n <= 19; ++n)
             EXPECT_NEAR(get(KindWS5, n), want[n - 14], 0.001) << "WS5:" << n << " odometer " << c.odometer;
-        EXPECT_NEAR(copyResult(KindWS5, WS5_17, 1), c.ws17, 0.001);
-        EXPECT_NEAR(copyResult(KindWS5, WS5_18, 1), c.ws18, 0.001);
+        EXPECT_NEAR(copyResult(KindWS5, WS5_MileageAt21Cents, 1), c.ws17, 0.001);
+        EXPECT_NEAR(copyResult(KindWS5, WS5_MileageAt11Cents, 1), c.ws18, 0.001);
     }
 }
 
@@ -81,10 +81,10 @@ TEST_F(Form2106, ActualExpensesWithDepreciationClearTheStandardMileage) {
     EXPECT_FLOAT_EQ(get(KindWS5, 34), 3200);  // the same line on the second page
     EXPECT_FLOAT_EQ(get(KindWS5, 26), 4800);
     for (int n = 14; n <= 19; ++n) EXPECT_FLOAT_EQ(get(KindWS5, n), 0) << "WS5:" << n;
-    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_14, 2), 0);
-    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_24, 2), 1600);
-    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_25, 2), 3200);
-    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_20, 2), 1000);
+    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_MilesUpTo15000, 2), 0);
+    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_BusinessPart, 2), 1600);
+    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_Depreciation, 2), 3200);
+    EXPECT_FLOAT_EQ(copyResult(KindWS5, WS5_Gasoline, 2), 1000);
 }
 
 TEST_F(Form2106, OverriddenDepreciationLinesStay) {
@@ -124,8 +124,8 @@ TEST_F(Form2106, ExpensesAgainstReimbursements) {
         EXPECT_FLOAT_EQ(get(Kind2106, 8), static_cast<float>(c.other));
         EXPECT_FLOAT_EQ(get(Kind2106, 10), static_cast<float>(c.deductible)) << c.reimbursed;
         EXPECT_FLOAT_EQ(get(Kind2106, 11), static_cast<float>(c.excess)) << c.reimbursed;
-        EXPECT_FLOAT_EQ(copyResult(Kind2106, F2106_10, 2), static_cast<float>(c.deductible));
-        EXPECT_FLOAT_EQ(copyResult(Kind2106, F2106_11, 2), static_cast<float>(c.excess));
+        EXPECT_FLOAT_EQ(copyResult(Kind2106, F2106_Deductible, 2), static_cast<float>(c.deductible));
+        EXPECT_FLOAT_EQ(copyResult(Kind2106, F2106_ExcessReimbursements, 2), static_cast<float>(c.excess));
         EXPECT_EQ(copyOwner(Kind2106, 2), '2');
     }
 }

@@ -30,10 +30,10 @@ TEST_F(Form4562, SectionElectionNeverExceedsTheCost) {
     set(KindWS6, 2, 3500);
     computeSection179Worksheet(2);
     EXPECT_FLOAT_EQ(get(KindWS6, 2), 3000);
-    EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_2, 2), 3000);
+    EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_Elected, 2), 3000);
     set(KindWS6, 2, 1000);
     computeSection179Worksheet(2);
-    EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_2, 2), 1000);
+    EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_Elected, 2), 1000);
 }
 
 TEST_F(Form4562, AcrsWorksheetTakesClassAndPeriodFromItsLine) {
@@ -65,7 +65,7 @@ TEST_F(Form4562, AcrsWorksheetTakesClassAndPeriodFromItsLine) {
         EXPECT_EQ(intVal(KindWS7, 4), c.periodAfter) << c.what;
         EXPECT_NEAR(get(KindWS7, 6), c.percent, 1e-4) << c.what;
         EXPECT_NEAR(get(KindWS7, 7), 10000 * c.percent / 100, 0.01) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_7, FormCatalogue[KindWS7].copyCount), get(KindWS7, 7)) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_Deduction, FormCatalogue[KindWS7].copyCount), get(KindWS7, 7)) << c.what;
     }
 }
 
@@ -129,8 +129,8 @@ TEST_F(Form4562, ListedPropertyAndAutomobiles) {
         EXPECT_NEAR(get(KindWS12, 9), c.section179After, 0.01) << c.what;
         EXPECT_NEAR(get(KindWS12, 12), c.commutingAfter, 0.01) << c.what;
         EXPECT_NEAR(get(KindWS12, 13), c.otherMiles, 0.01) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_8, 3), get(KindWS12, 8)) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_9, 3), get(KindWS12, 9)) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Depreciation, 3), get(KindWS12, 8)) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Section179, 3), get(KindWS12, 9)) << c.what;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(Form4562, OtherPropertyNeverPassesItsRemainingBasis) {
         computeOtherDepreciationWorksheet(5);
         EXPECT_FLOAT_EQ(get(KindWS13, 4), static_cast<float>(c.earlierAfter)) << c.basis << " " << c.earlier;
         EXPECT_FLOAT_EQ(get(KindWS13, 8), static_cast<float>(c.depreciation)) << c.basis << " " << c.earlier;
-        EXPECT_FLOAT_EQ(copyResult(KindWS13, WS13_8, 5), static_cast<float>(c.depreciation));
+        EXPECT_FLOAT_EQ(copyResult(KindWS13, WS13_Depreciation, 5), static_cast<float>(c.depreciation));
     }
     override(KindWS13, 7);
     set(KindWS13, 7, 50);
@@ -169,8 +169,8 @@ TEST_F(Form4562, SectionTotalIsLimited) {
         setChr(Kind1040, 13, status);
         attach(KindWS6, form, 1);
         attach(KindWS6, form, 1);
-        copyResult(KindWS6, WS6_2, 1) = 3000;
-        copyResult(KindWS6, WS6_2, 2) = 4000;
+        copyResult(KindWS6, WS6_Elected, 1) = 3000;
+        copyResult(KindWS6, WS6_Elected, 2) = 4000;
         computeForm4562(1);
         EXPECT_FLOAT_EQ(get(Kind4562, 1), 7000);
         EXPECT_FLOAT_EQ(get(Kind4562, 3), status == '3' ? 2500 : 5000);
@@ -185,12 +185,12 @@ TEST_F(Form4562, LinesTakeOnlyTheWorksheetsAttachedToThemOnThisCopy) {
     attach(KindWS7, other, 5);   // copy 3: the other Form 4562
     attach(KindWS7, form, 5);    // copy 4
     const float acrs[] = {0, 100, 200, 400, 800};
-    for (int k = 1; k <= 4; ++k) copyResult(KindWS7, WS7_7, k) = acrs[k];
+    for (int k = 1; k <= 4; ++k) copyResult(KindWS7, WS7_Deduction, k) = acrs[k];
     attach(KindWS8, form, 25);
-    copyResult(KindWS8, WS8_7, 1) = 60;
+    copyResult(KindWS8, WS8_Amortization, 1) = 60;
     attach(KindWS12, form, 26);
-    copyResult(KindWS12, WS12_8, 1) = 1000;
-    copyResult(KindWS12, WS12_9, 1) = 500;
+    copyResult(KindWS12, WS12_Depreciation, 1) = 1000;
+    copyResult(KindWS12, WS12_Section179, 1) = 500;
     set(Kind4562, 7, 30);   // typed, nothing attached
     set(Kind4562, 22, 7);
     set(Kind4562, 23, 3);

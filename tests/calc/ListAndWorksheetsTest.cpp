@@ -43,7 +43,7 @@ TEST_F(ListAndWorksheets, W2ResultsGoToTheOwnersArrays) {
         EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_WagesSpouse, 2), c.taxpayer ? 0 : 10500) << c.owner;
         EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_FicaYou, 2), c.taxpayer ? 750 : 0) << c.owner;
         EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_FicaSpouse, 2), c.taxpayer ? 0 : 750) << c.owner;
-        EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_4, 2), 1200) << c.owner;
+        EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_FederalTaxWithheld, 2), 1200) << c.owner;
         EXPECT_FLOAT_EQ(copyResult(KindWS1, WS1_LocalTax, 2), 123) << c.owner;
     }
 }
@@ -59,7 +59,7 @@ TEST_F(ListAndWorksheets, AmortizationPercentage) {
         computeAmortizationWorksheet(3);
         EXPECT_FLOAT_EQ(get(KindWS8, 6), static_cast<float>(c.percent)) << c.period;
         EXPECT_FLOAT_EQ(get(KindWS8, 7), c.amortization) << c.period;
-        EXPECT_FLOAT_EQ(copyResult(KindWS8, WS8_7, 3), c.amortization) << c.period;
+        EXPECT_FLOAT_EQ(copyResult(KindWS8, WS8_Amortization, 3), c.amortization) << c.period;
     }
 }
 

@@ -29,8 +29,8 @@ TEST_F(CopiesThroughTheReturn, EachScheduleSETakesTheBusinessesOfItsOwner) {
     const int yourSE = selfEmployment('1');
     recalcAll();
 
-    EXPECT_NEAR(copyResult(KindSE, SE_25, 1), 1200 * 0.118, 0.001);
-    EXPECT_NEAR(copyResult(KindSE, SE_25, 2), 15000 * 0.118, 0.001);
+    EXPECT_NEAR(copyResult(KindSE, SE_Tax, 1), 1200 * 0.118, 0.001);
+    EXPECT_NEAR(copyResult(KindSE, SE_Tax, 2), 15000 * 0.118, 0.001);
     EXPECT_NEAR(get(Kind1040, 103), 1200 * 0.118 + 15000 * 0.118, 0.01);
     EXPECT_FLOAT_EQ(get(Kind1040, 40), 15000 + 500 + 3000);
 

@@ -47,10 +47,10 @@ TEST_F(ScheduleCSE, ScheduleCTotalsItsLinesAndPublishesThem) {
     EXPECT_FLOAT_EQ(get(KindC, 50), 600);
     EXPECT_FLOAT_EQ(get(KindC, 53), 100 + 777 + 50 + 600 + 50);
     EXPECT_FLOAT_EQ(get(KindC, 54), 44000 - 1577);
-    EXPECT_FLOAT_EQ(copyResult(KindC, C_24, 3), 44000);
-    EXPECT_FLOAT_EQ(copyResult(KindC, C_54, 3), 42423);
+    EXPECT_FLOAT_EQ(copyResult(KindC, C_GrossIncome, 3), 44000);
+    EXPECT_FLOAT_EQ(copyResult(KindC, C_NetProfit, 3), 42423);
     EXPECT_EQ(copyOwner(KindC, 3), '2');
-    EXPECT_FLOAT_EQ(copyResult(KindC, C_54, 2), 0);
+    EXPECT_FLOAT_EQ(copyResult(KindC, C_NetProfit, 2), 0);
 }
 
 TEST_F(ScheduleCSE, SelfEmploymentTaxByEarningsAndWages) {
@@ -78,7 +78,7 @@ TEST_F(ScheduleCSE, SelfEmploymentTaxByEarningsAndWages) {
         business(1, '1', c.gross, c.expenses);
         EXPECT_NEAR(seTax('1'), c.tax, 0.001) << c.what;
         EXPECT_NEAR(get(KindSE, 16), c.se16, 0.001) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindSE, SE_25, 1), get(KindSE, 25)) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 1), get(KindSE, 25)) << c.what;
     }
 }
 

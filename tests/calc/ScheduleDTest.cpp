@@ -101,10 +101,10 @@ TEST_F(ScheduleD, OtherLinesEnterTheirTotals) {
 
 TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {
     FormCatalogue[KindWS3].copyCount = 2;
-    copyResult(KindWS3, WS3_9, 1) = -1500;
-    copyResult(KindWS3, WS3_10, 2) = 400;
+    copyResult(KindWS3, WS3_Loss, 1) = -1500;
+    copyResult(KindWS3, WS3_Gain, 2) = 400;
     FormCatalogue[KindWS4].copyCount = 1;
-    copyResult(KindWS4, WS4_10, 1) = 6000;
+    copyResult(KindWS4, WS4_Gain, 1) = 6000;
     set(KindD, 1, 9999);
     set(KindD, 12, 9999);
     computeScheduleD();

@@ -77,9 +77,9 @@ TEST_F(ScheduleRW, TwoEarnerDeductionAfterEachSpousesAdjustments) {
     set(Kind1040, 61, 1000);
     attach(Kind2106, 0, 59);
     attach(Kind2106, 0, 59);
-    copyResult(Kind2106, F2106_10, 1) = 700;
+    copyResult(Kind2106, F2106_Deductible, 1) = 700;
     copyOwner(Kind2106, 1) = '1';
-    copyResult(Kind2106, F2106_10, 2) = 4000;
+    copyResult(Kind2106, F2106_Deductible, 2) = 4000;
     copyOwner(Kind2106, 2) = ' ';
     computeScheduleW();
     EXPECT_FLOAT_EQ(get(KindW, 2), 2000);

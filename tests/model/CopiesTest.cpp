@@ -78,9 +78,9 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     for (int i = 0; i < 3; ++i) c[i] = addInstance(KindC, 0, 40);
     open(c[2]);
     const int list = addInstance(KindLIST, c[2], 8);
-    copyResult(KindC, C_54, 1) = 10.0f;
-    copyResult(KindC, C_54, 2) = 20.0f;
-    copyResult(KindC, C_54, 3) = 30.0f;
+    copyResult(KindC, C_NetProfit, 1) = 10.0f;
+    copyResult(KindC, C_NetProfit, 2) = 20.0f;
+    copyResult(KindC, C_NetProfit, 3) = 30.0f;
     copyOwner(KindC, 3) = '2';
     open(0);
     var(Kind1040, 40).number = 60.0f;
@@ -90,10 +90,10 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     EXPECT_EQ(var(Kind1040, 40).number, 0.0f) << "the line waits for the recalculation";
     EXPECT_EQ(InstanceTable.rec[c[2]].copy, 2);
     EXPECT_EQ(InstanceTable.rec[list].parentCopy, 2);
-    EXPECT_EQ(copyResult(KindC, C_54, 1), 10.0f);
-    EXPECT_EQ(copyResult(KindC, C_54, 2), 30.0f);
+    EXPECT_EQ(copyResult(KindC, C_NetProfit, 1), 10.0f);
+    EXPECT_EQ(copyResult(KindC, C_NetProfit, 2), 30.0f);
     EXPECT_EQ(copyOwner(KindC, 2), '2');
-    EXPECT_EQ(copyResult(KindC, C_54, 3), 0.0f);
+    EXPECT_EQ(copyResult(KindC, C_NetProfit, 3), 0.0f);
     EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
     EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[2]);
 
@@ -198,8 +198,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     setText(Kind1040, 0, "SMITH");
     FormFields[Kind1040][40].overridden = 'Y';
     var(KindC, 4).text[0] = 'Y';
-    copyResult(KindC, C_24, 1) = 9.0f;
-    copyResult(KindWS7, WS7_7, 30) = 9.0f;
+    copyResult(KindC, C_GrossIncome, 1) = 9.0f;
+    copyResult(KindWS7, WS7_Deduction, 30) = 9.0f;
     copyOwner(Kind2106, 2) = '1';
     std::memcpy(ReturnName, "SMITH   ", 8);
     ReturnVariables[KindE][3].number = 4.0f;  // a form whose screens never loaded
@@ -236,8 +236,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     EXPECT_EQ(var(KindB, 1).number, 0.0f);
     EXPECT_EQ(ReturnVariables[KindE][3].number, 0.0f);
     EXPECT_EQ(ReturnVariables[KindE][4].text[0], 0);
-    EXPECT_EQ(copyResult(KindC, C_24, 1), 0.0f);
-    EXPECT_EQ(copyResult(KindWS7, WS7_7, 30), 0.0f);
+    EXPECT_EQ(copyResult(KindC, C_GrossIncome, 1), 0.0f);
+    EXPECT_EQ(copyResult(KindWS7, WS7_Deduction, 30), 0.0f);
     EXPECT_EQ(copyOwner(Kind2106, 2), ' ');
     EXPECT_EQ(std::string(ReturnName), "        ");
     EXPECT_EQ(std::string(ReturnDescription), std::string(25, ' '));

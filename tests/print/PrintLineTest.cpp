@@ -257,7 +257,7 @@ TEST_F(PairedLineTest, ASalePrintsUnderItsLossOrGainColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loss);
-        copyResult(KindWS3, WS3_9, 1) = c.loss;
+        copyResult(KindWS3, WS3_Loss, 1) = c.loss;
         EXPECT_EQ(refersTo(1, d), c.column1f);
         EXPECT_EQ(refersTo(2, d), c.column1g);
         EXPECT_EQ(heading(sale), c.statement);
