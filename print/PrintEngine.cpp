@@ -19,6 +19,9 @@
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
 #include "screens/Video.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/C.h"
+#include "screens/lines/R.h"
 
 namespace {
 
@@ -114,11 +117,26 @@ void appendTrimmed(char* out, const char* text) {
     append(out, text, trimmedLength(text, PrintColumns));
 }
 
-const char* text1040(int n) {
-    const Value* v = FormFields[Kind1040][n].data;
+// The text of a line of the copy in memory ("" while unbound) and its first character.
+template <char T>
+const char* textOf(FormLine<T> line) {
+    const Value* v = FormFields[line.kind][line.field].data;
     return v ? v->text : "";
 }
-char char1040(int n) { return text1040(n)[0]; }
+template <char T>
+char charOf(FormLine<T> line) {
+    return textOf(line)[0];
+}
+
+// The boxes of lines 6a and 6b: yourself or spouse, 65 or over, blind.
+constexpr YesNo YourBoxes[3] = {f1040::ExemptYourself, f1040::YouOver65, f1040::YouBlind};
+constexpr YesNo SpouseBoxes[3] = {f1040::ExemptSpouse, f1040::SpouseOver65, f1040::SpouseBlind};
+// The boxes of Schedule R, lines 1 to 9.
+constexpr YesNo ScheduleRBoxes[9] = {
+    sch_r::Single65,         sch_r::SingleDisabled,    sch_r::JointBoth65,
+    sch_r::JointOneDisabled, sch_r::JointBothDisabled, sch_r::JointOne65OtherDisabled,
+    sch_r::JointOne65OtherNot, sch_r::Separate65,      sch_r::SeparateDisabled,
+};
 
 bool allBlank(const char* text) {
     for (; *text; ++text)
@@ -126,10 +144,6 @@ bool allBlank(const char* text) {
     return true;
 }
 
-char fieldChar(int kind, int n) {
-    const Value* v = FormFields[kind][n].data;
-    return v ? v->text[0] : 0;
-}
 
 // Puts an "x" in a column of the line (dropped past the last column).
 void tick(char* line, int col) {
@@ -146,60 +160,61 @@ void boxes(char* line, char value, const int* cols) {
 int headingKeyword(const char* key, char* line, char* out) {
     out[0] = 0;
     if (std::strcmp(key, "NAME") == 0) {
-        appendTrimmed(out, text1040(0));
-        if (!allBlank(text1040(1))) {
+        appendTrimmed(out, textOf(f1040::FirstName));
+        if (!allBlank(textOf(f1040::SpouseFirstName))) {
             append(out, " & ", 3);
-            appendTrimmed(out, text1040(1));
+            appendTrimmed(out, textOf(f1040::SpouseFirstName));
         }
         append(out, " ", 1);
-        append(out, text1040(2), 60);
+        append(out, textOf(f1040::LastName), 60);
         trimTrailingSpaces(out);
         return 1;
     }
     if (std::strcmp(key, "CITY") == 0) {
-        appendTrimmed(out, text1040(6));
+        appendTrimmed(out, textOf(f1040::City));
         append(out, ", ", 2);
-        append(out, text1040(7), 30);
+        append(out, textOf(f1040::State), 30);
         append(out, "   ", 3);
-        append(out, text1040(8), 30);
+        append(out, textOf(f1040::Zip), 30);
         return 1;
     }
-    if (std::strcmp(key, "SSN") == 0) return append(out, text1040(3), 40), 1;
-    if (std::strcmp(key, "SS2") == 0) return append(out, text1040(4), 40), 1;
+    if (std::strcmp(key, "SSN") == 0) return append(out, textOf(f1040::SocialSecurityNumber), 40), 1;
+    if (std::strcmp(key, "SS2") == 0) return append(out, textOf(f1040::SpouseSocialSecurityNumber), 40), 1;
     if (key[0] == 'Z' && key[1] >= '0' && key[1] <= '6' && key[2] == 0) {
         std::strcpy(out, "   ");
         const int z = key[1] - '0';
         if (z <= 4) {
-            if (char1040(13) != '1' + z) return 0;
+            if (charOf(f1040::FilingStatus) != '1' + z) return 0;
             tick(line, 21);
             return 1;
         }
-        const int first = z == 5 ? 17 : 20;
+        const YesNo* person = z == 5 ? YourBoxes : SpouseBoxes;
         const int cols[3] = {6, 25, 48};
         for (int i = 0; i < 3; ++i)
-            if (char1040(first + i) == 'Y') tick(line, cols[i]);
+            if (charOf(person[i]) == 'Y') tick(line, cols[i]);
         return 1;
     }
     if (key[0] == 'C' && key[1] >= '1' && key[1] <= '4' && key[2] == 0) {
         if (key[1] == '1' || key[1] == '2') {
             const char owner = fieldInForm(0) && CurrentFields[0].data ? CurrentFields[0].data->text[0] : 0;
             if (owner != '1' && owner != '2') return 0;
-            if (key[1] == '2') return append(out, text1040(owner == '1' ? 3 : 4), 40), 1;
-            appendTrimmed(out, text1040(owner == '1' ? 0 : 1));
+            const Text ssn = owner == '1' ? f1040::SocialSecurityNumber : f1040::SpouseSocialSecurityNumber;
+            if (key[1] == '2') return append(out, textOf(ssn), 40), 1;
+            appendTrimmed(out, textOf(owner == '1' ? f1040::FirstName : f1040::SpouseFirstName));
             append(out, " ", 1);
-            append(out, text1040(2), 60);
+            append(out, textOf(f1040::LastName), 60);
             trimTrailingSpaces(out);
             return 1;
         }
         std::strcpy(out, "   ");
         static const int c3[3] = {10, 29, 63};
         static const int c4[3] = {29, 45, 63};
-        if (key[1] == '3') boxes(line, fieldChar(KindC, 6), c3);
-        else boxes(line, fieldChar(KindC, 7), c4);
+        if (key[1] == '3') boxes(line, charOf(sch_c::InventoryMethod), c3);
+        else boxes(line, charOf(sch_c::AccountingMethod), c4);
         return 1;
     }
     if (key[0] == 'R' && key[1] >= '1' && key[1] <= '9' && key[2] == 0) {
-        if (fieldChar(KindR, key[1] - '1') != 'Y') return 0;
+        if (charOf(ScheduleRBoxes[key[1] - '1']) != 'Y') return 0;
         std::strcpy(out, "[x]");
         return 1;
     }

@@ -12,11 +12,12 @@
 #include "print/PrinterDevice.h"
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
+#include "screens/lines/LIST.h"
 
 namespace {
 
-constexpr int ListFirstPair = 2;
-constexpr int ListSkippedPair = 32;
+constexpr int ListFirstPair = item_list::FirstItem.field;
+constexpr int ListSkippedPair = item_list::HeadingPage2.field;
 constexpr int ListStars = 75;
 
 const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
@@ -180,7 +181,7 @@ void printItemizedList(char* out) {
         sendPrintLine(line);
         writeOverLine(line, 50, "TOTAL", 5);
         char total[PrintTextRoom];
-        writeOverLine(line, 60, total, formatField(1, total));
+        writeOverLine(line, 60, total, formatField(item_list::Total.field, total));
         sendPrintLine(line);
         sendToPrinter("\r\n", 2);
     }
