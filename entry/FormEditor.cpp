@@ -35,6 +35,11 @@
 #include "screens/TextRoutines.h"
 #include "screens/lines/1040.h"
 #include "screens/Video.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/C.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/R.h"
+#include "screens/lines/SE.h"
 
 namespace {
 
@@ -75,10 +80,10 @@ bool holds(const Editor& e) {
     return r.kind == e.kind && r.copy == e.copy;
 }
 
-// Field 0 of Schedules C and SE and of Form 2106 says whose form it is; only a joint return
-// has a spouse to give it to.
-void ownerField(int kind) {
-    FieldDef& f = FormFields[kind][0];
+// The owner line of Schedules C and SE and of Form 2106 says whose form it is; only a joint
+// return has a spouse to give it to.
+void ownerField(Code owner) {
+    FieldDef& f = FormFields[owner.kind][owner.field];
     if (filingStatus() == '2') {
         f.protectFlag = 'N';
         return;
@@ -87,28 +92,31 @@ void ownerField(int kind) {
     f.protectFlag = 'Y';
 }
 
+// The boxes of Schedule R open for the filing status: lines 3 to 7 on a joint return, 8 and 9
+// when married filing separately, 1 and 2 otherwise.
 void scheduleRBoxes() {
     const char status = filingStatus();
-    for (int n = 0; n <= 8; ++n) {
+    for (int i = 0; i < sch_r::BoxCount; ++i) {
+        const int line = i + 1;
         bool open;
         if (status == '2')
-            open = n >= 2 && n <= 6;
+            open = line >= 3 && line <= 7;
         else if (status == '3')
-            open = n >= 7;
+            open = line >= 8;
         else
-            open = n <= 1;
-        FormFields[KindR][n].protectFlag = open ? 'N' : 'Y';
+            open = line <= 2;
+        FormFields[KindR][sch_r::Boxes[i].field].protectFlag = open ? 'N' : 'Y';
     }
 }
 
 void setUpByKind(const Editor& e) {
     switch (e.kind) {
-        case KindC:
-        case KindSE:
-        case Kind2106: ownerField(e.kind); break;
+        case KindC: ownerField(sch_c::Owner); break;
+        case KindSE: ownerField(sch_se::Owner); break;
+        case Kind2106: ownerField(f2106::Owner); break;
         case KindR: scheduleRBoxes(); break;
         case KindLIST: {
-            FieldDef& heading = FormFields[KindLIST][0];
+            FieldDef& heading = FormFields[KindLIST][item_list::Heading.field];
             if (heading.data) supportedLineTitle(e.instance, heading.data->text, heading.width);
             break;
         }
@@ -151,7 +159,7 @@ void redrawPage(Editor& e) {
 // The itemized list shows its total beside the heading as amounts are typed.
 void showListTotal(const Editor& e) {
     computeItemizedList(e.copy);
-    const FieldDef& total = FormFields[KindLIST][1];
+    const FieldDef& total = FormFields[KindLIST][item_list::Total.field];
     if (!total.data) return;
     char text[NumberTextRoom(99)];
     const int width = fieldTextWidth(total);

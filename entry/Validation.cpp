@@ -12,6 +12,12 @@
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
 #include "screens/Video.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/R.h"
+#include "screens/lines/WS12.h"
+#include "screens/lines/WS5.h"
+
+namespace F = f1040;
 
 namespace {
 
@@ -22,14 +28,17 @@ int reject(int message) {
     return 0;
 }
 
-void setProtected(int kind, int n, bool closed) { FormFields[kind][n].protectFlag = closed ? 'Y' : 'N'; }
-
-void setAnswer(int kind, int n, char c) {
-    if (FormFields[kind][n].data) FormFields[kind][n].data->text[0] = c;
+template <char T>
+void setProtected(FormLine<T> line, bool closed) {
+    FormFields[line.kind][line.field].protectFlag = closed ? 'Y' : 'N';
 }
 
-void setZero(int kind, int n) {
-    FieldDef& f = FormFields[kind][n];
+void setAnswer(YesNo line, char c) {
+    if (FormFields[line.kind][line.field].data) FormFields[line.kind][line.field].data->text[0] = c;
+}
+
+void setZero(Amount line) {
+    FieldDef& f = FormFields[line.kind][line.field];
     if (!f.data) return;
     if (f.type == 'I')
         f.data->integer = 0;
@@ -39,33 +48,34 @@ void setZero(int kind, int n) {
 
 // The fields the filing status opens or closes, and the values it resets.
 void applyFilingStatus(char status) {
-    constexpr int K = Kind1040;
-    for (int n : {14, 15, 16}) setProtected(K, n, true);
-    if (status == '3') setProtected(K, 14, false);
-    if (status == '4') setProtected(K, 15, false);
-    if (status == '5') setProtected(K, 16, false);
+    setProtected(F::SpouseFullName, status != '3');
+    setProtected(F::QualifyingChildName, status != '4');
+    setProtected(F::YearSpouseDied, status != '5');
     const bool joint = status == '2';
-    for (int n : {20, 21, 22, 31, 56, 61, 64}) setProtected(K, n, !joint);
+    for (YesNo box : {F::ExemptSpouse, F::SpouseOver65, F::SpouseBlind}) setProtected(box, !joint);
+    for (Amount line : {F::WagesSpouse, F::CompensationSpouse, F::IraSpouse, F::KeoghSpouse})
+        setProtected(line, !joint);
     if (joint) {
-        setAnswer(K, 20, 'Y');
+        setAnswer(F::ExemptSpouse, 'Y');
     } else {
-        for (int n : {20, 21, 22}) setAnswer(K, n, 'N');
-        for (int n : {31, 61, 64}) setZero(K, n);
+        for (YesNo box : {F::ExemptSpouse, F::SpouseOver65, F::SpouseBlind}) setAnswer(box, 'N');
+        for (Amount line : {F::WagesSpouse, F::IraSpouse, F::KeoghSpouse}) setZero(line);
     }
 }
 
+// A part of a line that may not pass its whole (line 9b the exclusion of the dividends of 9a,
+// and the taxable part of lines 17, 20 and 21): checked when the cursor leaves the part.
 struct LineWarning {
-    const char* ref;
-    int first;
-    int second;
+    Amount whole;
+    Amount part;
     int line;
 };
 
 constexpr LineWarning LineWarnings[] = {
-    {"9b", 35, 36, 9},
-    {"17b", 45, 46, 17},
-    {"20b", 49, 50, 20},
-    {"21b", 51, 52, 21},
+    {F::Dividends, F::DividendExclusion, 9},
+    {F::OtherPensionsTotal, F::OtherPensionsTaxable, 17},
+    {F::UnemploymentTotal, F::UnemploymentTaxable, 20},
+    {F::SocialSecurityTotal, F::SocialSecurityTaxable, 21},
 };
 
 // Shown without a beep; the value is accepted all the same.
@@ -86,9 +96,9 @@ int form1040Rules(const FieldDef& f) {
         return 1;
     }
     for (const LineWarning& w : LineWarnings) {
-        if (!isRef(f, w.ref)) continue;
-        const FieldDef& a = FormFields[Kind1040][w.first];
-        const FieldDef& b = FormFields[Kind1040][w.second];
+        if (!isRef(f, w.part.line)) continue;
+        const FieldDef& a = FormFields[w.whole.kind][w.whole.field];
+        const FieldDef& b = FormFields[w.part.kind][w.part.field];
         if (!a.data || !b.data) return 1;
         if (b.data->number > a.data->number || b.data->number < 0) warnLine(w.line);
         return 1;
@@ -96,15 +106,15 @@ int form1040Rules(const FieldDef& f) {
     return 1;
 }
 
-// The nine one-character boxes of Schedule R: a 'Y' in one answers 'N' in the others.
-constexpr int ScheduleRBoxes = 9;
-
+// The nine boxes of Schedule R: a 'Y' in one answers 'N' in the others.
 void scheduleRBoxes(int field) {
-    if (field < 0 || field >= ScheduleRBoxes) return;
+    bool isBox = false;
+    for (YesNo box : sch_r::Boxes) isBox = isBox || box.field == field;
+    if (!isBox) return;
     const FieldDef& f = FormFields[KindR][field];
     if (!f.data || f.data->text[0] != 'Y') return;
-    for (int n = 0; n < ScheduleRBoxes; ++n)
-        if (n != field) setAnswer(KindR, n, 'N');
+    for (YesNo box : sch_r::Boxes)
+        if (box.field != field) setAnswer(box, 'N');
 }
 
 void upperCaseText(FieldDef& f) {
@@ -116,8 +126,8 @@ void upperCaseText(FieldDef& f) {
 
 // The method fields of the vehicle and listed-property worksheets take any text, but only
 // "PRE" chooses the ACRS percentages: kept in capitals, "pre" typed in small letters does too.
-constexpr int VehicleMethodField = 29;        // WS5
-constexpr int ListedPropertyMethodField = 6;  // WS12
+constexpr Text VehicleMethod = ws5::Method;
+constexpr Text ListedPropertyMethod = ws12::Method;
 
 // The method codes of the ACRS worksheet, compared without trailing blanks so that a field
 // wider than three characters takes them too.
@@ -217,7 +227,7 @@ void apply2441Answer(int field, int blank) {
 }
 
 char filingStatus() {
-    const FieldDef& f = FormFields[Kind1040][13];
+    const FieldDef& f = FormFields[F::Kind][F::FilingStatus.field];
     return f.data ? f.data->text[0] : ' ';
 }
 
@@ -246,10 +256,10 @@ int validateField(int kind, int field) {
         case KindR: scheduleRBoxes(field); return 1;
         case KindWS7: return isRef(f, "e") ? acrsMethod(f) : 1;
         case KindWS5:
-            if (field == VehicleMethodField && f.type == 'A') upperCaseText(f);
+            if (field == VehicleMethod.field && f.type == 'A') upperCaseText(f);
             return 1;
         case KindWS12:
-            if (field == ListedPropertyMethodField && f.type == 'A') upperCaseText(f);
+            if (field == ListedPropertyMethod.field && f.type == 'A') upperCaseText(f);
             return 1;
         case KindWS10:
             if (isRef(f, "b")) {

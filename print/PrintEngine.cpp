@@ -131,12 +131,6 @@ char charOf(FormLine<T> line) {
 // The boxes of lines 6a and 6b: yourself or spouse, 65 or over, blind.
 constexpr YesNo YourBoxes[3] = {f1040::ExemptYourself, f1040::YouOver65, f1040::YouBlind};
 constexpr YesNo SpouseBoxes[3] = {f1040::ExemptSpouse, f1040::SpouseOver65, f1040::SpouseBlind};
-// The boxes of Schedule R, lines 1 to 9.
-constexpr YesNo ScheduleRBoxes[9] = {
-    sch_r::Single65,         sch_r::SingleDisabled,    sch_r::JointBoth65,
-    sch_r::JointOneDisabled, sch_r::JointBothDisabled, sch_r::JointOne65OtherDisabled,
-    sch_r::JointOne65OtherNot, sch_r::Separate65,      sch_r::SeparateDisabled,
-};
 
 bool allBlank(const char* text) {
     for (; *text; ++text)
@@ -214,7 +208,7 @@ int headingKeyword(const char* key, char* line, char* out) {
         return 1;
     }
     if (key[0] == 'R' && key[1] >= '1' && key[1] <= '9' && key[2] == 0) {
-        if (charOf(ScheduleRBoxes[key[1] - '1']) != 'Y') return 0;
+        if (charOf(sch_r::Boxes[key[1] - '1']) != 'Y') return 0;
         std::strcpy(out, "[x]");
         return 1;
     }

@@ -28,18 +28,20 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "screens/lines/1040.h"
 #include "shell/Startup.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-// Form 1040 lines the totals give besides the totals line itself.
-constexpr int AdjustedGrossIncome = 71;  // line 32
-constexpr int TaxableIncome = 79;        // line 37
-constexpr int TotalTax = 108;
-constexpr int Refund = 117;
-constexpr int BalanceDue = 120;
+// Form 1040 lines the totals give besides the totals line itself (the refund is the amount
+// overpaid, as on the totals line).
+constexpr int AdjustedGrossIncome = f1040::AdjustedGrossIncome.field;
+constexpr int TaxableIncome = f1040::TaxableIncome.field;
+constexpr int TotalTax = f1040::TotalTax.field;
+constexpr int Refund = f1040::Overpaid.field;
+constexpr int BalanceDue = f1040::AmountOwed.field;
 
 // "quillon85: FILE: message" on standard error; returns the failure status.
 int report(const std::string& file, const std::string& message) {

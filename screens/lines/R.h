@@ -29,4 +29,12 @@ inline constexpr Amount Reductions{Kind, 17, "18"};            // Add lines 13 a
 inline constexpr Amount AmountLessReductions{Kind, 18, "19"};  // Subtract line 18 from line 12
 inline constexpr Amount Credit{Kind, 19, "20"};                // Credit: 15% of line 19, to Form 1040 line 42
 
+// The boxes of lines 1 to 9, in order: one of them gives the initial amount and income limit.
+inline constexpr int BoxCount = 9;
+inline constexpr YesNo Boxes[BoxCount] = {
+    Single65,         SingleDisabled,    JointBoth65,
+    JointOneDisabled, JointBothDisabled, JointOne65OtherDisabled,
+    JointOne65OtherNot, Separate65,      SeparateDisabled,
+};
+
 }  // namespace sch_r

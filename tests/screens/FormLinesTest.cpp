@@ -151,7 +151,7 @@ std::vector<DeclaredLine> declaredLines(std::vector<std::string>* unread) {
             else if (std::regex_search(text, m, kindLine)) {
                 if (m[1] != header) unread->push_back(header + ": its kind is Kind" + std::string(m[1]));
             } else if (text.find("constexpr") != std::string::npos && text.find('{') != std::string::npos &&
-                       text.find('(') == std::string::npos)
+                       text.find('(') == std::string::npos && text.find('[') == std::string::npos)
                 unread->push_back(header + ": " + text);
         }
     }
