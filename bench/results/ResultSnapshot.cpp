@@ -17,6 +17,7 @@
 #include "print/PrintOrder.h"
 #include "print/PrinterDevice.h"
 #include "screens/Settings.h"
+#include "screens/lines/1040.h"
 #include "tests/support/PrinterFile.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
@@ -136,7 +137,7 @@ bool snapshot(const fs::path& out, char status, double scale, double fillDivisor
     if (fillDivisor > 0) {
         Sequence seq{static_cast<uint32_t>(status) * 7919u + static_cast<uint32_t>(fillDivisor)};
         fillEveryField(seq, fillDivisor);
-        FormFields[Kind1040][13].data->text[0] = status;
+        FormFields[Kind1040][f1040::FilingStatus.field].data->text[0] = status;
         recalcAll();
         name = std::string("status") + status + "-filled" + std::to_string(static_cast<int>(fillDivisor));
     }
