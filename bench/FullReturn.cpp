@@ -1,8 +1,11 @@
 // Builds the full return of the benchmarks on the delivered forms, attaching each copy where
-// its parent's screen file allows, so the same accepted return stands behind every figure.
+// its parent's screen file allows, so the same accepted return stands behind every figure; and
+// fills every entry field of it from a fixed sequence for the results and the trace checks.
 #include "bench/FullReturn.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -11,6 +14,8 @@
 #include "model/InstanceTable.h"
 #include "model/TableCheck.h"
 #include "screens/Catalogue.h"
+#include "screens/Records.h"
+#include "screens/lines/1040.h"
 #include "tests/support/DeliveredForms.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
@@ -135,6 +140,45 @@ struct Builder {
     }
 };
 
+// A fixed sequence, the same on every machine and build.
+struct Sequence {
+    uint32_t state;
+    uint32_t below(uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xFFFFFF) % n;
+    }
+};
+
+void fillFromSequence(Sequence& seq, double divisor) {
+    static const char* const Methods[] = {"PRE", "SL", "ACRS", "", "PRE"};
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        openCopy(i);
+        const int kind = InstanceTable.rec[i].kind;
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            FieldDef& f = FormFields[kind][n];
+            if (!f.data || f.supportLink != 0) continue;
+            switch (f.type) {
+                case 'A':
+                    if (f.width <= 4) {
+                        const int width = fieldTextWidth(f);
+                        std::snprintf(f.data->text, sizeof f.data->text, "%-*.*s", width, width, Methods[seq.below(5)]);
+                    }
+                    break;
+                case 'B': f.data->text[0] = static_cast<char>('1' + seq.below(kind == Kind1040 ? 5 : 3)); break;
+                case 'Y': f.data->text[0] = "YN_"[seq.below(3)]; break;
+                case 'I': f.data->integer = static_cast<int16_t>(seq.below(6)); break;
+                default: {
+                    const double cents = static_cast<double>(seq.below(9000000));
+                    const bool negative = seq.below(8) == 0;
+                    f.data->number = static_cast<float>((negative ? -cents : cents) / (seq.below(3) ? divisor : 10 * divisor));
+                    if (seq.below(17) == 0) f.overridden = 'Y';
+                }
+            }
+        }
+    }
+    openCopy(0);
+}
+
 }  // namespace
 
 FullReturn buildFullReturn(char filingStatus, double scale) {
@@ -158,4 +202,11 @@ FullReturn buildFullReturn(char filingStatus, double scale) {
     if (b.r.instances != MaxInstances) b.fault("the table holds " + std::to_string(b.r.instances) + " copies");
     if (!instanceTableSound()) b.fault("the table fails its consistency check");
     return b.r;
+}
+
+void fillEveryField(char filingStatus, double divisor) {
+    Sequence seq{static_cast<uint32_t>(filingStatus) * 7919u + static_cast<uint32_t>(divisor)};
+    fillFromSequence(seq, divisor);
+    FormFields[Kind1040][f1040::FilingStatus.field].data->text[0] = filingStatus;
+    recalcAll();
 }

@@ -23,3 +23,10 @@ struct FullReturn {
 // Every copy is attached only to a line whose screen file names its kind. `filingStatus` goes
 // into line 1040:13 and every amount is multiplied by `scale`. The return is recalculated once.
 FullReturn buildFullReturn(char filingStatus = '2', double scale = 1.0);
+
+// Fills every entry field of every copy of the return with a value of its type from a fixed
+// sequence seeded by the two arguments, the same on every machine and build: amounts of both
+// signs up to 90000 / `divisor` * 100, counts, yes/no boxes, codes 1 to 3 (1 to 5 on the Form
+// 1040), method texts in the short text fields, and now and then an overridden line. The filing
+// status is then set to `filingStatus` and the return recalculated.
+void fillEveryField(char filingStatus, double divisor);

@@ -46,6 +46,18 @@ inline char ownerOf(int kind, int copy) {
     return copyOwner(kind, copy);
 }
 
+// Adds a per-copy result of every copy of a kind to the taxpayer's or the spouse's amount
+// (each in the order of the copies); a traced computation names the two as working values.
+inline void splitByOwner(int kind, int slot, float& you, float& spouse, const char* yours, const char* spouses) {
+    const int count = copiesPresent(kind);
+    for (int c = 1; c <= count; ++c)
+        if (ownerOf(kind, c) == '1') you = static_cast<float>(you + copyValue(kind, slot, c));
+    working(yours, you, Rule{"the total of the copies that are yours", RuleForm::Sum});
+    for (int c = 1; c <= count; ++c)
+        if (ownerOf(kind, c) != '1') spouse = static_cast<float>(spouse + copyValue(kind, slot, c));
+    working(spouses, spouse, Rule{"the total of the copies that are your spouse's", RuleForm::Sum});
+}
+
 // The instance record of copy `copy` of a kind, or nullptr when the table gives none.
 inline const FormInstance* copyInstance(int kind, int copy) {
     const int i = findCopy(kind, copy);

@@ -119,8 +119,8 @@ inline double sumLines(NumberField first, NumberField last) {
     for (int n = first.field; n <= last.field; ++n) s += amt(first.kind, n);
     return s;
 }
-inline void setLines(NumberField first, NumberField last, double v) {
-    for (int n = first.field; n <= last.field; ++n) setAmt(first.kind, n, v);
+inline void setLines(NumberField first, NumberField last, double v, Rule rule = {}) {
+    for (int n = first.field; n <= last.field; ++n) setAmt(first.kind, n, v, rule);
 }
 
 // min(a, b) takes a when a is less than b, max(a, b) takes a when a is greater than b; both

@@ -85,18 +85,6 @@ constexpr const char* Spouse2106 = "your spouse's excess reimbursements (Forms 2
 constexpr const char* YourFica = "your social security tax withheld (W-2s)";
 constexpr const char* SpouseFica = "your spouse's social security tax withheld (W-2s)";
 
-// Adds a per-copy result of every copy of a kind to the taxpayer's or the spouse's amount
-// (each in the order of the copies).
-void splitByOwner(int kind, int slot, float& you, float& spouse, const char* yours, const char* spouses) {
-    const int count = copiesPresent(kind);
-    for (int c = 1; c <= count; ++c)
-        if (ownerOf(kind, c) == '1') you = static_cast<float>(you + copyValue(kind, slot, c));
-    working(yours, you, Rule{"the total of the copies that are yours", RuleForm::Sum});
-    for (int c = 1; c <= count; ++c)
-        if (ownerOf(kind, c) != '1') spouse = static_cast<float>(spouse + copyValue(kind, slot, c));
-    working(spouses, spouse, Rule{"the total of the copies that are your spouse's", RuleForm::Sum});
-}
-
 void dividendExclusion() {
     if (isCalculated(F::DividendExclusion) && amt(F::Dividends) > 0)
         setAmt(F::DividendExclusion,
@@ -159,8 +147,8 @@ void iraDeductions() {
     setAmt(F::IraTotal, amt(F::IraYou) + amt(F::IraSpouse), Rule{"your IRA deduction plus your spouse's", RuleForm::Sum});
 }
 
+// For a line the computation gives (the caller tests it before reading the earnings).
 void keoghDeduction(Amount line, double earnings) {
-    if (!isCalculated(line)) return;
     setAmt(line, lesser(KeoghRate * earnings, amt(line)),
            Rule{"the lesser of the amount entered and 25% of the earnings from self-employment, at least 0 "
                 "and at most 30,000"});
@@ -292,8 +280,10 @@ void computeForm1040() {
     if (returnHolds(Kind2106))
         setAmt(F::EmployeeBusinessExpenses, sumChildCopies(Kind2106, F::Kind, 1, F2106_Deductible));
     iraDeductions();
-    keoghDeduction(F::KeoghYou, used(YourBusiness, w.businessYou) + amt(F::FarmIncome));
-    keoghDeduction(F::KeoghSpouse, used(SpouseBusiness, w.businessSpouse));
+    // The earnings are read only for a line the computation gives: an overridden line leaves no
+    // read behind that the next store would take for one of its inputs.
+    if (isCalculated(F::KeoghYou)) keoghDeduction(F::KeoghYou, used(YourBusiness, w.businessYou) + amt(F::FarmIncome));
+    if (isCalculated(F::KeoghSpouse)) keoghDeduction(F::KeoghSpouse, used(SpouseBusiness, w.businessSpouse));
     setAmt(F::KeoghTotal, amt(F::KeoghYou) + amt(F::KeoghSpouse),
            Rule{"your Keogh deduction plus your spouse's", RuleForm::Sum});
     if (returnHolds(KindW)) computeScheduleW();

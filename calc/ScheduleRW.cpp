@@ -14,18 +14,24 @@ namespace W = sch_w;
 namespace {
 
 // The boxes of Schedule R: the first rule with a box holding 'Y' gives the initial amount
-// and the income limit.
+// and the income limit, each with its words.
 struct ElderlyRule {
     YesNo boxes[3];
     int boxCount;
     double initialAmount;
     double incomeLimit;
+    Rule initialRule, limitRule;
 };
 constexpr ElderlyRule ElderlyRules[] = {
-    {{R::Single65, R::SingleDisabled}, 2, 5000, 7500},
-    {{R::JointBoth65, R::JointBothDisabled, R::JointOne65OtherDisabled}, 3, 7500, 10000},
-    {{R::JointOneDisabled, R::JointOne65OtherNot}, 2, 5000, 10000},
-    {{R::Separate65, R::SeparateDisabled}, 2, 3750, 5000},
+    {{R::Single65, R::SingleDisabled}, 2, 5000, 7500,
+     Rule{"line 10 = 5,000, the initial amount for box 1 or 2"}, Rule{"line 15 = 7,500, the limit for box 1 or 2"}},
+    {{R::JointBoth65, R::JointBothDisabled, R::JointOne65OtherDisabled}, 3, 7500, 10000,
+     Rule{"line 10 = 7,500, the initial amount for box 3, 5 or 6"},
+     Rule{"line 15 = 10,000, the limit for box 3, 5 or 6"}},
+    {{R::JointOneDisabled, R::JointOne65OtherNot}, 2, 5000, 10000,
+     Rule{"line 10 = 5,000, the initial amount for box 4 or 7"}, Rule{"line 15 = 10,000, the limit for box 4 or 7"}},
+    {{R::Separate65, R::SeparateDisabled}, 2, 3750, 5000,
+     Rule{"line 10 = 3,750, the initial amount for box 8 or 9"}, Rule{"line 15 = 5,000, the limit for box 8 or 9"}},
 };
 constexpr double ElderlyCreditRate = 0.15;
 constexpr double ElderlyIncomeWeight = 0.5;
@@ -33,46 +39,58 @@ constexpr double ElderlyIncomeWeight = 0.5;
 constexpr double TwoEarnerRate = 0.1;
 constexpr double TwoEarnerLimit = 30000;
 
+// The rule of the first box checked, in the order of the lines, or nullptr.
+const ElderlyRule* checkedBox() {
+    for (const ElderlyRule& rule : ElderlyRules)
+        for (int i = 0; i < rule.boxCount; ++i)
+            if (chr(rule.boxes[i]) == 'Y') return &rule;
+    return nullptr;
+}
+
+constexpr const char* YourExpenses = "your employee business expenses (Forms 2106)";
+constexpr const char* SpouseExpenses = "your spouse's employee business expenses (Forms 2106)";
+
 }  // namespace
 
 void computeScheduleR() {
-    setAmt(R::InitialAmount, 0);
-    setAmt(R::IncomeLimit, 0);
-    bool found = false;
-    for (const ElderlyRule& rule : ElderlyRules) {
-        for (int i = 0; i < rule.boxCount && !found; ++i) found = chr(rule.boxes[i]) == 'Y';
-        if (found) {
-            setAmt(R::InitialAmount, rule.initialAmount);
-            setAmt(R::IncomeLimit, rule.incomeLimit);
-            break;
-        }
-    }
+    // The boxes are read for each of the two lines, so that both list them as their inputs.
+    constexpr Rule NoBox{"0: no box of lines 1 to 9 is checked"};
+    const ElderlyRule* box = checkedBox();
+    setAmt(R::InitialAmount, box ? box->initialAmount : 0, box ? box->initialRule : NoBox);
+    box = checkedBox();
+    setAmt(R::IncomeLimit, box ? box->incomeLimit : 0, box ? box->limitRule : NoBox);
     setAmt(R::AmountForCredit, amt(R::DisabilityIncome) > 0
                                    ? lesser(amt(R::InitialAmount), amt(R::DisabilityIncome))
-                                   : amt(R::InitialAmount));
-    setAmt(R::IncomeOverLimit, positivePart(amt(R::AdjustedGrossIncome) - amt(R::IncomeLimit)));
-    setAmt(R::HalfOfExcess, amt(R::IncomeOverLimit) * ElderlyIncomeWeight);
-    setAmt(R::Reductions, amt(R::HalfOfExcess) + amt(R::NontaxablePensions));
-    setAmt(R::AmountLessReductions, positivePart(amt(R::AmountForCredit) - amt(R::Reductions)));
-    setAmt(R::Credit, amt(R::AmountLessReductions) * ElderlyCreditRate);
+                                   : amt(R::InitialAmount),
+           Rule{"line 12 = the smaller of line 10 and line 11; line 10 when line 11 is 0"});
+    setAmt(R::IncomeOverLimit, positivePart(amt(R::AdjustedGrossIncome) - amt(R::IncomeLimit)),
+           Rule{"line 16 = line 14 - line 15, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    setAmt(R::HalfOfExcess, amt(R::IncomeOverLimit) * ElderlyIncomeWeight, Rule{"line 17 = one-half of line 16"});
+    setAmt(R::Reductions, amt(R::HalfOfExcess) + amt(R::NontaxablePensions),
+           Rule{"line 18 = line 13 + line 17", RuleForm::Sum});
+    setAmt(R::AmountLessReductions, positivePart(amt(R::AmountForCredit) - amt(R::Reductions)),
+           Rule{"line 19 = line 12 - line 18, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    setAmt(R::Credit, amt(R::AmountLessReductions) * ElderlyCreditRate, Rule{"line 20 = 15% of line 19"});
 }
 
 void computeScheduleW() {
-    setAmt(W::OtherEarnedYou, amt(W::EarnedIncomeYou) - amt(W::WagesYou));
-    setAmt(W::OtherEarnedSpouse, amt(W::EarnedIncomeSpouse) - amt(W::WagesSpouse));
-    double expensesYou = 0, expensesSpouse = 0;
-    const int count = copiesPresent(Kind2106);
-    for (int c = 1; c <= count; ++c) {
-        if (ownerOf(Kind2106, c) == '1')
-            expensesYou = static_cast<float>(expensesYou + copyValue(Kind2106, F2106_Deductible, c));
-        else
-            expensesSpouse = static_cast<float>(expensesSpouse + copyValue(Kind2106, F2106_Deductible, c));
-    }
-    setGuarded(W::AdjustmentsYou, amt(f1040::IraYou) + amt(f1040::KeoghYou) + expensesYou);
-    setGuarded(W::AdjustmentsSpouse, amt(f1040::IraSpouse) + amt(f1040::KeoghSpouse) + expensesSpouse);
-    setAmt(W::QualifiedEarnedYou, positivePart(amt(W::EarnedIncomeYou) - amt(W::AdjustmentsYou)));
-    setAmt(W::QualifiedEarnedSpouse, positivePart(amt(W::EarnedIncomeSpouse) - amt(W::AdjustmentsSpouse)));
-    setAmt(W::SmallerQualified, lesser(amt(W::QualifiedEarnedYou), amt(W::QualifiedEarnedSpouse)));
-    if (amt(W::SmallerQualified) >= TwoEarnerLimit) setAmt(W::SmallerQualified, TwoEarnerLimit);
-    setAmt(W::Deduction, amt(W::SmallerQualified) * TwoEarnerRate);
+    setAmt(W::OtherEarnedYou, amt(W::EarnedIncomeYou) - amt(W::WagesYou),
+           Rule{"line 2 = line 3 - line 1: the earned income other than wages", RuleForm::Difference});
+    setAmt(W::OtherEarnedSpouse, amt(W::EarnedIncomeSpouse) - amt(W::WagesSpouse),
+           Rule{"line 2 = line 3 - line 1: the earned income other than wages", RuleForm::Difference});
+    float expensesYou = 0, expensesSpouse = 0;
+    splitByOwner(Kind2106, F2106_Deductible, expensesYou, expensesSpouse, YourExpenses, SpouseExpenses);
+    setGuarded(W::AdjustmentsYou, amt(f1040::IraYou) + amt(f1040::KeoghYou) + used(YourExpenses, expensesYou),
+               Rule{"line 4 = your IRA and Keogh deductions and employee business expenses, added", RuleForm::Sum});
+    setGuarded(W::AdjustmentsSpouse,
+               amt(f1040::IraSpouse) + amt(f1040::KeoghSpouse) + used(SpouseExpenses, expensesSpouse),
+               Rule{"line 4 = your spouse's IRA and Keogh deductions and employee business expenses, added",
+                    RuleForm::Sum});
+    setAmt(W::QualifiedEarnedYou, positivePart(amt(W::EarnedIncomeYou) - amt(W::AdjustmentsYou)),
+           Rule{"line 5 = line 3 - line 4, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    setAmt(W::QualifiedEarnedSpouse, positivePart(amt(W::EarnedIncomeSpouse) - amt(W::AdjustmentsSpouse)),
+           Rule{"line 5 = line 3 - line 4, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    setAmt(W::SmallerQualified, lesser(lesser(amt(W::QualifiedEarnedYou), amt(W::QualifiedEarnedSpouse)), TwoEarnerLimit),
+           Rule{"line 6 = the smaller of line 5 (a) and line 5 (b), but no more than 30,000"});
+    setAmt(W::Deduction, amt(W::SmallerQualified) * TwoEarnerRate, Rule{"line 8 = 10% of line 6"});
 }

@@ -188,39 +188,51 @@ double taxOnIncome(double taxableIncome, char filingStatus) {
     return taxOnIncome(taxableIncome, filingStatus, false);
 }
 
+// The tax lines take their rule from the tax computation: the schedule, the bracket and its rate.
+// The filing status is read for each tax, so it is an input of the tax lines alone.
 void computeScheduleG() {
-    const char status = chr(f1040::FilingStatus);
     setAmt(G::BaseIncomeTotal, amt(G::TaxableIncome1982) + amt(G::TaxableIncome1983) + amt(G::TaxableIncome1984) +
-                                   amt(G::ExcludedIncome));
-    setAmt(G::AverageBaseIncome, amt(G::BaseIncomeTotal) / AveragingYears);
-    setAmt(G::BasePeriodIncome, amt(G::AverageBaseIncome) * BaseWeight);
-    setAmt(G::IncomeLessPenaltyAmounts, positivePart(amt(G::TaxableIncome) - amt(G::PenaltyAmounts)));
+                                   amt(G::ExcludedIncome),
+           Rule{"line 4 = line 1 for 1982, 1983 and 1984 + line 2", RuleForm::Sum});
+    setAmt(G::AverageBaseIncome, amt(G::BaseIncomeTotal) / AveragingYears, Rule{"line 5 = line 4 divided by 3"});
+    setAmt(G::BasePeriodIncome, amt(G::AverageBaseIncome) * BaseWeight, Rule{"line 6 = 140% of line 5"});
+    setAmt(G::IncomeLessPenaltyAmounts, positivePart(amt(G::TaxableIncome) - amt(G::PenaltyAmounts)),
+           Rule{"line 9 = line 7 - line 8, but not less than 0", RuleForm::DifferenceAtLeastZero});
     setAmt(G::AdjustedTaxableIncome,
-           positivePart(amt(G::IncomeLessPenaltyAmounts) - amt(G::ExcessCommunityIncome)));
-    setAmt(G::AverageableIncome, positivePart(amt(G::AdjustedTaxableIncome) - amt(G::BasePeriodIncome)));
+           positivePart(amt(G::IncomeLessPenaltyAmounts) - amt(G::ExcessCommunityIncome)),
+           Rule{"line 11 = line 9 - line 10, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    setAmt(G::AverageableIncome, positivePart(amt(G::AdjustedTaxableIncome) - amt(G::BasePeriodIncome)),
+           Rule{"line 13 = line 11 - line 12 (the amount of line 6), but not less than 0",
+                RuleForm::DifferenceAtLeastZero});
     if (amt(G::AverageableIncome) <= AveragingFloor) {
         for (Amount l : {G::QuarterOfAverageable, G::BaseAndQuarter, G::BaseQuarterAndCommunity, G::TaxOnLine18,
                          G::TaxOnLine16, G::TaxOnLine15, G::TaxDifference, G::TaxDifferenceTimesThree, G::TaxOnLine7,
                          G::TaxOnLine9, G::PenaltyAmountsTax, G::Tax})
-            setAmt(l, 0);
+            setAmt(l, 0, Rule{"0: the averageable income of line 13 is 3,000 or less, so the income is not averaged"});
         return;
     }
-    setAmt(G::QuarterOfAverageable, amt(G::AverageableIncome) * AveragedShare);
-    setAmt(G::BaseAndQuarter, amt(G::BasePeriodIncome) + amt(G::QuarterOfAverageable));
-    setAmt(G::BaseQuarterAndCommunity, amt(G::BaseAndQuarter) + amt(G::ExcessCommunityIncome));
-    setAmt(G::TaxOnLine18, taxOnIncome(amt(G::BaseQuarterAndCommunity), status, true));
-    setAmt(G::TaxOnLine16, taxOnIncome(amt(G::BaseAndQuarter), status, true));
-    setAmt(G::TaxOnLine15, taxOnIncome(amt(G::BasePeriodIncome), status, true));
-    setAmt(G::TaxDifference, amt(G::TaxOnLine16) - amt(G::TaxOnLine15));
-    setAmt(G::TaxDifferenceTimesThree, amt(G::TaxDifference) * AveragingYears);
+    setAmt(G::QuarterOfAverageable, amt(G::AverageableIncome) * AveragedShare, Rule{"line 14 = 25% of line 13"});
+    setAmt(G::BaseAndQuarter, amt(G::BasePeriodIncome) + amt(G::QuarterOfAverageable),
+           Rule{"line 16 = line 14 + line 15 (the amount of line 6)", RuleForm::Sum});
+    setAmt(G::BaseQuarterAndCommunity, amt(G::BaseAndQuarter) + amt(G::ExcessCommunityIncome),
+           Rule{"line 18 = line 16 + line 17 (the amount of line 10)", RuleForm::Sum});
+    setAmt(G::TaxOnLine18, taxOnIncome(amt(G::BaseQuarterAndCommunity), chr(f1040::FilingStatus), true));
+    setAmt(G::TaxOnLine16, taxOnIncome(amt(G::BaseAndQuarter), chr(f1040::FilingStatus), true));
+    setAmt(G::TaxOnLine15, taxOnIncome(amt(G::BasePeriodIncome), chr(f1040::FilingStatus), true));
+    setAmt(G::TaxDifference, amt(G::TaxOnLine16) - amt(G::TaxOnLine15),
+           Rule{"line 22 = line 20 - line 21", RuleForm::Difference});
+    setAmt(G::TaxDifferenceTimesThree, amt(G::TaxDifference) * AveragingYears, Rule{"line 23 = 3 times line 22"});
     if (amt(G::PenaltyAmounts) == 0) {
-        setAmt(G::TaxOnLine7, 0);
-        setAmt(G::TaxOnLine9, 0);
-        setAmt(G::PenaltyAmountsTax, 0);
+        constexpr Rule NoPenalty{"0: there are no amounts subject to the penalty on line 8"};
+        setAmt(G::TaxOnLine7, 0, NoPenalty);
+        setAmt(G::TaxOnLine9, 0, NoPenalty);
+        setAmt(G::PenaltyAmountsTax, 0, NoPenalty);
     } else {
-        setAmt(G::TaxOnLine7, taxOnIncome(amt(G::TaxableIncome), status, false));
-        setAmt(G::TaxOnLine9, taxOnIncome(amt(G::IncomeLessPenaltyAmounts), status, false));
-        setAmt(G::PenaltyAmountsTax, amt(G::TaxOnLine7) - amt(G::TaxOnLine9));
+        setAmt(G::TaxOnLine7, taxOnIncome(amt(G::TaxableIncome), chr(f1040::FilingStatus), false));
+        setAmt(G::TaxOnLine9, taxOnIncome(amt(G::IncomeLessPenaltyAmounts), chr(f1040::FilingStatus), false));
+        setAmt(G::PenaltyAmountsTax, amt(G::TaxOnLine7) - amt(G::TaxOnLine9),
+               Rule{"line 26 = line 24 - line 25", RuleForm::Difference});
     }
-    setAmt(G::Tax, amt(G::TaxOnLine18) + amt(G::TaxDifferenceTimesThree) + amt(G::PenaltyAmountsTax));
+    setAmt(G::Tax, amt(G::TaxOnLine18) + amt(G::TaxDifferenceTimesThree) + amt(G::PenaltyAmountsTax),
+           Rule{"line 27 = lines 19, 23 and 26 added", RuleForm::Sum});
 }

@@ -40,48 +40,6 @@ bool print(const PrinterFile& printer, int selection, const char* options, const
     return closePrinterDevice() && copyOut(printer.path(), to);
 }
 
-// A fixed sequence, the same on every machine and build.
-struct Sequence {
-    uint32_t state;
-    uint32_t below(uint32_t n) {
-        state = state * 1103515245u + 12345u;
-        return ((state >> 8) & 0xFFFFFF) % n;
-    }
-};
-
-// Every entry field of every copy gets a value of its type from the sequence: amounts of both
-// signs up to 90000 / `divisor` * 100, counts, yes/no boxes, codes 1 to 3 (1 to 5 on the Form
-// 1040), method texts in the short text fields, and now and then an overridden line.
-void fillEveryField(Sequence& seq, double divisor) {
-    static const char* const Methods[] = {"PRE", "SL", "ACRS", "", "PRE"};
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        openCopy(i);
-        const int kind = InstanceTable.rec[i].kind;
-        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
-            FieldDef& f = FormFields[kind][n];
-            if (!f.data || f.supportLink != 0) continue;
-            switch (f.type) {
-                case 'A':
-                    if (f.width <= 4) {
-                        const int width = fieldTextWidth(f);
-                        std::snprintf(f.data->text, sizeof f.data->text, "%-*.*s", width, width, Methods[seq.below(5)]);
-                    }
-                    break;
-                case 'B': f.data->text[0] = static_cast<char>('1' + seq.below(kind == Kind1040 ? 5 : 3)); break;
-                case 'Y': f.data->text[0] = "YN_"[seq.below(3)]; break;
-                case 'I': f.data->integer = static_cast<int16_t>(seq.below(6)); break;
-                default: {
-                    const double cents = static_cast<double>(seq.below(9000000));
-                    const bool negative = seq.below(8) == 0;
-                    f.data->number = static_cast<float>((negative ? -cents : cents) / (seq.below(3) ? divisor : 10 * divisor));
-                    if (seq.below(17) == 0) f.overridden = 'Y';
-                }
-            }
-        }
-    }
-    openCopy(0);
-}
-
 // Every field of every copy and every per-copy result, as the bits of what it holds.
 std::string fieldDump() {
     std::string out;
@@ -135,10 +93,7 @@ bool snapshot(const fs::path& out, char status, double scale, double fillDivisor
         return false;
     }
     if (fillDivisor > 0) {
-        Sequence seq{static_cast<uint32_t>(status) * 7919u + static_cast<uint32_t>(fillDivisor)};
-        fillEveryField(seq, fillDivisor);
-        FormFields[Kind1040][f1040::FilingStatus.field].data->text[0] = status;
-        recalcAll();
+        fillEveryField(status, fillDivisor);
         name = std::string("status") + status + "-filled" + std::to_string(static_cast<int>(fillDivisor));
     }
     if (!writeText(out / (name + "-fields.txt"), fieldDump())) return false;

@@ -1,6 +1,7 @@
-// The traced recalculation of the 100-copy return of the benchmarks, on every kind of form and
-// under three filing statuses: each input is what the run stored, sums and differences hold,
-// every line a form marks "C" is given by a step, and the steps of the forms with rules say them.
+// The traced recalculation of the 100-copy return of the benchmarks, on every kind of form, under
+// three filing statuses and filled from a fixed sequence: each input is what the run stored, sums
+// and differences hold, every line a form marks "C" is given by a step (on the plain return), and
+// the steps of the forms with rules say them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,22 +43,48 @@ bool givenOnlySometimes(int kind, int field) {
            (kind == KindWS12 && field == ws12::BusinessUse.field);
 }
 
+// The forms whose steps say their rule in words.
+bool carriesRules(int kind) {
+    return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC || kind == KindSE ||
+           kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
+           kind == KindWS3 || kind == KindWS4 || kind == KindWS11;
+}
+
+// The checks of the last trace that hold on every return: no input differs from what the run
+// stored, every sum and difference follows, every step of a form with rules has its rule.
+void expectSoundTrace() {
+    EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
+    for (const TraceStep& step : traceSteps()) {
+        if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) {
+            EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
+        }
+    }
+}
+
 TEST_F(ExplainFullReturnTest, EveryStepOfEveryFormIsWhatTheRunComputed) {
     for (char status : {'1', '2', '3'}) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
         explainLine(0, 0);
         ASSERT_GT(traceSteps().size(), 1000u);
-        EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
+        expectSoundTrace();
         EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(givenOnlySometimes)), "");
-        // The forms whose steps say their rule in words.
-        for (const TraceStep& step : traceSteps()) {
-            const int kind = step.target.kind;
-            if (step.target.what == PlaceKind::Line &&
-                (kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC || kind == KindSE))
-                EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
-        }
     }
+}
+
+// The same return with every entry field filled from a fixed sequence (amounts of both signs,
+// large and small, boxes and codes, some lines overridden) takes the branches the plain one
+// never does: gains and losses, limits reached or not, boxes checked, overridden inputs.
+TEST_F(ExplainFullReturnTest, EveryStepOfAFilledReturnIsWhatTheRunComputed) {
+    for (char status : {'1', '2', '3', '4', '5'})
+        for (double divisor : {100.0, 10000.0}) {
+            SCOPED_TRACE(std::string("filing status ") + status + ", amounts divided by " + std::to_string(divisor));
+            ASSERT_EQ(buildFullReturn(status).fault, "");
+            fillEveryField(status, divisor);
+            explainLine(0, 0);
+            ASSERT_GT(traceSteps().size(), 1000u);
+            expectSoundTrace();
+        }
 }
 
 }  // namespace

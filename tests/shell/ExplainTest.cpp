@@ -15,7 +15,11 @@
 #include "platform/Platform.h"
 #include "support/TraceChecks.h"
 #include "screens/lines/1040.h"
+#include "screens/lines/D.h"
+#include "screens/lines/G.h"
+#include "screens/lines/R.h"
 #include "shell/Startup.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
@@ -49,7 +53,11 @@ bool keepsTypedAmount(int kind, int field) {
 }
 
 // The forms whose every step says its rule in words.
-bool carriesRules(int kind) { return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC; }
+bool carriesRules(int kind) {
+    return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC ||
+           kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
+           kind == KindWS3 || kind == KindWS4 || kind == KindWS11;
+}
 
 TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     for (const char* name : {"ONE.R85", "RICH.R85"}) {
@@ -71,13 +79,33 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     }
 }
 
-// One line of the rich return, with what the 1040 gets before it is explained, and the text.
+// One line of the rich return, with what the 1040 gets before it is explained, and the text;
+// a line of another form is explained on copy 1 of it, which `attach` adds and fills.
 struct Case {
     const char* what;
     int field;
     double otherIncome;  // line 22 of the Form 1040
     const char* text;
+    int kind = Kind1040;
+    void (*attach)() = nullptr;
 };
+
+// A Schedule D with a short-term loss carried over from 1984 beyond the limit of the year.
+void attachCapitalLoss() {
+    addCopy(KindD, 0, f1040::CapitalGain.field);
+    setAmt(sch_d::ShortTermCarryover, -10000);
+}
+// A Schedule G with a taxable income of 6,000 in each base year.
+void attachAveraging() {
+    addCopy(KindG, 0, f1040::ScheduleGTax.field);
+    for (Amount year : {sch_g::TaxableIncome1982, sch_g::TaxableIncome1983, sch_g::TaxableIncome1984})
+        setAmt(year, 6000);
+}
+// A Schedule R with box 3 checked: both spouses 65 or over.
+void attachElderlyBox() {
+    addCopy(KindR, 0, f1040::ElderlyCredit.field);
+    setChr(sch_r::JointBoth65.kind, sch_r::JointBoth65.field, 'Y');
+}
 
 TEST_F(ExplainTest, ExplainsEachKindOfRule) {
     namespace F = f1040;
@@ -130,12 +158,40 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          "  your business income (Schedules C): -18,000.00\n"
          "  your excess reimbursements (Forms 2106): 0.00\n"
          "  FORM 1040 1, line 19 Farm income or (loss) (Schedule F): 0.00  entered\n"},
+        // Line 8 is a loss of 10,000, line 19 none: line 24 is the whole loss, line 25 the
+        // joint return's limit.
+        {"the capital-loss limit", sch_d::LossAllowed.field, 0,
+         "SCHEDULE D 1, 25 Loss allowed (Form 1040 line 13): -3,000.00\n"
+         "rule: line 25 = line 24, but a loss of no more than 3,000\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
+         "  SCHEDULE D 1, 24 If a loss: net loss by the 50% rule: -10,000.00\n",
+         KindD, attachCapitalLoss},
+        // 140% of the average 6,000 is 8,400; a quarter of 24,370.50 - 8,400 added to it is
+        // 12,392.625, taxed by the schedule although it is below the Tax Table's limit:
+        // 1,129.80 + 16% of 2.625 = 1,130.22, by hand.
+        {"tax by the rate schedule on income averaged", sch_g::TaxOnLine18.field, 0,
+         "SCHEDULE G 1, 19 Tax on line 18 (Tax Rate Schedules): 1,130.00\n"
+         "rule: tax from the 1985 Tax Rate Schedule Y (married filing jointly): 1,129.80 + 16% of the amount over "
+         "12,390, rounded to whole dollars\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
+         "  SCHEDULE G 1, 18 Add lines 16 and 17: 12,392.62\n",
+         KindG, attachAveraging},
+        // The boxes are read in order up to the first one checked.
+        {"an amount picked by the box checked", sch_r::InitialAmount.field, 0,
+         "SCHEDULE R 1, 10 Initial amount for your box: 7,500.00\n"
+         "rule: line 10 = 7,500, the initial amount for box 3, 5 or 6\n"
+         "  SCHEDULE R 1, line 1 Single: 65 or over: _  entered\n"
+         "  SCHEDULE R 1, line 2 Single: under 65, retired on total disability: _  entered\n"
+         "  SCHEDULE R 1, line 3 Joint: both spouses 65 or over: Y  entered\n",
+         KindR, attachElderlyBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(load("RICH.R85"));
         setAmt(F::OtherIncome, c.otherIncome);
-        EXPECT_EQ(trace_checks::joined(explanationText(explainLine(0, c.field))), c.text);
+        if (c.attach) c.attach();
+        const int instance = c.kind == Kind1040 ? 0 : findCopy(c.kind, 1);
+        EXPECT_EQ(trace_checks::joined(explanationText(explainLine(instance, c.field))), c.text);
     }
 }
 
