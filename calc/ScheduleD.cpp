@@ -128,7 +128,7 @@ void computeScheduleD() {
                Rule{"line 22 = 60% of line 21"});
         setAmt(D::TaxableGain, amt(D::NetGainOrLoss) - amt(D::CapitalGainDeduction),
                Rule{"line 23 = line 20 - line 22", RuleForm::Difference});
-        setAmt(f1040::CapitalGain, amt(D::TaxableGain), Rule{"the taxable gain of Schedule D"});
+        setAmt(f1040::CapitalGain, amt(D::TaxableGain), Rule{"line 13 = the taxable gain of Schedule D line 23"});
         constexpr Rule Gain{"0: line 20 is a gain"};
         setAmt(D::NetLossByRule, 0, Gain);
         setAmt(D::LossAllowed, 0, Gain);
@@ -147,7 +147,7 @@ void computeScheduleD() {
         setAmt(D::LossAllowed, greater(amt(D::NetLossByRule), separate ? LossLimitSeparate : LossLimit),
                separate ? Rule{"line 25 = line 24, but a loss of no more than 1,500 (married filing separately)"}
                         : Rule{"line 25 = line 24, but a loss of no more than 3,000"});
-        setAmt(f1040::CapitalGain, amt(D::LossAllowed), Rule{"the loss Schedule D allows"});
+        setAmt(f1040::CapitalGain, amt(D::LossAllowed), Rule{"line 13 = the loss allowed on Schedule D line 25"});
     }
 
     if (amt(D::NetLossByRule) < amt(D::LossAllowed))
