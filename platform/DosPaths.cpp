@@ -56,8 +56,11 @@ int driveIndex(char drive) {
     return i >= 0 && i < 26 ? i : -1;
 }
 
-// The entry of `folder` whose name equals `name` ignoring case; exact spelling wins.
+// The entry of `folder` whose name equals `name` ignoring case; exact spelling wins. So a name
+// that is there as spelt is taken without reading the folder, which only a name in another case
+// or a missing one needs (read afresh each time: another program may have added the file).
 std::string matchName(const std::string& folder, const std::string& name) {
+    if (fileSystem().exists(folder + "/" + name)) return name;
     std::vector<std::string> names;
     if (!fileSystem().listFolder(folder, &names)) return name;
     std::string found;

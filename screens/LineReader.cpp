@@ -1,5 +1,5 @@
-// Line-by-line reading of text files through the platform's DOS files, with a small buffer so
-// that a screen file is read in a few calls.
+// Line-by-line reading of text files through the platform's DOS files, with a buffer that
+// holds most screen files whole, so that one is read in a call or two.
 #include "screens/LineReader.h"
 
 #include <cstring>
@@ -8,12 +8,14 @@ namespace {
 constexpr char CtrlZ = 0x1A;
 
 // Reads the next part of the file into the buffer; false at its end (or when the read fails,
-// which is noted).
+// which is noted). A read gives less than asked only at the end of the file, so the read
+// after a short one is not made.
 bool refill(LineReader& reader) {
-    if (reader.file == NoFile) return false;
+    if (reader.file == NoFile || reader.lastRead) return false;
     const long got = dosRead(reader.file, reader.buffer, sizeof reader.buffer);
     if (got < 0) reader.failed = true;
     if (got <= 0) return false;
+    reader.lastRead = got < static_cast<long>(sizeof reader.buffer);
     reader.length = static_cast<int>(got);
     reader.position = 0;
     return true;
@@ -41,6 +43,7 @@ void openLineReader(LineReader& reader, FileHandle file) {
     reader.length = 0;
     reader.position = 0;
     reader.ended = false;
+    reader.lastRead = false;
     reader.failed = false;
 }
 

@@ -8,10 +8,11 @@ constexpr int MaxTextLine = 79;  // characters a line holds; the rest of a longe
 
 struct LineReader {
     FileHandle file = NoFile;
-    char buffer[512] = {};
+    char buffer[4096];  // filled by each read before it is looked at
     int length = 0;
     int position = 0;
     bool ended = false;
+    bool lastRead = false;  // a read came short: the file ends after what the buffer holds
     bool failed = false;  // a read of the file failed: the lines ended early
 };
 

@@ -70,6 +70,28 @@ TEST(DosPaths, ExactSpellingWinsOverAnotherCase) {
     EXPECT_TRUE(other == dir.host("DATA.S85") || other == dir.host("data.s85")) << other;
 }
 
+// Each name is matched against the folder as it is at that moment: a file another program made,
+// renamed or removed since the last look is seen, and an entry there as spelt (a folder or a
+// link to nothing included) is taken over one in another case.
+TEST(DosPaths, NamesAreMatchedAgainstTheFolderAsItIsNow) {
+    TempFolder dir;
+    EXPECT_EQ(dosHostPath("ret.r85"), dir.host("ret.r85"));
+    dir.write("RET.R85", "made by another program");
+    EXPECT_EQ(dosHostPath("ret.r85"), dir.host("RET.R85"));
+    std::filesystem::rename(dir.host("RET.R85"), dir.host("Ret.R85"));
+    EXPECT_EQ(dosHostPath("ret.r85"), dir.host("Ret.R85"));
+    std::filesystem::remove(dir.host("Ret.R85"));
+    EXPECT_EQ(dosHostPath("ret.r85"), dir.host("ret.r85"));
+
+    dir.write("tax/one.r85", "x");
+    std::filesystem::create_directory(dir.host("TAX"));
+    EXPECT_EQ(dosHostPath("TAX\\ONE.R85"), dir.host("TAX/ONE.R85"));  // the folder as spelt
+    dir.write("gone.r85", "x");
+    std::filesystem::create_symlink(dir.host("nowhere"), dir.host("GONE.R85"));
+    EXPECT_EQ(dosHostPath("GONE.R85"), dir.host("GONE.R85"));
+    EXPECT_EQ(dosHostPath("gone.r85"), dir.host("gone.r85"));
+}
+
 TEST(DosPaths, EnvironmentMapsADriveAndCurrentDriveDecidesBarePaths) {
     TempFolder dir;
     std::filesystem::create_directory(dir.host("floppy"));

@@ -41,7 +41,7 @@ TEST_F(LineReaderTest, Cases) {
 
 TEST_F(LineReaderTest, LongLinesAreCutAndFlagged) {
     // Longer than the reader's own buffer, so the line spans several reads.
-    writeFile("L.TXT", std::string(1500, 'x') + "\nshort\n");
+    writeFile("L.TXT", std::string(3 * sizeof(LineReader{}.buffer) + 100, 'x') + "\nshort\n");
     FileHandle h = dosOpen("C:L.TXT", OpenMode::Read);
     ASSERT_NE(h, NoFile);
     LineReader reader;

@@ -181,10 +181,13 @@ TEST_F(LoaderTest, MissingFileChangesNothing) {
 }
 
 TEST_F(LoaderTest, AReadThatFailsPartWayLoadsNothingAndLeavesTheTablesAsTheyWere) {
-    // A file of several read buffers, its labels filling most of Schedule A's pool.
+    // A file of several read buffers, its labels filling most of Schedule A's pool (each label
+    // line is longer than a line holds, so the file is long while the texts kept stay short).
     std::string longer;
+    const size_t pad = sizeof(LineReader{}.buffer) / 4;
     for (int i = 1; i <= 20; ++i) {
-        longer += labelLine(i <= 10 ? 1 : 2, i, 1, 0, "Label " + std::to_string(i) + std::string(42, '.'));
+        longer += labelLine(i <= 10 ? 1 : 2, i, 1, 0, "Label " + std::to_string(i) + std::string(42, '.') +
+                                                          std::string(pad, ' '));
         longer += fieldLine(i <= 10 ? 1 : 2, i, 60, 0, '$', 'N', 10, "00L" + std::to_string(i));
     }
     ASSERT_GT(longer.size(), 2 * sizeof(LineReader{}.buffer));
