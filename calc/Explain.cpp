@@ -88,10 +88,14 @@ LineView shown(const Place& p, double value) {
     return s;
 }
 
-bool hasStep(const Place& p) {
-    if (lastStepOf(p)) return true;
-    return false;
+// The step that gave a place; a line without a step of its own is given by the step of a line
+// that shares its variable (Schedule G's taxable income is the Form 1040's line 37).
+const TraceStep* stepOf(const Place& p) {
+    if (const TraceStep* step = lastStepOf(p)) return step;
+    return p.what == PlaceKind::Line ? stepOfField(p.instance, p.index) : nullptr;
 }
+
+bool hasStep(const Place& p) { return stepOf(p) != nullptr; }
 
 }  // namespace
 
@@ -169,7 +173,7 @@ const TraceStep* stepOfField(int instance, int field) {
 
 Explanation explainTraced(const Place& place) {
     Explanation e;
-    const TraceStep* step = lastStepOf(place);
+    const TraceStep* step = stepOf(place);
     if (!step) {
         e.line = shown(place, 0);
         return e;

@@ -195,6 +195,25 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
     }
 }
 
+// Schedule G's line 7 is the variable of the Form 1040's line 37: as an input it is calculated,
+// not entered, and its own explanation is the Form 1040's step.
+TEST_F(ExplainTest, AnInputThatAnotherFormGivesIsExplainedByThatFormsStep) {
+    ASSERT_TRUE(load("RICH.R85"));
+    attachAveraging();
+    const Explanation e = explainLine(findCopy(KindG, 1), sch_g::IncomeLessPenaltyAmounts.field);
+    EXPECT_EQ(trace_checks::joined(explanationText(e)),
+              "SCHEDULE G 1, 9 Line 7 less line 8: 24,370.50\n"
+              "rule: line 9 = line 7 - line 8, but not less than 0\n"
+              "  SCHEDULE G 1, 7 Taxable income (Form 1040 line 37): 24,370.50\n"
+              "  SCHEDULE G 1, 8 Amounts subject to the sec. 72(m)(5) penalty: 0.00  entered\n");
+    ASSERT_FALSE(e.inputs.empty());
+    EXPECT_EQ(trace_checks::joined(explanationText(explainTraced(e.inputs[0].line.place))),
+              "SCHEDULE G 1, 7 Taxable income (Form 1040 line 37): 24,370.50\n"
+              "rule: line 37 = line 35 - line 36, but not less than 0\n"
+              "  FORM 1040 1, 35 Line 32 less line 34a or 34b: 25,410.50\n"
+              "  FORM 1040 1, 36 $1,040 times the exemptions on line 6f: 1,040.00\n");
+}
+
 // The traced run recomputes what a recalculation would and brings back the copies in memory.
 TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     ASSERT_TRUE(load("RICH.R85"));
