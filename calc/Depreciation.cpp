@@ -3,6 +3,7 @@
 #include "calc/Depreciation.h"
 
 #include <cstring>
+#include <string>
 
 #include "calc/FieldAccess.h"
 #include "screens/TextRoutines.h"
@@ -81,6 +82,50 @@ double automobileLimit(int year, int month) {
     return NoAutomobileLimit;
 }
 
+// The words of the rule texts, made only while tracing.
+const char* const AcrsClassNames[AcrsClasses] = {
+    "3-year property",         "5-year property",       "10-year property",     "15-year public utility property",
+    "15-year low-income housing", "15-year real property", "18-year real property",
+};
+
+std::string percent(double v) { return groupedAmount(v, -1) + "%"; }
+
+// A two-digit year as the forms write it: 85 is 1985.
+std::string yearWords(int year) { return year >= 0 && year <= 99 ? std::to_string(1900 + year) : std::to_string(year); }
+
+std::string straightLineWords(int period, int year) {
+    if (period == 0) return "0%: no recovery period";
+    const std::string whole =
+        "100% / " + std::to_string(period) + (period == 1 ? " year = " : " years = ") + percent(100.0 / period);
+    if (year != TaxYear) return "straight line: " + whole;
+    return "straight line: " + whole + ", halved in the year placed in service: " + percent(100.0 / period / 2);
+}
+
+// "3,200 for a car placed in service in April 1985 or later"
+std::string automobileLimitWords(int year, int month) {
+    static const char* const Words[] = {"in January to March 1985", "in April 1985 or later", "in June 1984 or later"};
+    for (size_t i = 0; i < sizeof AutomobileLimits / sizeof AutomobileLimits[0]; ++i) {
+        const AutomobileLimit& a = AutomobileLimits[i];
+        if (year == a.year && month >= a.firstMonth && month <= a.lastMonth)
+            return groupedAmount(a.limit, 0) + " for a car placed in service " + Words[i];
+    }
+    return "";
+}
+
+// The rule of the section 179 amount as the limits leave it. An amount that an earlier pass
+// held to the automobile limit is at that limit now, and says so as the pass that cut it did.
+std::string section179Words(double use, bool separate, bool cut, bool overLimit, double s179, double automobile) {
+    const double atLimit = use / 100 * automobile;
+    const std::string car = automobileLimitWords(currentAsset.yearPlaced, currentAsset.monthPlaced);
+    const std::string held = "the section 179 expense, held to the automobile limit: " + percent(use) +
+                             " business use of " + (car.empty() ? groupedAmount(automobile, 0) : car);
+    if (overLimit) return held;
+    if (use < MinBusinessUse) return "0: no section 179 expense under 50% business use";
+    if (s179 != 0 && static_cast<float>(s179) == static_cast<float>(atLimit)) return held;
+    const std::string most = separate ? "2,500 (married filing separately)" : "5,000";
+    return cut ? "the section 179 expense, but no more than " + most : "the section 179 expense, within the limit of " + most;
+}
+
 }  // namespace
 
 void loadAsset(double basis, double businessUse, int period, int yearPlaced, int monthPlaced,
@@ -101,6 +146,8 @@ bool assetMethodIsPrescribed() { return std::strcmp(currentAsset.method, "PRE") 
 void resetCurrentAsset() { currentAsset = DepreciableAsset{}; }
 
 double straightLineRate(int period, int year) {
+    if (Tracing) [[unlikely]]
+        traceRuleText(straightLineWords(period, year));
     if (period == 0) return 0;
     double rate = 100.0 / period;
     if (year == TaxYear) rate /= 2;
@@ -113,44 +160,90 @@ int acrsClass(int period) {
     return DefaultClass;
 }
 
+const char* acrsClassName(int acrsClassIndex) {
+    return acrsClassIndex >= 0 && acrsClassIndex < AcrsClasses ? AcrsClassNames[acrsClassIndex] : "other property";
+}
+
 double acrsRate(int acrsClassIndex) {
     if (acrsClassIndex < 0 || acrsClassIndex >= AcrsClasses || !assetMethodIsPrescribed())
         return straightLineRate(currentAsset.period, currentAsset.yearPlaced);
+    const std::string placed = " placed in service in " + yearWords(currentAsset.yearPlaced);
     const int n = TaxYear - currentAsset.yearPlaced;
-    if (n < 0 || n >= AcrsYears) return 0;
+    if (n < 0 || n >= AcrsYears) {
+        if (Tracing) [[unlikely]]
+            traceRuleText("0%: 1985 is no recovery year of " + std::string(AcrsClassNames[acrsClassIndex]) + placed);
+        return 0;
+    }
+    const std::string of = "the ACRS percentage of " + std::string(AcrsClassNames[acrsClassIndex]) + " in recovery year " +
+                           std::to_string(n + 1);
     int p = acrsTable[acrsClassIndex][n];
     if (p < 0) {
         const int row = -p;
         const int month = currentAsset.monthPlaced;
-        if (row > AcrsMonthRows || month < 1 || month > 12) return 0;
+        if (row > AcrsMonthRows || month < 1 || month > 12) {
+            if (Tracing) [[unlikely]]
+                traceRuleText("0%: " + of + " goes by the month placed in service, and " + std::to_string(month) +
+                              " is no month");
+            return 0;
+        }
         p = acrsMonthTable[row][month - 1];
+        if (Tracing) [[unlikely]]
+            traceRuleText(of + placed + ", month " + std::to_string(month) + ": " + percent(p));
+        return p;
     }
+    if (Tracing) [[unlikely]]
+        traceRuleText(of + placed + ": " + percent(p));
     return p;
 }
 
 double depreciationRate() {
-    if (currentAsset.businessUse < MinBusinessUse || !assetMethodIsPrescribed())
-        return straightLineRate(currentAsset.period, currentAsset.yearPlaced);
+    if (currentAsset.businessUse < MinBusinessUse || !assetMethodIsPrescribed()) {
+        const double rate = straightLineRate(currentAsset.period, currentAsset.yearPlaced);
+        if (Tracing) [[unlikely]]
+            traceRuleText(std::string(currentAsset.businessUse < MinBusinessUse ? "business use under 50%, "
+                                                                                 : "the method is not PRE, ") +
+                          straightLineWords(currentAsset.period, currentAsset.yearPlaced));
+        return rate;
+    }
     return acrsRate(acrsClass(currentAsset.period));
 }
 
-double limitedDepreciation(float& section179, double rate) {
-    // The unrounded section 179 amount is what the limits are compared with; every change
-    // is stored into the variable as well.
-    double s179 = section179;
-    const double use = currentAsset.businessUse;
+double limitedDepreciation(const LimitedLines& lines) {
+    // The unrounded section 179 amount is what the limits are compared with.
+    double s179 = amt(lines.section179);
+    const double use = amt(lines.businessUse);  // the business use the asset was loaded with
     if (use < MinBusinessUse) s179 = 0;
-    const double limit179 = chr(f1040::FilingStatus) == '3' ? Section179LimitSeparate : Section179Limit;
-    if (!(s179 < limit179)) s179 = limit179;
-    section179 = static_cast<float>(s179);
-    currentAsset.basis = static_cast<float>(currentAsset.basis * use / 100 - s179);
-    double depreciation = currentAsset.basis * rate / 100;
-    const double limit = use / 100 * automobileLimit(currentAsset.yearPlaced, currentAsset.monthPlaced);
-    if (s179 > limit) {
-        depreciation = 0;
-        s179 = limit;
-        section179 = static_cast<float>(s179);
+    const bool separate = chr(f1040::FilingStatus) == '3';
+    const double limit179 = separate ? Section179LimitSeparate : Section179Limit;
+    const bool cut = !(s179 < limit179);
+    if (cut) s179 = limit179;
+    const double basis = currentAsset.basis * use / 100 - s179;
+    currentAsset.basis = static_cast<float>(basis);
+    const double automobile = automobileLimit(currentAsset.yearPlaced, currentAsset.monthPlaced);
+    const bool overLimit = s179 > use / 100 * automobile;
+    if (Tracing) [[unlikely]]
+        traceRuleText(section179Words(use, separate, cut, overLimit, s179, automobile));
+    if (overLimit) {
+        // The section 179 amount takes the whole automobile limit: nothing is left to depreciate.
+        setAmt(lines.section179, use / 100 * automobile);
+        if (Tracing) [[unlikely]]
+            traceRuleText("0: the section 179 expense takes the whole automobile limit");
+        return 0;
     }
-    if (s179 + depreciation > limit) depreciation = limit - s179;
+    setAmt(lines.section179, s179);
+    // Read back from the line, the stored amount is s179 itself: the amount entered, 0 or a
+    // whole-dollar limit, each held exactly.
+    const double section179 = amt(lines.section179);
+    const double limit = amt(lines.businessUse) / 100 * automobile;
+    double depreciation = currentAsset.basis * amt(lines.rate) / 100;
+    if (Tracing) [[unlikely]] {
+        const std::string car = automobileLimitWords(currentAsset.yearPlaced, currentAsset.monthPlaced);
+        traceRuleText("the business part of the basis less the section 179 expense (" + groupedAmount(basis, 2) +
+                      ") times the depreciation percentage" +
+                      (car.empty() ? std::string()
+                                   : ", but no more than the business use times the automobile limit (" + car +
+                                         "), less the section 179 expense"));
+    }
+    if (section179 + depreciation > limit) depreciation = limit - section179;
     return depreciation;
 }

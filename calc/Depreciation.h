@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "screens/lines/Line.h"
+
 constexpr int TaxYear = 85;  // two digits
 constexpr int AcrsClasses = 7;
 constexpr int AcrsYears = 18;
@@ -35,13 +37,24 @@ void loadAsset(double basis, double businessUse, int period, int yearPlaced, int
 bool assetMethodIsPrescribed();  // currentAsset.method is exactly "PRE"
 void resetCurrentAsset();
 
+// The rate operations give the next traced store the rule of the percentage they return.
 // Percent per year: 100 / period, halved in the year placed in service; 0 for period 0.
 double straightLineRate(int period, int year);
 int acrsClass(int period);
+// "5-year property", "15-year real property": the class as the rule texts name it.
+const char* acrsClassName(int acrsClassIndex);
 // The ACRS percentage of the class for currentAsset, or the straight-line rate for class 7
 // and for any method but "PRE". A month outside 1 to 12 where the month matters gives 0.
 double acrsRate(int acrsClassIndex);
 double depreciationRate();
-// The depreciation of currentAsset at `rate` percent under the section 179 and automobile
-// limits; lowers `section179` (an amount variable) where a limit cuts it, rewrites the basis.
-double limitedDepreciation(float& section179, double rate);
+// The lines of a worksheet that the limits read: the business-use percentage the asset was
+// loaded with, the depreciation percentage, and the section 179 expense, which they lower.
+struct LimitedLines {
+    Percent businessUse;
+    Percent rate;
+    Amount section179;
+};
+// The depreciation of currentAsset at the worksheet's percentage under the section 179 and
+// automobile limits; stores the section 179 expense as the limits leave it (a step of its own
+// in a traced run) and rewrites the basis.
+double limitedDepreciation(const LimitedLines& lines);

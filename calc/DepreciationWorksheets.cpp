@@ -1,5 +1,7 @@
 // The worksheets behind Form 4562 and the rent worksheet: section 179 elections, ACRS assets
 // by the line they support, automobiles and listed property, and other straight-line property.
+#include <string>
+
 #include "calc/CopyAccess.h"
 #include "calc/Depreciation.h"
 #include "calc/Forms.h"
@@ -41,8 +43,9 @@ int worksheetClass(int copy) {
 
 void computeSection179Worksheet(int copy) {
     constexpr int K = KindWS6;
-    if (amt(ws6::Cost) < amt(ws6::Elected)) setAmt(ws6::Elected, amt(ws6::Cost));
-    publishCopy(K, WS6_Elected, copy, amt(ws6::Elected));
+    if (amt(ws6::Cost) < amt(ws6::Elected))
+        setAmt(ws6::Elected, amt(ws6::Cost), Rule{"the expense deduction elected, but no more than the cost"});
+    publishCopy(K, WS6_Elected, copy, amt(ws6::Elected), Rule{"the expense deduction elected on this worksheet"});
 }
 
 void computeAcrsWorksheet(int copy) {
@@ -53,13 +56,20 @@ void computeAcrsWorksheet(int copy) {
         const int16_t* periods = acrsPeriods[cls];
         const int typed = intVal(ws7::RecoveryPeriod);
         const bool optional = typed == periods[1] || typed == periods[2];
-        if (textIs(ws7::Method, "PRE") || !optional) setInt(ws7::RecoveryPeriod, periods[0]);
+        if (textIs(ws7::Method, "PRE") || !optional) {
+            if (Tracing) [[unlikely]]
+                traceRuleText("the recovery period of " + std::string(acrsClassName(cls)) + ": " +
+                              std::to_string(periods[0]) + " years (" + std::to_string(periods[1]) + " or " +
+                              std::to_string(periods[2]) + " years may be chosen with a method other than PRE)");
+            setInt(ws7::RecoveryPeriod, periods[0]);
+        }
     }
     loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
               txt(ws7::Method));
     if (!isOverridden(ws7::Percentage)) setAmt(ws7::Percentage, acrsRate(cls));
-    setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100);
-    publishCopy(K, WS7_Deduction, copy, amt(ws7::Deduction));
+    setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100,
+           Rule{"the cost or other basis times the percentage"});
+    publishCopy(K, WS7_Deduction, copy, amt(ws7::Deduction), Rule{"the deduction of this ACRS worksheet"});
 }
 
 void computeAutoListedWorksheet(int copy) {
@@ -70,13 +80,19 @@ void computeAutoListedWorksheet(int copy) {
     if (automobile && !isOverridden(ws12::BusinessUse))
         setAmt(ws12::BusinessUse, (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles) ? amt(ws12::TotalMiles)
                                                                                     : amt(ws12::BusinessMiles)) *
-                                      100 / amt(ws12::TotalMiles));
-    if (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles)) setAmt(ws12::BusinessMiles, amt(ws12::TotalMiles));
-    if (amt(ws12::CommutingMiles) < 0) setAmt(ws12::CommutingMiles, 0);
+                                      100 / amt(ws12::TotalMiles),
+               Rule{"line (c) = the business miles, but no more than the total miles, as a percentage of the total "
+                    "miles"});
+    if (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles))
+        setAmt(ws12::BusinessMiles, amt(ws12::TotalMiles), Rule{"the business miles, but no more than the total miles"});
+    if (amt(ws12::CommutingMiles) < 0) setAmt(ws12::CommutingMiles, 0, Rule{"the commuting miles, but not less than 0"});
     if (amt(ws12::TotalMiles) - amt(ws12::BusinessMiles) < amt(ws12::CommutingMiles))
-        setAmt(ws12::CommutingMiles, amt(ws12::TotalMiles) - amt(ws12::BusinessMiles));
+        setAmt(ws12::CommutingMiles, amt(ws12::TotalMiles) - amt(ws12::BusinessMiles),
+               Rule{"the commuting miles, but no more than the total miles less the business miles"});
     setAmt(ws12::PersonalMiles,
-           amt(ws12::TotalMiles) - (amt(ws12::BusinessMiles) + amt(ws12::CommutingMiles)));
+           amt(ws12::TotalMiles) - (amt(ws12::BusinessMiles) + amt(ws12::CommutingMiles)),
+           Rule{"the other personal miles = the total miles - the business miles - the commuting miles",
+                RuleForm::Difference});
     loadAsset(amt(ws12::Basis), amt(ws12::BusinessUse), intVal(ws12::RecoveryPeriod), intVal(ws12::YearPlaced),
               intVal(ws12::MonthPlaced), txt(ws12::Method));
     const int cls = textIs(ws12::Method, "PRE") ? acrsClass(intVal(ws12::RecoveryPeriod)) : StraightLineClass;
@@ -84,24 +100,30 @@ void computeAutoListedWorksheet(int copy) {
         setAmt(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
     if (!isOverridden(ws12::Depreciation)) {
         if (automobile)
-            setAmt(ws12::Depreciation,
-                   limitedDepreciation(heldAmount(ws12::Section179Expense), amt(ws12::DepreciationPercentage)));
+            setAmt(ws12::Depreciation, limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage,
+                                                                        ws12::Section179Expense}));
         else
             setAmt(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
-                                           amt(ws12::DepreciationPercentage) / 100);
+                                           amt(ws12::DepreciationPercentage) / 100,
+                   Rule{"line (g) = line (d) times the business use of line (c), less line (h), times the depreciation "
+                        "percentage"});
     }
-    publishCopy(K, WS12_Depreciation, copy, amt(ws12::Depreciation));
-    publishCopy(K, WS12_Section179, copy, amt(ws12::Section179Expense));
+    publishCopy(K, WS12_Depreciation, copy, amt(ws12::Depreciation), Rule{"the depreciation of line (g) of this worksheet"});
+    publishCopy(K, WS12_Section179, copy, amt(ws12::Section179Expense),
+                Rule{"the section 179 expense of line (h) of this worksheet"});
 }
 
 void computeOtherDepreciationWorksheet(int copy) {
     constexpr int K = KindWS13;
     if (amt(ws13::Basis) < amt(ws13::EarlierDepreciation))
-        setAmt(ws13::EarlierDepreciation, amt(ws13::Basis));
+        setAmt(ws13::EarlierDepreciation, amt(ws13::Basis),
+               Rule{"the depreciation in earlier years, but no more than the cost or other basis"});
     if (!isOverridden(ws13::Percentage))
         setAmt(ws13::Percentage, straightLineRate(intVal(ws13::LifeYears), intVal(ws13::YearPlaced)));
-    setAmt(ws13::Depreciation, amt(ws13::Basis) * amt(ws13::Percentage) / 100);
+    setAmt(ws13::Depreciation, amt(ws13::Basis) * amt(ws13::Percentage) / 100,
+           Rule{"the cost or other basis times the percentage"});
     if (amt(ws13::Basis) - amt(ws13::EarlierDepreciation) < amt(ws13::Depreciation))
-        setAmt(ws13::Depreciation, amt(ws13::Basis) - amt(ws13::EarlierDepreciation));
-    publishCopy(K, WS13_Depreciation, copy, amt(ws13::Depreciation));
+        setAmt(ws13::Depreciation, amt(ws13::Basis) - amt(ws13::EarlierDepreciation),
+               Rule{"no more than the basis less the depreciation in earlier years"});
+    publishCopy(K, WS13_Depreciation, copy, amt(ws13::Depreciation), Rule{"the depreciation for this year of this worksheet"});
 }

@@ -32,61 +32,95 @@ constexpr VehicleResult VehicleResults[] = {
 
 void computeVehicleWorksheet(int copy) {
     constexpr int K = KindWS5;
-    setAmt(ws5::BusinessMiles, lesser(amt(ws5::BusinessMiles), amt(ws5::TotalMiles)));
+    setAmt(ws5::BusinessMiles, lesser(amt(ws5::BusinessMiles), amt(ws5::TotalMiles)),
+           Rule{"line 4 as entered, but no more than line 3"});
     if (!isOverridden(ws5::BusinessUse))
-        setAmt(ws5::BusinessUse, amt(ws5::TotalMiles) == 0 ? 0 : amt(ws5::BusinessMiles) * 100 / amt(ws5::TotalMiles));
-    setAmt(ws5::CommutingMiles, lesser(amt(ws5::CommutingMiles), amt(ws5::TotalMiles) - amt(ws5::BusinessMiles)));
-    setAmt(ws5::PersonalMiles, amt(ws5::TotalMiles) - (amt(ws5::BusinessMiles) + amt(ws5::CommutingMiles)));
-    setAmt(ws5::MilesUpTo15000, lesser(amt(ws5::BusinessMiles), FirstMilesLimit));
-    setAmt(ws5::MilesOver15000, amt(ws5::BusinessMiles) - amt(ws5::MilesUpTo15000));
+        setAmt(ws5::BusinessUse, amt(ws5::TotalMiles) == 0 ? 0 : amt(ws5::BusinessMiles) * 100 / amt(ws5::TotalMiles),
+               Rule{"line 6 = line 4 divided by line 3, as a percentage (0 without miles on line 3)"});
+    setAmt(ws5::CommutingMiles, lesser(amt(ws5::CommutingMiles), amt(ws5::TotalMiles) - amt(ws5::BusinessMiles)),
+           Rule{"line 8 as entered, but no more than line 3 - line 4"});
+    setAmt(ws5::PersonalMiles, amt(ws5::TotalMiles) - (amt(ws5::BusinessMiles) + amt(ws5::CommutingMiles)),
+           Rule{"line 9 = line 3 - line 4 - line 8", RuleForm::Difference});
+    setAmt(ws5::MilesUpTo15000, lesser(amt(ws5::BusinessMiles), FirstMilesLimit),
+           Rule{"line 13 = line 4, but no more than 15,000"});
+    setAmt(ws5::MilesOver15000, amt(ws5::BusinessMiles) - amt(ws5::MilesUpTo15000),
+           Rule{"line 14 = line 4 - line 13", RuleForm::Difference});
     const double prior = amt(ws5::OdometerAtYearEnd) - amt(ws5::TotalMiles);  // miles before this year
     setGuarded(ws5::MilesAt21Cents,
-               prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(ws5::MilesUpTo15000)));
-    setAmt(ws5::MilesAt21Cents, lesser(amt(ws5::MilesAt21Cents), amt(ws5::MilesUpTo15000)));
-    setAmt(ws5::MileageAt21Cents, amt(ws5::MilesAt21Cents) * MileageRate);
-    setAmt(ws5::MileageAt11Cents, (amt(ws5::BusinessMiles) - amt(ws5::MilesAt21Cents)) * ReducedMileageRate);
-    setAmt(ws5::MileageAmount, amt(ws5::MileageAt21Cents) + amt(ws5::MileageAt11Cents));
-    setAmt(ws5::ActualCosts, amt(ws5::Gasoline) + amt(ws5::Rentals) + amt(ws5::EmployerVehicle));
-    setAmt(ws5::BusinessPart, amt(ws5::ActualCosts) * amt(ws5::BusinessUse) / 100);
-    setGuarded(ws5::BusinessBasis, amt(ws5::Basis) * amt(ws5::BusinessUse) / 100);
+               prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(ws5::MilesUpTo15000)),
+               Rule{"line 15 = 60,000 less the miles driven before 1985 (line 5 - line 3), but not less than 0 and no "
+                    "more than line 13"});
+    setAmt(ws5::MilesAt21Cents, lesser(amt(ws5::MilesAt21Cents), amt(ws5::MilesUpTo15000)),
+           Rule{"no more than line 13"});
+    setAmt(ws5::MileageAt21Cents, amt(ws5::MilesAt21Cents) * MileageRate, Rule{"line 16 = line 15 times 21 cents"});
+    setAmt(ws5::MileageAt11Cents, (amt(ws5::BusinessMiles) - amt(ws5::MilesAt21Cents)) * ReducedMileageRate,
+           Rule{"line 17 = line 4 - line 15, times 11 cents"});
+    setAmt(ws5::MileageAmount, amt(ws5::MileageAt21Cents) + amt(ws5::MileageAt11Cents),
+           Rule{"line 18 = line 16 + line 17", RuleForm::Sum});
+    setAmt(ws5::ActualCosts, amt(ws5::Gasoline) + amt(ws5::Rentals) + amt(ws5::EmployerVehicle),
+           Rule{"line 22 = the total of lines 19 through 21", RuleForm::Sum});
+    setAmt(ws5::BusinessPart, amt(ws5::ActualCosts) * amt(ws5::BusinessUse) / 100,
+           Rule{"line 23 = line 22 times the business-use percentage of line 6"});
+    setGuarded(ws5::BusinessBasis, amt(ws5::Basis) * amt(ws5::BusinessUse) / 100,
+               Rule{"line 27 = line 26 times the business-use percentage of line 6"});
     loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
               intVal(ws5::MonthPlaced), txt(ws5::Method));
     if (!isOverridden(ws5::DepreciationPercentage)) setAmt(ws5::DepreciationPercentage, depreciationRate());
     if (!isOverridden(ws5::DepreciationDeduction))
-        setAmt(ws5::DepreciationDeduction,
-               limitedDepreciation(heldAmount(ws5::Section179Expense), amt(ws5::DepreciationPercentage)));
-    setAmt(ws5::Depreciation, amt(ws5::DepreciationDeduction) + amt(ws5::Section179Expense));
-    setAmt(ws5::ActualExpenses, amt(ws5::BusinessPart) + amt(ws5::Depreciation));
+        setAmt(ws5::DepreciationDeduction, limitedDepreciation(LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage,
+                                                                            ws5::Section179Expense}));
+    setAmt(ws5::Depreciation, amt(ws5::DepreciationDeduction) + amt(ws5::Section179Expense),
+           Rule{"line 24 = line 31 + line 32", RuleForm::Sum});
+    setAmt(ws5::ActualExpenses, amt(ws5::BusinessPart) + amt(ws5::Depreciation),
+           Rule{"line 25 = line 23 + line 24", RuleForm::Sum});
     if (amt(ws5::ActualExpenses) > 0)  // actual expenses are claimed
-        setLines(ws5::MilesUpTo15000, ws5::MileageAmount, 0);
-    for (const VehicleResult& r : VehicleResults) publishCopy(K, r.slot, copy, amt(r.line));
+        setLines(ws5::MilesUpTo15000, ws5::MileageAmount, 0,
+                 Rule{"0: the actual expenses of line 25 are claimed instead of the mileage rate"});
+    for (const VehicleResult& r : VehicleResults)
+        publishCopy(K, r.slot, copy, amt(r.line), Rule{"the line of this vehicle worksheet that its Form 2106 totals"});
 }
 
 void computeForm2106(int copy) {
     constexpr int K = Kind2106;
     auto vehicles = [copy](int slot) { return sumChildCopies(KindWS5, K, copy, slot); };
-    setAmt(F2106::MilesUpTo15000, vehicles(WS5_MilesUpTo15000));
-    setAmt(F2106::MilesOver15000, vehicles(WS5_MilesOver15000));
-    setAmt(F2106::MileageAt21Cents, vehicles(WS5_MileageAt21Cents));
-    setAmt(F2106::MileageAt11Cents, vehicles(WS5_MileageAt11Cents));
-    setAmt(F2106::MileageAmount, amt(F2106::MileageAt21Cents) + amt(F2106::MileageAt11Cents));
-    setAmt(F2106::Gasoline, vehicles(WS5_Gasoline));
-    setAmt(F2106::Rentals, vehicles(WS5_Rentals));
-    setAmt(F2106::EmployerVehicle, vehicles(WS5_EmployerVehicle));
-    setAmt(F2106::ActualCosts, amt(F2106::Gasoline) + amt(F2106::Rentals) + amt(F2106::EmployerVehicle));
-    setAmt(F2106::BusinessPart, vehicles(WS5_BusinessPart));
-    setAmt(F2106::Depreciation, vehicles(WS5_Depreciation));
-    setAmt(F2106::ActualExpenses, amt(F2106::BusinessPart) + amt(F2106::Depreciation));
-    setAmt(F2106::VehicleExpenses, amt(F2106::MileageAmount) + amt(F2106::ActualExpenses));
-    setAmt(F2106::TotalExpenses, sumLines(F2106::VehicleExpenses, F2106::OtherExpenses));
-    if (amt(F2106::Reimbursements) > amt(F2106::TotalExpenses)) {
-        setAmt(F2106::DeductibleExpenses, 0);
-        setAmt(F2106::ExcessReimbursements, amt(F2106::Reimbursements) - amt(F2106::TotalExpenses));
-    } else {
-        setAmt(F2106::DeductibleExpenses, amt(F2106::TotalExpenses) - amt(F2106::Reimbursements));
-        setAmt(F2106::ExcessReimbursements, 0);
-    }
-    publishCopy(K, F2106_Deductible, copy, amt(F2106::DeductibleExpenses));
-    publishCopy(K, F2106_ExcessReimbursements, copy, amt(F2106::ExcessReimbursements));
+    setAmt(F2106::MilesUpTo15000, vehicles(WS5_MilesUpTo15000),
+           Rule{"line 11 = the total of line 13 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::MilesOver15000, vehicles(WS5_MilesOver15000),
+           Rule{"line 12 = the total of line 14 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::MileageAt21Cents, vehicles(WS5_MileageAt21Cents),
+           Rule{"line 13 = the total of line 16 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::MileageAt11Cents, vehicles(WS5_MileageAt11Cents),
+           Rule{"line 14 = the total of line 17 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::MileageAmount, amt(F2106::MileageAt21Cents) + amt(F2106::MileageAt11Cents),
+           Rule{"line 15 = line 13 + line 14", RuleForm::Sum});
+    setAmt(F2106::Gasoline, vehicles(WS5_Gasoline),
+           Rule{"line 16 = the total of line 19 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::Rentals, vehicles(WS5_Rentals),
+           Rule{"line 17 = the total of line 20 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::EmployerVehicle, vehicles(WS5_EmployerVehicle),
+           Rule{"line 18 = the total of line 21 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::ActualCosts, amt(F2106::Gasoline) + amt(F2106::Rentals) + amt(F2106::EmployerVehicle),
+           Rule{"line 19 = the total of lines 16 through 18", RuleForm::Sum});
+    setAmt(F2106::BusinessPart, vehicles(WS5_BusinessPart),
+           Rule{"line 20 = the total of line 23 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::Depreciation, vehicles(WS5_Depreciation),
+           Rule{"line 21 = the total of line 24 of the vehicle worksheets of this form", RuleForm::Sum});
+    setAmt(F2106::ActualExpenses, amt(F2106::BusinessPart) + amt(F2106::Depreciation),
+           Rule{"line 22 = line 20 + line 21", RuleForm::Sum});
+    setAmt(F2106::VehicleExpenses, amt(F2106::MileageAmount) + amt(F2106::ActualExpenses),
+           Rule{"line 3a = line 15 + line 22", RuleForm::Sum});
+    setAmt(F2106::TotalExpenses, sumLines(F2106::VehicleExpenses, F2106::OtherExpenses),
+           Rule{"line 6 = lines 1, 2, 3a, 3b, 4 and 5 added", RuleForm::Sum});
+    // Line 8 is what line 7 leaves of line 6, line 9 what line 7 pays beyond it.
+    const bool excess = amt(F2106::Reimbursements) > amt(F2106::TotalExpenses);
+    setAmt(F2106::DeductibleExpenses, excess ? 0 : amt(F2106::TotalExpenses) - amt(F2106::Reimbursements),
+           Rule{"line 8 = line 6 - line 7, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    const double over = amt(F2106::Reimbursements) - amt(F2106::TotalExpenses);
+    setAmt(F2106::ExcessReimbursements, excess ? over : 0,
+           Rule{"line 9 = line 7 - line 6, but not less than 0", RuleForm::DifferenceAtLeastZero});
+    publishCopy(K, F2106_Deductible, copy, amt(F2106::DeductibleExpenses),
+                Rule{"the deductible expenses of line 8 of this Form 2106"});
+    publishCopy(K, F2106_ExcessReimbursements, copy, amt(F2106::ExcessReimbursements),
+                Rule{"the excess reimbursements of line 9 of this Form 2106"});
     publishOwner(K, copy, chr(F2106::Owner));
 }

@@ -44,6 +44,7 @@ void computeW2Worksheet(int copy) {
 void computeAmortizationWorksheet(int copy) {
     constexpr int K = KindWS8;
     if (overrideFlag(ws8::Percentage) == 'N') setAmt(ws8::Percentage, straightLineRate(intVal(ws8::Period), 0));
-    setAmt(ws8::Amortization, amt(ws8::Basis) * amt(ws8::Percentage) / 100);
-    publishCopy(K, WS8_Amortization, copy, amt(ws8::Amortization));
+    setAmt(ws8::Amortization, amt(ws8::Basis) * amt(ws8::Percentage) / 100,
+           Rule{"the cost or other basis times the percentage"});
+    publishCopy(K, WS8_Amortization, copy, amt(ws8::Amortization), Rule{"the amortization for this year of this worksheet"});
 }

@@ -88,6 +88,8 @@ void showAmount(int row, int col, double value) {
     writeText(row, col, text);
 }
 
+}  // namespace
+
 // "the total of the 3 copies of W-2 INCOME attached to line 7a"
 std::string copyTotalRule(int kind, int copies) {
     std::string title = FormCatalogue[kind].title ? FormCatalogue[kind].title : formFileCode(kind);
@@ -95,8 +97,6 @@ std::string copyTotalRule(int kind, int copies) {
     if (copies == 1) return "the amount of the one copy of " + title + " attached to {line}";
     return "the total of the " + std::to_string(copies) + " copies of " + title + " attached to {line}";
 }
-
-}  // namespace
 
 void computeInstance(int instance) {
     if (!validInstance(instance)) return;

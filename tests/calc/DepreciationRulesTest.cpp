@@ -1,10 +1,21 @@
 // The shared depreciation rules: straight line with the half-year rule, the ACRS tables and
 // the month table, the class of a period, and the section 179 and automobile limits.
 #include "ComputeFixture.h"
+#include "screens/lines/WS5.h"
 
 namespace {
 
-class DepreciationRules : public ComputeFixture {};
+class DepreciationRules : public ComputeFixture {
+protected:
+    // The vehicle worksheet's lines that the limits read and lower, the asset loaded from them.
+    static constexpr LimitedLines Vehicle{ws5::BusinessUse, ws5::DepreciationPercentage, ws5::Section179Expense};
+    static void loadVehicle(double basis, double use, int year, int month, double section179, double rate) {
+        setAmt(ws5::BusinessUse, use);
+        setAmt(ws5::DepreciationPercentage, rate);
+        setAmt(ws5::Section179Expense, section179);
+        loadAsset(basis, amt(ws5::BusinessUse), 5, year, month, "PRE");
+    }
+};
 
 TEST_F(DepreciationRules, StraightLineHalvesTheRateInTheYearPlacedInService) {
     struct Case {
@@ -95,11 +106,10 @@ TEST_F(DepreciationRules, LimitedDepreciationAppliesSection179AndAutomobileLimit
     };
     for (const Case& c : cases) {
         setChr(Kind1040, 13, c.status);
-        loadAsset(c.basis, c.use, 5, c.year, c.month, "PRE");
-        float s179 = c.section179;
-        const double d = limitedDepreciation(s179, c.rate);
+        loadVehicle(c.basis, c.use, c.year, c.month, c.section179, c.rate);
+        const double d = limitedDepreciation(Vehicle);
         EXPECT_NEAR(d, c.depreciation, 0.005) << c.what;
-        EXPECT_FLOAT_EQ(s179, static_cast<float>(c.section179After)) << c.what;
+        EXPECT_FLOAT_EQ(amt(ws5::Section179Expense), static_cast<float>(c.section179After)) << c.what;
         EXPECT_FLOAT_EQ(currentAsset.basis, static_cast<float>(c.basisAfter)) << c.what;
     }
 }
@@ -107,11 +117,10 @@ TEST_F(DepreciationRules, LimitedDepreciationAppliesSection179AndAutomobileLimit
 TEST_F(DepreciationRules, AutomobileLimitFollowsTheBusinessShare) {
     // Two-thirds business use: the limit is 2133.33; the section 179 amount cut to it leaves
     // no depreciation at all, not a rounding remainder.
-    loadAsset(20000, 200.0 / 3, 5, 85, 7, "PRE");
-    float s179 = 5000;
-    const double d = limitedDepreciation(s179, 15);
+    loadVehicle(20000, 200.0 / 3, 85, 7, 5000, 15);
+    const double d = limitedDepreciation(Vehicle);
     EXPECT_EQ(d, 0.0);
-    EXPECT_NEAR(s179, 2133.33, 0.01);
+    EXPECT_NEAR(amt(ws5::Section179Expense), 2133.33, 0.01);
 }
 
 }  // namespace
