@@ -47,7 +47,9 @@ bool givenOnlySometimes(int kind, int field) {
 bool carriesRules(int kind) {
     return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC || kind == KindSE ||
            kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
-           kind == KindWS3 || kind == KindWS4 || kind == KindWS11;
+           kind == KindWS3 || kind == KindWS4 || kind == KindWS11 ||
+           kind == Kind2106 || kind == Kind2441 || kind == Kind4562 || kind == Kind5695 || kind == Kind6251 ||
+           kind == KindWS5 || kind == KindWS6 || kind == KindWS7 || kind == KindWS8 || kind == KindWS12 || kind == KindWS13;
 }
 
 // The checks of the last trace that hold on every return: no input differs from what the run

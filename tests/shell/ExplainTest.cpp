@@ -15,9 +15,12 @@
 #include "platform/Platform.h"
 #include "support/TraceChecks.h"
 #include "screens/lines/1040.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/2441.h"
 #include "screens/lines/D.h"
 #include "screens/lines/G.h"
 #include "screens/lines/R.h"
+#include "screens/lines/WS5.h"
 #include "shell/Startup.h"
 #include "support/ResidentCopies.h"
 
@@ -56,7 +59,9 @@ bool keepsTypedAmount(int kind, int field) {
 bool carriesRules(int kind) {
     return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC ||
            kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
-           kind == KindWS3 || kind == KindWS4 || kind == KindWS11;
+           kind == KindWS3 || kind == KindWS4 || kind == KindWS11 ||
+           kind == Kind2106 || kind == Kind2441 || kind == Kind4562 || kind == Kind5695 || kind == Kind6251 ||
+           kind == KindWS5 || kind == KindWS6 || kind == KindWS7 || kind == KindWS8 || kind == KindWS12 || kind == KindWS13;
 }
 
 TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
@@ -105,6 +110,20 @@ void attachAveraging() {
 void attachElderlyBox() {
     addCopy(KindR, 0, f1040::ElderlyCredit.field);
     setChr(sch_r::JointBoth65.kind, sch_r::JointBoth65.field, 'Y');
+}
+// A car on a new Form 2106: 10,000 miles, `businessMiles` of them for business, a basis of
+// 20,000, placed in service in `month` of 1985, ACRS over 3 years.
+void attachCar(double section179, double businessMiles, int month) {
+    const int form = addCopy(Kind2106, 0, f1040::EmployeeBusinessExpenses.field);
+    addCopy(KindWS5, form, f2106::VehicleExpenses.field);
+    setAmt(ws5::TotalMiles, 10000);
+    setAmt(ws5::BusinessMiles, businessMiles);
+    setAmt(ws5::Basis, 20000);
+    setInt(ws5::MonthPlaced, month);
+    setInt(ws5::YearPlaced, 85);
+    setTextField(ws5::Method, "PRE");
+    setInt(ws5::RecoveryPeriod, 3);
+    setAmt(ws5::Section179Expense, section179);
 }
 
 TEST_F(ExplainTest, ExplainsEachKindOfRule) {
@@ -184,6 +203,50 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          "  SCHEDULE R 1, line 2 Single: under 65, retired on total disability: _  entered\n"
          "  SCHEDULE R 1, line 3 Joint: both spouses 65 or over: Y  entered\n",
          KindR, attachElderlyBox},
+        {"a percentage from the ACRS table", ws5::DepreciationPercentage.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 25.00\n"
+         "rule: the ACRS percentage of 3-year property in recovery year 1 placed in service in 1985: 25%\n"
+         "  VEHICLE EXPENSE WKSHEET 1, line mm 2 Date placed in service: month: 3  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, year (85 for 1985): 85  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 29 Recovery period (years): 3  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 26 Cost or other basis: 20,000.00  entered\n",
+         KindWS5, [] { attachCar(1000, 8000, 3); }},
+        {"straight line below half business use", ws5::DepreciationPercentage.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 16.67\n"
+         "rule: business use under 50%, straight line: 100% / 3 years = 33.3333%, halved in the year placed in "
+         "service: 16.6667%\n"
+         "  VEHICLE EXPENSE WKSHEET 1, line mm 2 Date placed in service: month: 3  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, year (85 for 1985): 85  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 29 Recovery period (years): 3  entered\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 40.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 26 Cost or other basis: 20,000.00  entered\n",
+         KindWS5, [] { attachCar(0, 4000, 3); }},
+        // 80% of 20,000 less 1,000 at 25% is 3,750; with the 1,000 it passes 80% of 4,000.
+        {"the automobile limit", ws5::DepreciationDeduction.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 31 Depreciation deduction: 2,200.00\n"
+         "rule: the business part of the basis less the section 179 expense (15,000.00) times the depreciation "
+         "percentage, but no more than the business use times the automobile limit (4,000 for a car placed in "
+         "service in January to March 1985), less the section 179 expense\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 32 Section 179 expense: 1,000.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 25.00\n",
+         KindWS5, [] { attachCar(1000, 8000, 3); }},
+        // The 5,000 typed is lowered in place to 80% of 3,200 by the first pass.
+        {"section 179 held to the automobile limit", ws5::Section179Expense.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 32 Section 179 expense: 2,560.00\n"
+         "rule: the section 179 expense, held to the automobile limit: 80% business use of 3,200 for a car placed in "
+         "service in April 1985 or later\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 32 Section 179 expense: 2,560.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n",
+         KindWS5, [] { attachCar(5000, 8000, 5); }},
+        {"a credit percentage from a table", f2441::CreditPercentage.field, 0,
+         "CHILD CARE CREDIT 1, 6 Percentage for your adjusted gross income: 22.00\n"
+         "rule: line 6 = 22%, the percentage for an adjusted gross income of 24,000 but under 26,000 (Form 1040 "
+         "line 32)\n"
+         "  FORM 1040 1, 32 Adjusted gross income (23 less 31): 25,420.50\n",
+         Kind2441, [] { addCopy(Kind2441, 0, f1040::ChildCareCredit.field); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
