@@ -75,8 +75,9 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
         int sums = 0;
         for (const TraceStep& step : steps) {
             if (step.form != RuleForm::Other) ++sums;
-            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind))
+            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) {
                 EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
+            }
         }
         EXPECT_GT(sums, 10);
         // Every line the form marks as calculated was given by a step of the computation.
