@@ -39,7 +39,7 @@ constexpr double ElderlyIncomeWeight = 0.5;
 constexpr double TwoEarnerRate = 0.1;
 constexpr double TwoEarnerLimit = 30000;
 
-// The rule of the first box checked, in the order of the lines, or nullptr.
+// The rule of the first box checked, the rules taken in their order above, or nullptr.
 const ElderlyRule* checkedBox() {
     for (const ElderlyRule& rule : ElderlyRules)
         for (int i = 0; i < rule.boxCount; ++i)
