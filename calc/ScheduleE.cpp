@@ -40,25 +40,32 @@ void splitWorksheets(int kind, int slot, Amount lossLine, Amount incomeLine, Rul
 
 void computeRentWorksheet(int copy) {
     constexpr int K = KindWS9;
-    setAmt(ws9::Expenses, sumLines(ws9::Advertising, ws9::OtherExpenses));
+    setAmt(ws9::Expenses, sumLines(ws9::Advertising, ws9::OtherExpenses),
+           Rule{"line 17 = the total of lines 4 through 16", RuleForm::Sum});
     if (isSupported(ws9::OtherDepreciation))
         setAmt(ws9::OtherDepreciation, sumChildCopies(KindWS13, K, copy, WS13_Depreciation));
     if (isSupported(ws9::Depreciation)) setAmt(ws9::Depreciation, sumChildCopies(Kind4562, K, copy, F4562_Dep));
     setAmt(ws9::DepreciationAndDepletion, amt(ws9::OtherDepreciation) + amt(ws9::Depreciation) +
-                                          amt(ws9::Depletion));
-    setAmt(ws9::TotalExpenses, amt(ws9::Expenses) + amt(ws9::DepreciationAndDepletion));
-    setAmt(ws9::IncomeOrLoss, amt(ws9::Rents) + amt(ws9::Royalties) - amt(ws9::TotalExpenses));
-    publishCopy(K, WS9_Rents, copy, amt(ws9::Rents));
-    publishCopy(K, WS9_Royalties, copy, amt(ws9::Royalties));
-    publishCopy(K, WS9_Expenses, copy, amt(ws9::Expenses));
-    publishCopy(K, WS9_DepreciationAndDepletion, copy, amt(ws9::DepreciationAndDepletion));
-    publishCopy(K, WS9_IncomeOrLoss, copy, amt(ws9::IncomeOrLoss));
+                                          amt(ws9::Depletion),
+           Rule{"line 18d = lines 18a, 18b and 18c added", RuleForm::Sum});
+    setAmt(ws9::TotalExpenses, amt(ws9::Expenses) + amt(ws9::DepreciationAndDepletion),
+           Rule{"line 19 = line 17 + line 18d", RuleForm::Sum});
+    setAmt(ws9::IncomeOrLoss, amt(ws9::Rents) + amt(ws9::Royalties) - amt(ws9::TotalExpenses),
+           Rule{"line 20 = line 3a + line 3b - line 19"});
+    publishCopy(K, WS9_Rents, copy, amt(ws9::Rents), Rule{"the rents of line 3a of this worksheet"});
+    publishCopy(K, WS9_Royalties, copy, amt(ws9::Royalties), Rule{"the royalties of line 3b of this worksheet"});
+    publishCopy(K, WS9_Expenses, copy, amt(ws9::Expenses), Rule{"the expenses of line 17 of this worksheet"});
+    publishCopy(K, WS9_DepreciationAndDepletion, copy, amt(ws9::DepreciationAndDepletion),
+                Rule{"the depreciation and depletion of line 18d of this worksheet"});
+    publishCopy(K, WS9_IncomeOrLoss, copy, amt(ws9::IncomeOrLoss),
+                Rule{"the income or loss of line 20 of this worksheet"});
 }
 
 void computePartnershipWorksheet(int copy) {
     constexpr int K = KindWS10;
     makeLoss(ws10::Loss);
-    publishCopy(K, WS10_Sum, copy, amt(ws10::Loss) + amt(ws10::Income));
+    publishCopy(K, WS10_Sum, copy, amt(ws10::Loss) + amt(ws10::Income),
+                Rule{"the loss of column (e) combined with the income of column (f)", RuleForm::Sum});
 }
 
 void computeEstateWorksheet(int copy) {

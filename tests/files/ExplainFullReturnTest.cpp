@@ -1,7 +1,7 @@
 // The traced recalculation of the 100-copy return of the benchmarks, on every kind of form, under
 // three filing statuses and filled from a fixed sequence: each input is what the run stored, sums
 // and differences hold, every line a form marks "C" is given by a step (on the plain return), and
-// the steps of the forms with rules say them.
+// every line stored says its rule.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,24 +43,11 @@ bool givenOnlySometimes(int kind, int field) {
            (kind == KindWS12 && field == ws12::BusinessUse.field);
 }
 
-// The forms whose steps say their rule in words.
-bool carriesRules(int kind) {
-    return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC || kind == KindSE ||
-           kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
-           kind == KindWS3 || kind == KindWS4 || kind == KindWS11 ||
-           kind == Kind2106 || kind == Kind2441 || kind == Kind4562 || kind == Kind5695 || kind == Kind6251 ||
-           kind == KindWS5 || kind == KindWS6 || kind == KindWS7 || kind == KindWS8 || kind == KindWS12 || kind == KindWS13;
-}
-
 // The checks of the last trace that hold on every return: no input differs from what the run
-// stored, every sum and difference follows, every step of a form with rules has its rule.
+// stored, every sum and difference follows, every line stored says its rule.
 void expectSoundTrace() {
     EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
-    for (const TraceStep& step : traceSteps()) {
-        if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) {
-            EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
-        }
-    }
+    EXPECT_EQ(trace_checks::joined(trace_checks::linesWithoutRule()), "");
 }
 
 TEST_F(ExplainFullReturnTest, EveryStepOfEveryFormIsWhatTheRunComputed) {

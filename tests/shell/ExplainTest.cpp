@@ -55,15 +55,6 @@ bool keepsTypedAmount(int kind, int field) {
            !returnHolds(KindWS1);
 }
 
-// The forms whose every step says its rule in words.
-bool carriesRules(int kind) {
-    return kind == Kind1040 || kind == KindA || kind == KindB || kind == KindC ||
-           kind == KindD || kind == KindE || kind == KindG || kind == KindR || kind == KindW ||
-           kind == KindWS3 || kind == KindWS4 || kind == KindWS11 ||
-           kind == Kind2106 || kind == Kind2441 || kind == Kind4562 || kind == Kind5695 || kind == Kind6251 ||
-           kind == KindWS5 || kind == KindWS6 || kind == KindWS7 || kind == KindWS8 || kind == KindWS12 || kind == KindWS13;
-}
-
 TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     for (const char* name : {"ONE.R85", "RICH.R85"}) {
         SCOPED_TRACE(name);
@@ -73,13 +64,10 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
         int sums = 0;
-        for (const TraceStep& step : steps) {
+        for (const TraceStep& step : steps)
             if (step.form != RuleForm::Other) ++sums;
-            if (step.target.what == PlaceKind::Line && carriesRules(step.target.kind)) {
-                EXPECT_NE(step.rule, nullptr) << trace_checks::describe(step);
-            }
-        }
         EXPECT_GT(sums, 10);
+        EXPECT_EQ(trace_checks::joined(trace_checks::linesWithoutRule()), "");
         // Every line the form marks as calculated was given by a step of the computation.
         EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(keepsTypedAmount)), "");
     }

@@ -1,5 +1,6 @@
 // What a traced recalculation must hold for every step it recorded: each input is what the run
-// itself stored there last before the read, and a sum or difference follows from its inputs.
+// itself stored there last before the read, a sum or difference follows from its inputs, a line
+// stored says its rule.
 #pragma once
 
 #include <cmath>
@@ -79,6 +80,14 @@ inline std::vector<std::string> faultsOfTrace() {
                                                        " does not follow from its inputs");
     }
     return faults;
+}
+
+// The steps of the last trace that store a line without saying its rule in words.
+inline std::vector<std::string> linesWithoutRule() {
+    std::vector<std::string> missing;
+    for (const TraceStep& step : traceSteps())
+        if (step.target.what == PlaceKind::Line && !step.rule) missing.push_back(describe(step));
+    return missing;
 }
 
 // The fields the forms mark "C" that no step of the last trace gave, but those `skip` allows.
