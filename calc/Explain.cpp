@@ -2,6 +2,7 @@
 // step of a line turned into its form, copy, line, caption, value, rule and inputs, and text.
 #include "calc/Explain.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "calc/Recalc.h"
@@ -99,14 +100,24 @@ bool hasStep(const Place& p) { return stepOf(p) != nullptr; }
 
 }  // namespace
 
-std::string lineCaption(int kind, int field) {
+namespace {
+
+// Where a field stands: its page, its row and column counted from 0; false when off the screen.
+bool fieldAt(int kind, int field, int& page, int& row, int& col) {
+    const FieldDef& f = FormFields[kind][field];
+    page = pageOf(FormIndex[kind], field);
+    row = f.position / 100 - 1;
+    col = f.position % 100 - 1;
+    return page >= 1 && page < MaxPages && row >= 0 && row < ScreenRows && col >= 0 && col <= ScreenCols;
+}
+
+// The words left of the field on its row as the labels spell them.
+std::string ownCaption(int kind, int field) {
     if (!validKind(kind) || !validField(field)) return "";
     const FieldDef& f = FormFields[kind][field];
     const ScreenIndex& index = FormIndex[kind];
-    const int page = pageOf(index, field);
-    const int row = f.position / 100 - 1;
-    const int col = f.position % 100 - 1;
-    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col > ScreenCols) return "";
+    int page, row, col;
+    if (!fieldAt(kind, field, page, row, col)) return "";
     char text[ScreenCols + 1];
     labelRowText(FormLabels[kind], &index, page, row, text);
     // The caption starts behind the field before this one on the row; the "C" of a
@@ -130,6 +141,68 @@ std::string lineCaption(int kind, int field) {
             compact = trimmed(compact.substr(r.size()));
     }
     return compact;
+}
+
+// The nearest field left of this one on its row, or -1.
+int fieldToTheLeft(int kind, int field) {
+    int page, row, col;
+    if (!fieldAt(kind, field, page, row, col)) return -1;
+    const ScreenIndex& index = FormIndex[kind];
+    int best = -1, bestCol = -1;
+    for (int n = index.firstField[page]; n <= index.lastField[page] && n < MaxFormFields; ++n) {
+        int p, r, c;
+        if (n == field || !fieldAt(kind, n, p, r, c) || r != row || c >= col || c <= bestCol) continue;
+        best = n;
+        bestCol = c;
+    }
+    return best;
+}
+
+// The heading of the field's column: the nearest row above it with words over the field and no
+// field there, those words (a run of text with no two spaces in it) as the labels spell them.
+std::string columnHeading(int kind, int field) {
+    int page, row, col;
+    if (!fieldAt(kind, field, page, row, col)) return "";
+    const ScreenIndex& index = FormIndex[kind];
+    const int end = std::min(col + static_cast<int>(FormFields[kind][field].width), static_cast<int>(ScreenCols));
+    for (int above = row - 1; above >= 0; --above) {
+        bool taken = false;
+        for (int n = index.firstField[page]; n <= index.lastField[page] && n < MaxFormFields && !taken; ++n) {
+            int p, r, c;
+            taken = n != field && fieldAt(kind, n, p, r, c) && r == above && c < end &&
+                    c + static_cast<int>(FormFields[kind][n].width) > col;
+        }
+        if (taken) continue;
+        char text[ScreenCols + 1];
+        labelRowText(FormLabels[kind], &index, page, above, text);
+        std::string words;
+        for (int i = col; i < end; ++i)
+            if (text[i] != ' ') {
+                int from = i, to = i;
+                while (from > 0 && !(text[from - 1] == ' ' && (from < 2 || text[from - 2] == ' '))) --from;
+                while (to + 1 < ScreenCols && text[to + 1] && !(text[to + 1] == ' ' && text[to + 2] == ' ')) ++to;
+                words = trimmed(std::string(text + from, text + to + 1));
+                break;
+            }
+        if (!words.empty()) return words;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string lineCaption(int kind, int field) {
+    if (!validKind(kind) || !validField(field)) return "";
+    std::string own = ownCaption(kind, field);
+    if (!own.empty()) return own;
+    // A field with no words of its own (the second column of a line) is named by the line's
+    // words before it and the heading of its column: "Wages, salaries, tips, (b) Spouse".
+    std::string line;
+    for (int left = fieldToTheLeft(kind, field); left >= 0 && line.empty(); left = fieldToTheLeft(kind, left))
+        line = ownCaption(kind, left);
+    const std::string heading = columnHeading(kind, field);
+    if (line.empty()) return heading;
+    return heading.empty() ? line : line + ", " + heading;
 }
 
 bool markedCalculated(int kind, int field) {

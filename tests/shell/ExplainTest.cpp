@@ -19,7 +19,9 @@
 #include "screens/lines/2441.h"
 #include "screens/lines/D.h"
 #include "screens/lines/G.h"
+#include "screens/lines/LIST.h"
 #include "screens/lines/R.h"
+#include "screens/lines/W.h"
 #include "screens/lines/WS5.h"
 #include "shell/Startup.h"
 #include "support/ResidentCopies.h"
@@ -264,6 +266,22 @@ TEST_F(ExplainTest, AnInputThatAnotherFormGivesIsExplainedByThatFormsStep) {
               "rule: line 37 = line 35 - line 36, but not less than 0\n"
               "  FORM 1040 1, 35 Line 32 less line 34a or 34b: 25,410.50\n"
               "  FORM 1040 1, 36 $1,040 times the exemptions on line 6f: 1,040.00\n");
+}
+
+// A field with no words of its own on its row (the second column of a line, an amount of a
+// list) is named by the words of its line and the heading of its column; one with words keeps them.
+TEST_F(ExplainTest, ASecondColumnIsNamedByItsLineAndItsColumnHeading) {
+    const struct {
+        NumberField line;
+        const char* caption;
+    } cases[] = {
+        {sch_w::WagesSpouse, "1 Wages, salaries, tips, (b) Spouse"},
+        {sch_w::WagesYou, "1 Wages, salaries, tips"},
+        {sch_d::ShortTermGain, "1 Short-term sales (Supp: worksheets), (g) Gain"},
+        {sch_d::LongTermGains, "13 Add lines 9 through 12, (g) Gain"},
+        {item_list::Amount16, "16, Amount"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lineCaption(c.line.kind, c.line.field), c.caption) << c.caption;
 }
 
 // The traced run recomputes what a recalculation would and brings back the copies in memory.
