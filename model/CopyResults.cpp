@@ -9,9 +9,9 @@ CopyResultArrays CopyResults;
 void clearCopyResults() {
     for (int k = 0; k < FormKinds; ++k) {
         if (k == Kind4562) continue;  // a Form 4562 copy is always computed before it is read
-        for (auto& slot : CopyResults.value[k])
-            for (float& v : slot) v = 0.0f;
-        for (char& c : CopyResults.owner[k]) c = ' ';
+        // All bits zero is 0.0f; one fill per kind instead of a store per entry.
+        std::memset(CopyResults.value[k], 0, sizeof CopyResults.value[k]);
+        std::memset(CopyResults.owner[k], ' ', sizeof CopyResults.owner[k]);
     }
 }
 

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr char NewPageMarker = '@';
+constexpr char Markers[] = {NewPageMarker, '#', '+', '!', 0};
 constexpr char FormFeed = '\x0c';
 constexpr int FailedKeywordWidth = 8;
 constexpr int BodyFirstRow = 2;  // the page body of the screen
@@ -256,8 +257,10 @@ int referenceMarker(char* line, int c, int f, int index) {
 }  // namespace
 
 void writeOverLine(char* line, int col, const char* text, int len) {
-    for (int i = 0; i < len && col + i < PrintColumns; ++i)
-        if (col + i >= 0) line[col + i] = text[i];
+    // The part of the text left of column 0 or right of the last column is cut off.
+    const int first = col < 0 ? -col : 0;
+    const int end = len < PrintColumns - col ? len : PrintColumns - col;
+    if (end > first) std::memcpy(line + col + first, text + first, static_cast<size_t>(end - first));
 }
 
 void sendPrintLine(const char* columns) {
@@ -276,6 +279,9 @@ void printLine(const char* layoutLine, int index, int marked) {
 
     int c = 0;
     while (c < PrintColumns) {
+        // Every other character prints as it stands: on to the next marker at once.
+        c += static_cast<int>(std::strcspn(line + c, Markers));
+        if (c >= PrintColumns) break;
         const char ch = line[c];
         int f = 0;
         int next = -1;

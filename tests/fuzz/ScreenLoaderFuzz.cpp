@@ -1,7 +1,9 @@
 // Fuzz target of the screen-definition loader: any bytes as a form's or the menus' screen
 // file, then every page drawn and blanked and one copy taken through the work file and back.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "fuzz/FuzzSupport.h"
 #include "model/InstanceTable.h"
@@ -29,6 +31,47 @@ void checkTables(int kind, const ScreenSet& set) {
     }
 }
 
+// The catalogue rows as a fresh start leaves them, saved at the first input.
+FormDef FreshCatalogue[FormKinds];
+
+// Back to a fresh start for what one input can change: the catalogue rows, the tables of the
+// form the previous input was read for and of the menus, the text pools, the line references
+// and the screen. Every other form's tables are still empty, so they are not cleared again.
+void freshStart(int kind) {
+    static bool started = false;
+    static int previous = MenuKind;
+    if (!started) {
+        resetCatalogue();
+        resetVariables();
+        started = true;
+        std::copy(std::begin(FormCatalogue), std::end(FormCatalogue), FreshCatalogue);
+    }
+    std::copy(std::begin(FreshCatalogue), std::end(FreshCatalogue), FormCatalogue);
+    if (previous != MenuKind) {
+        std::fill(std::begin(FormFields[previous]), std::end(FormFields[previous]), FieldDef{});
+        std::fill(std::begin(FormLabels[previous]), std::end(FormLabels[previous]), LabelDef{});
+        FormIndex[previous] = ScreenIndex{};
+    }
+    previous = kind;
+    std::fill(std::begin(MenuFields), std::end(MenuFields), FieldDef{});
+    std::fill(std::begin(MenuLabels), std::end(MenuLabels), LabelDef{});
+    MenuIndex = ScreenIndex{};
+    CurrentFields = nullptr;
+    CurrentLabels = nullptr;
+    CurrentIndex = nullptr;
+    CurrentKind = -1;
+    resetScreens();
+    resetVideo();
+    resetInstanceTable();
+    if (!allocateTextPools()) fuzzFault("text pools");
+}
+
+// The variables the kind's fields are bound to, zero as at a fresh start (shared ones too).
+void clearBoundValues(int kind) {
+    for (FieldDef& f : FormFields[kind])
+        if (f.data) *f.data = Value{};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,12 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     // The first byte picks the kind the file is read for: 0..28 a form, anything else the menus.
     const int kind = data[0] % (FormKinds + 1) == FormKinds ? MenuKind : data[0] % (FormKinds + 1);
-    resetCatalogue();
-    resetVariables();
-    resetScreens();
-    resetVideo();
-    resetInstanceTable();
-    if (!allocateTextPools()) fuzzFault("text pools");
+    freshStart(kind);
     fuzzWriteFile("FUZZ.S85", data + 1, size - 1);
     const ScreenSet set = screenSetOf(kind);
     if (!loadScreens(set.fields, set.labels, set.index, "C:FUZZ.S85", kind))
@@ -51,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FormCatalogue[kind].screensLoaded = 1;
         bindFields(1);
         bindFields(2);
+        clearBoundValues(kind);
         selectForm(kind);
     }
     for (int page = 0; page < MaxPages; ++page) {
