@@ -107,11 +107,10 @@ void fuzzFault(const char* what) {
     std::abort();
 }
 
-std::string fieldState(const FieldDef& f) {
-    std::string s;
+void appendFieldState(std::string& s, const FieldDef& f) {
     s += f.overridden;
     s.append(reinterpret_cast<const char*>(&f.supportLink), sizeof f.supportLink);
-    if (!f.data) return s;
+    if (!f.data) return;
     switch (f.type) {
         case 'A': s.append(f.data->text, static_cast<size_t>(f.width > 0 ? f.width : 0)); break;
         case 'B':
@@ -119,5 +118,4 @@ std::string fieldState(const FieldDef& f) {
         case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
         default: s.append(reinterpret_cast<const char*>(&f.data->number), 4);
     }
-    return s;
 }

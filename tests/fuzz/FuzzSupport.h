@@ -19,5 +19,5 @@ void fuzzLoadDeliveredForms();
 // Reports a broken promise and aborts, so the fuzzer keeps the input.
 [[noreturn]] void fuzzFault(const char* what);
 
-// The bytes of a field's value as the program keeps them, for comparing two states.
-std::string fieldState(const FieldDef& field);
+// Appends the bytes of a field's value as the program keeps them, for comparing two states.
+void appendFieldState(std::string& state, const FieldDef& field);

@@ -32,7 +32,7 @@ void setUpOnce() {
 std::string kindState(int kind) {
     std::string s;
     for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n)
-        s += fieldState(FormFields[kind][n]);
+        appendFieldState(s, FormFields[kind][n]);
     return s;
 }
 
