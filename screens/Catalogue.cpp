@@ -90,6 +90,14 @@ const char* formFileCode(int kind) {
     return FileCodes[kind];
 }
 
+void clearScreenTables(int kind) {
+    const bool menu = kind < 0 || kind >= FormKinds;
+    const ScreenSet set = screenSetOf(kind);
+    std::fill(set.fields, set.fields + (menu ? MenuFieldCapacity : MaxFormFields), FieldDef{});
+    std::fill(set.labels, set.labels + (menu ? MenuLabelCapacity : MaxFormLabels), LabelDef{});
+    *set.index = ScreenIndex{};
+}
+
 void resetCatalogue() {
     for (int k = 0; k < FormKinds; ++k) {
         const CatalogueRow& r = Rows[k];
@@ -100,13 +108,9 @@ void resetCatalogue() {
         for (const char* p = r.code; *p; ++p)
             if (*p != ' ') *out++ = *p;
         *out = 0;
-        std::fill(std::begin(FormFields[k]), std::end(FormFields[k]), FieldDef{});
-        std::fill(std::begin(FormLabels[k]), std::end(FormLabels[k]), LabelDef{});
-        FormIndex[k] = ScreenIndex{};
+        clearScreenTables(k);
     }
-    std::fill(std::begin(MenuFields), std::end(MenuFields), FieldDef{});
-    std::fill(std::begin(MenuLabels), std::end(MenuLabels), LabelDef{});
-    MenuIndex = ScreenIndex{};
+    clearScreenTables(MenuKind);
     CurrentFields = nullptr;
     CurrentLabels = nullptr;
     CurrentIndex = nullptr;

@@ -71,3 +71,5 @@ const char* formFileCode(int kind);
 
 // Back to the state of a fresh start: run-time catalogue words 0, tables empty, none selected.
 void resetCatalogue();
+// Empties the screen tables of a kind (of the menus for MenuKind), as a fresh start has them.
+void clearScreenTables(int kind);

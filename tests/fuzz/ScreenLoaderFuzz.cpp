@@ -47,15 +47,9 @@ void freshStart(int kind) {
         std::copy(std::begin(FormCatalogue), std::end(FormCatalogue), FreshCatalogue);
     }
     std::copy(std::begin(FreshCatalogue), std::end(FreshCatalogue), FormCatalogue);
-    if (previous != MenuKind) {
-        std::fill(std::begin(FormFields[previous]), std::end(FormFields[previous]), FieldDef{});
-        std::fill(std::begin(FormLabels[previous]), std::end(FormLabels[previous]), LabelDef{});
-        FormIndex[previous] = ScreenIndex{};
-    }
+    if (previous != MenuKind) clearScreenTables(previous);
     previous = kind;
-    std::fill(std::begin(MenuFields), std::end(MenuFields), FieldDef{});
-    std::fill(std::begin(MenuLabels), std::end(MenuLabels), LabelDef{});
-    MenuIndex = ScreenIndex{};
+    clearScreenTables(MenuKind);
     CurrentFields = nullptr;
     CurrentLabels = nullptr;
     CurrentIndex = nullptr;
