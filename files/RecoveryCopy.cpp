@@ -12,6 +12,7 @@
 #include "model/WorkFile.h"
 #include "platform/Platform.h"
 #include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ int findRecoveryCopy(RecoveryInfo* info) {
     if (!path[0]) return 0;
     const FileHandle h = dosOpen(path, OpenMode::Read);
     if (h == NoFile) return 0;
+    readDueFormScreens();  // the copy is read by the forms' field tables
     blankReturn();
     if (!loadReturnFrom(h)) {  // the load checks' message is shown
         char bad[PathCapacity];

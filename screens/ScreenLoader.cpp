@@ -27,6 +27,9 @@ int LineRefFill = 0;
 
 namespace {
 
+// Set from start-up until every form's file has been read at its first need.
+bool FormScreensDue = false;
+
 // The free memory the pools are carved from; fixed storage, carved once.
 char TextArena[MaxTextArenaSize];
 size_t TextArenaSize = DefaultTextArenaSize;
@@ -187,8 +190,20 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     return 1;
 }
 
+void deferFormScreens() { FormScreensDue = true; }
+
+int readDueFormScreens() {
+    if (!FormScreensDue) return 0;
+    FormScreensDue = false;
+    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    return 1;
+}
+
 int ensureFormScreens(int kind) {
     if (kind < 0 || kind >= FormKinds) return 0;
+    // The files still due are read first and in their order, so that the pools and the line
+    // references come out as a start-up that read them all would have left them.
+    readDueFormScreens();
     selectForm(kind);
     FormDef& form = FormCatalogue[kind];
     if (form.screensLoaded == 0) {
@@ -268,6 +283,7 @@ void setTextArenaSize(size_t size) {
 }
 
 void resetScreens() {
+    FormScreensDue = false;
     TextArenaSize = DefaultTextArenaSize;
     std::memset(TextArena, 0, sizeof TextArena);
     MenuTextPool = nullptr;

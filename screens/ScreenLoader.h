@@ -34,8 +34,16 @@ int buildPath(char* destination, size_t capacity, const char* directory, const c
 int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const char* fileName,
                 int kind);
 
+// Start-up leaves every form's file due instead of reading the 29 at once: they are read, all
+// of them in kind order as start-up would have read them, when the program first needs one
+// (readDueFormScreens, or any ensureFormScreens). A start and a quit at once reads none.
+void deferFormScreens();
+// Reads the files that are due; 1 when it read them now, 0 when none were due.
+int readDueFormScreens();
+
 // Selects the form and loads its file from programDir when it is not loaded; marks every other
-// form sharing its pool as not loaded. Returns the form's screensLoaded.
+// form sharing its pool as not loaded. Returns the form's screensLoaded. Files still due are
+// read first.
 int ensureFormScreens(int kind);
 
 // Selects the form; when its screen file was never read (a command reads only the files of the

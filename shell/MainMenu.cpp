@@ -16,6 +16,7 @@
 #include "screens/KeyBar.h"
 #include "screens/MenuPages.h"
 #include "screens/Messages.h"
+#include "screens/ScreenLoader.h"
 #include "screens/Video.h"
 #include "shell/SettingsScreen.h"
 
@@ -80,6 +81,10 @@ void mainMenu() {
         } else if (key == KeyEsc || key == keyF(10)) {
             return;
         } else if (key == KeyEnter) {
+            // Each of the four choices may need the forms' screens (and the settings screen
+            // may move the program files): they are read before any of them, and the return
+            // this pass blanked without their field types is blanked again with them.
+            if (Choice.text[0] >= '1' && Choice.text[0] <= '4' && readDueFormScreens()) blankReturn();
             switch (Choice.text[0]) {
                 case '1':
                     if (!createWorkFile())

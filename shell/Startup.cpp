@@ -104,7 +104,8 @@ int startUp() {
     drawPage(MenuFields, MenuLabels, &MenuIndex, LoadingPage, 1);
     videoFlush();
 
-    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    // The forms' files are read when the first of them is needed (none for a quit at once).
+    deferFormScreens();
     bindFields(1);
     return ExitOk;
 }

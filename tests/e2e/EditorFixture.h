@@ -18,6 +18,7 @@ protected:
         copyDataFiles();
         ASSERT_EQ(startUp(), ExitOk);
         bindingPhase();
+        readDueFormScreens();  // the tests plan their keys by the forms' tables
         keys("1\r");
     }
     // Runs the main menu (choice 1 is queued first) with the keys queued so far and these,

@@ -3,6 +3,8 @@
 #include "shell/Startup.h"
 
 #include "ShellFixture.h"
+#include "screens/Binding.h"
+#include "shell/RecoveryQuestion.h"
 #include "screens/Messages.h"
 
 namespace {
@@ -31,6 +33,7 @@ TEST_F(StartupTest, WithoutAnOptionsFileEverySettingIsItsDefault) {
     EXPECT_EQ(MenuFields[0].data, &DateText);
     EXPECT_EQ(MenuFields[1].data, &TimeText);
     EXPECT_TRUE(screenHas("Loading the form screens"));
+    EXPECT_EQ(readDueFormScreens(), 1);
     EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, exists("1040.S85") ? 1 : 0);
 }
 
@@ -60,10 +63,98 @@ TEST_F(StartupTest, AMissingFormFileIsLeftUnloadedQuietly) {
     std::filesystem::remove(folder / "1040.S85");
     ASSERT_EQ(startUp(), ExitOk);
     bindingPhase();
+    readDueFormScreens();
     EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, 0);
     EXPECT_EQ(FormCatalogue[KindWS5].screensLoaded, 0);
     EXPECT_EQ(FormCatalogue[KindA].screensLoaded, exists("A.S85") ? 1 : 0);
     EXPECT_FALSE(MessageShown);
+}
+
+// What reading the forms' screen files leaves, member by member: their tables, pools and line
+// references, and the variables of the blank return.
+std::string formsState() {
+    std::string s;
+    auto add = [&s](const auto& member) { s.append(reinterpret_cast<const char*>(&member), sizeof member); };
+    for (int k = 0; k < FormKinds; ++k) {
+        add(FormCatalogue[k].screensLoaded);
+        for (const FieldDef& f : FormFields[k]) {
+            add(f.position), add(f.bright), add(f.type), add(f.protectFlag), add(f.width);
+            add(f.supportKind), add(f.supportLink), add(f.overridden), add(f.lineRef), add(f.data);
+        }
+        for (const LabelDef& l : FormLabels[k]) add(l.position), add(l.bright), add(l.text);
+        add(FormIndex[k]);
+        if (FormCatalogue[k].textPool) s.append(FormCatalogue[k].textPool, FormCatalogue[k].textPoolSize);
+        for (const Value& v : ReturnVariables[k]) add(v.number), add(v.integer), add(v.text);
+    }
+    s.append(LineRefPool, sizeof LineRefPool);
+    return s;
+}
+
+class DeferredFormsTest : public StartupTest {
+protected:
+    // Start-up, the recovery question and the main menu over these keys (until they run out),
+    // the forms' files read at once after start-up or left to be read when first needed; what
+    // the forms hold afterwards and the screen.
+    std::string run(const std::string& typed, bool readAtOnce, const std::string& recoveryCopy = "") {
+        resetReturnTables();
+        resetMainMenu();
+        resetRecovery();
+        closeWorkFile();
+        headlessClearKeys();
+        std::filesystem::remove(folder / "TEMP!.RCV");
+        if (!recoveryCopy.empty()) write("TEMP!.RCV", recoveryCopy);
+        EXPECT_EQ(startUp(), ExitOk);
+        bindingPhase();
+        if (readAtOnce) readDueFormScreens();
+        keys(typed);
+        try {
+            offerRecovery();
+            mainMenu();
+        } catch (const KeyScriptEnded&) {
+        }
+        closeWorkFile();
+        return formsState() + headlessScreen();
+    }
+};
+
+// The forms' files are read when the first choice or a recovery copy needs them, all in their
+// order, and leave the forms, the return and the screen as a start-up that read them at once.
+TEST_F(DeferredFormsTest, TheFormsAreReadAtTheFirstNeedAsStartUpWouldHaveReadThem) {
+    copyDataFiles();
+    std::ifstream in(Q85_SOURCE_DIR "/tests/shell/returns/RICH.R85", std::ios::binary);
+    const std::string rich((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(rich.empty());
+    struct Script {
+        const char* typed;
+        bool recovery;
+    };
+    const Script scripts[] = {
+        {"1\r", false},                   // a new return
+        {"1\r1234\t\x1b", false},       // a few keys into it, then left
+        {"4\rd\\ TAX\x1bq\r", false},  // the settings screen moves the program files first
+        {"3\r", false},                   // printing
+        {"2\r", false},                   // loading
+        {"5\r1\r", false},               // an invalid choice, then a new return
+        {"Y", true},                      // the copy recovered
+        {"\x1b1\r", true},               // the copy kept, then a new return
+    };
+    for (const Script& c : scripts) {
+        SCOPED_TRACE(c.typed);
+        const std::string atOnce = run(c.typed, true, c.recovery ? rich : "");
+        EXPECT_TRUE(run(c.typed, false, c.recovery ? rich : "") == atOnce);
+    }
+    EXPECT_STREQ(Settings.programDir.combined, "C:");
+
+    // A quit at once reads none of them; any form asked for reads them all.
+    run("q\r", false);
+    for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(FormCatalogue[k].screensLoaded, 0) << k;
+    EXPECT_EQ(ensureFormScreens(KindWS8), 1);
+    EXPECT_EQ(readDueFormScreens(), 0);
+    blankReturn();
+    const std::string first = formsState();
+    EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, 1);
+    run("q\r", true);
+    EXPECT_TRUE(formsState() == first);
 }
 
 TEST_F(StartupTest, NoMenuFileEndsWithMessage25) {
