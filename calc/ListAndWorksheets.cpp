@@ -37,7 +37,8 @@ void computeW2Worksheet(int copy) {
                 Rule{"the social security tax withheld of this W-2"});
     publishCopy(K, WS1_FederalTaxWithheld, copy, amt(ws1::FederalTaxWithheld), Rule{"the federal income tax withheld of this W-2"});
     publishCopy(K, WS1_LocalTax, copy,
-                amt(ws1::StateTaxWithheld) + amt(ws1::LocalTaxWithheld) + amt(ws1::OtherTaxWithheld));
+                amt(ws1::StateTaxWithheld) + amt(ws1::LocalTaxWithheld) + amt(ws1::OtherTaxWithheld),
+                Rule{"the state and local taxes withheld on this W-2, added", RuleForm::Sum});
 }
 
 // The amortization percentage is straight line over the period, with no half-year rule.

@@ -1,7 +1,7 @@
 // The traced recalculation of the 100-copy return of the benchmarks, on every kind of form, under
 // three filing statuses and filled from a fixed sequence: each input is what the run stored, sums
 // and differences hold, every line a form marks "C" is given by a step (on the plain return), and
-// every line stored says its rule.
+// every step says its rule.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -44,10 +44,10 @@ bool givenOnlySometimes(int kind, int field) {
 }
 
 // The checks of the last trace that hold on every return: no input differs from what the run
-// stored, every sum and difference follows, every line stored says its rule.
+// stored, every sum and difference follows, every step says its rule.
 void expectSoundTrace() {
     EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
-    EXPECT_EQ(trace_checks::joined(trace_checks::linesWithoutRule()), "");
+    EXPECT_EQ(trace_checks::joined(trace_checks::stepsWithoutRule()), "");
 }
 
 TEST_F(ExplainFullReturnTest, EveryStepOfEveryFormIsWhatTheRunComputed) {

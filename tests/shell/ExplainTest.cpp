@@ -69,7 +69,7 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
         for (const TraceStep& step : steps)
             if (step.form != RuleForm::Other) ++sums;
         EXPECT_GT(sums, 10);
-        EXPECT_EQ(trace_checks::joined(trace_checks::linesWithoutRule()), "");
+        EXPECT_EQ(trace_checks::joined(trace_checks::stepsWithoutRule()), "");
         // Every line the form marks as calculated was given by a step of the computation.
         EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(keepsTypedAmount)), "");
     }

@@ -1,6 +1,6 @@
 // What a traced recalculation must hold for every step it recorded: each input is what the run
-// itself stored there last before the read, a sum or difference follows from its inputs, a line
-// stored says its rule.
+// itself stored there last before the read, a sum or difference follows from its inputs, each says
+// its rule.
 #pragma once
 
 #include <cmath>
@@ -82,11 +82,12 @@ inline std::vector<std::string> faultsOfTrace() {
     return faults;
 }
 
-// The steps of the last trace that store a line without saying its rule in words.
-inline std::vector<std::string> linesWithoutRule() {
+// The steps of the last trace (lines, per-copy results, working values) that do not say their
+// rule in words.
+inline std::vector<std::string> stepsWithoutRule() {
     std::vector<std::string> missing;
     for (const TraceStep& step : traceSteps())
-        if (step.target.what == PlaceKind::Line && !step.rule) missing.push_back(describe(step));
+        if (!step.rule) missing.push_back(describe(step));
     return missing;
 }
 
