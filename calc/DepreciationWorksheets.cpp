@@ -66,7 +66,7 @@ void computeAcrsWorksheet(int copy) {
     }
     loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
               txt(ws7::Method));
-    if (!isOverridden(ws7::Percentage)) setAmt(ws7::Percentage, acrsRate(cls));
+    setGuarded(ws7::Percentage, acrsRate(cls));
     setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100,
            Rule{"the cost or other basis times the percentage"});
     publishCopy(K, WS7_Deduction, copy, amt(ws7::Deduction), Rule{"the deduction of this ACRS worksheet"});
@@ -77,8 +77,8 @@ void computeAutoListedWorksheet(int copy) {
     const bool automobile = amt(ws12::TotalMiles) > 0;
     // The business-use percentage comes from the business miles held to the total miles, so
     // that it never passes 100 even on the pass where the miles are first held.
-    if (automobile && !isOverridden(ws12::BusinessUse))
-        setAmt(ws12::BusinessUse, (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles) ? amt(ws12::TotalMiles)
+    if (automobile)
+        setGuarded(ws12::BusinessUse, (amt(ws12::TotalMiles) < amt(ws12::BusinessMiles) ? amt(ws12::TotalMiles)
                                                                                     : amt(ws12::BusinessMiles)) *
                                       100 / amt(ws12::TotalMiles),
                Rule{"line (c) = the business miles, but no more than the total miles, as a percentage of the total "
@@ -96,18 +96,16 @@ void computeAutoListedWorksheet(int copy) {
     loadAsset(amt(ws12::Basis), amt(ws12::BusinessUse), intVal(ws12::RecoveryPeriod), intVal(ws12::YearPlaced),
               intVal(ws12::MonthPlaced), txt(ws12::Method));
     const int cls = textIs(ws12::Method, "PRE") ? acrsClass(intVal(ws12::RecoveryPeriod)) : StraightLineClass;
-    if (!isOverridden(ws12::DepreciationPercentage))
-        setAmt(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
-    if (!isOverridden(ws12::Depreciation)) {
-        if (automobile)
-            setAmt(ws12::Depreciation, limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage,
-                                                                        ws12::Section179Expense}));
-        else
-            setAmt(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
+    setGuarded(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
+    // The limits lower the section 179 amount: they run only for a deduction the computation gives.
+    if (!automobile)
+        setGuarded(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
                                            amt(ws12::DepreciationPercentage) / 100,
                    Rule{"line (g) = line (d) times the business use of line (c), less line (h), times the depreciation "
                         "percentage"});
-    }
+    else if (!isOverridden(ws12::Depreciation))
+        setAmt(ws12::Depreciation, limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage,
+                                                                    ws12::Section179Expense}));
     publishCopy(K, WS12_Depreciation, copy, amt(ws12::Depreciation), Rule{"the depreciation of line (g) of this worksheet"});
     publishCopy(K, WS12_Section179, copy, amt(ws12::Section179Expense),
                 Rule{"the section 179 expense of line (h) of this worksheet"});
@@ -118,8 +116,7 @@ void computeOtherDepreciationWorksheet(int copy) {
     if (amt(ws13::Basis) < amt(ws13::EarlierDepreciation))
         setAmt(ws13::EarlierDepreciation, amt(ws13::Basis),
                Rule{"the depreciation in earlier years, but no more than the cost or other basis"});
-    if (!isOverridden(ws13::Percentage))
-        setAmt(ws13::Percentage, straightLineRate(intVal(ws13::LifeYears), intVal(ws13::YearPlaced)));
+    setGuarded(ws13::Percentage, straightLineRate(intVal(ws13::LifeYears), intVal(ws13::YearPlaced)));
     setAmt(ws13::Depreciation, amt(ws13::Basis) * amt(ws13::Percentage) / 100,
            Rule{"the cost or other basis times the percentage"});
     if (amt(ws13::Basis) - amt(ws13::EarlierDepreciation) < amt(ws13::Depreciation))

@@ -34,8 +34,7 @@ void computeVehicleWorksheet(int copy) {
     constexpr int K = KindWS5;
     setAmt(ws5::BusinessMiles, lesser(amt(ws5::BusinessMiles), amt(ws5::TotalMiles)),
            Rule{"line 4 as entered, but no more than line 3"});
-    if (!isOverridden(ws5::BusinessUse))
-        setAmt(ws5::BusinessUse, amt(ws5::TotalMiles) == 0 ? 0 : amt(ws5::BusinessMiles) * 100 / amt(ws5::TotalMiles),
+    setGuarded(ws5::BusinessUse, amt(ws5::TotalMiles) == 0 ? 0 : amt(ws5::BusinessMiles) * 100 / amt(ws5::TotalMiles),
                Rule{"line 6 = line 4 divided by line 3, as a percentage (0 without miles on line 3)"});
     setAmt(ws5::CommutingMiles, lesser(amt(ws5::CommutingMiles), amt(ws5::TotalMiles) - amt(ws5::BusinessMiles)),
            Rule{"line 8 as entered, but no more than line 3 - line 4"});
@@ -65,7 +64,8 @@ void computeVehicleWorksheet(int copy) {
                Rule{"line 27 = line 26 times the business-use percentage of line 6"});
     loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
               intVal(ws5::MonthPlaced), txt(ws5::Method));
-    if (!isOverridden(ws5::DepreciationPercentage)) setAmt(ws5::DepreciationPercentage, depreciationRate());
+    setGuarded(ws5::DepreciationPercentage, depreciationRate());
+    // The limits lower the section 179 amount: they run only for a deduction the computation gives.
     if (!isOverridden(ws5::DepreciationDeduction))
         setAmt(ws5::DepreciationDeduction, limitedDepreciation(LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage,
                                                                             ws5::Section179Expense}));

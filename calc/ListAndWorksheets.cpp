@@ -44,7 +44,10 @@ void computeW2Worksheet(int copy) {
 // The amortization percentage is straight line over the period, with no half-year rule.
 void computeAmortizationWorksheet(int copy) {
     constexpr int K = KindWS8;
-    if (overrideFlag(ws8::Percentage) == 'N') setAmt(ws8::Percentage, straightLineRate(intVal(ws8::Period), 0));
+    // A percentage typed over keeps what the calculation gives in a traced run; a flag that is
+    // neither Y nor N leaves the line as it is.
+    if (overrideFlag(ws8::Percentage) == 'N' || isOverridden(ws8::Percentage))
+        setGuarded(ws8::Percentage, straightLineRate(intVal(ws8::Period), 0));
     setAmt(ws8::Amortization, amt(ws8::Basis) * amt(ws8::Percentage) / 100,
            Rule{"the cost or other basis times the percentage"});
     publishCopy(K, WS8_Amortization, copy, amt(ws8::Amortization), Rule{"the amortization for this year of this worksheet"});
