@@ -194,15 +194,21 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          "  SCHEDULE R 1, line 2 Single: under 65, retired on total disability: _  entered\n"
          "  SCHEDULE R 1, line 3 Joint: both spouses 65 or over: Y  entered\n",
          KindR, attachElderlyBox},
-        {"a percentage from the ACRS table", ws5::DepreciationPercentage.field, 0,
-         "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 25.00\n"
+        // Typed over: the explanation still says what the table gives.
+        {"a percentage from the ACRS table, typed over", ws5::DepreciationPercentage.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 20.00\n"
+         "typed over the calculation; the calculation gives 25.00 now\n"
          "rule: the ACRS percentage of 3-year property in recovery year 1 placed in service in 1985: 25%\n"
          "  VEHICLE EXPENSE WKSHEET 1, line mm 2 Date placed in service: month: 3  entered\n"
          "  VEHICLE EXPENSE WKSHEET 1, year (85 for 1985): 85  entered\n"
          "  VEHICLE EXPENSE WKSHEET 1, 29 Recovery period (years): 3  entered\n"
          "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
          "  VEHICLE EXPENSE WKSHEET 1, 26 Cost or other basis: 20,000.00  entered\n",
-         KindWS5, [] { attachCar(1000, 8000, 3); }},
+         KindWS5, [] {
+             attachCar(1000, 8000, 3);
+             setAmt(ws5::DepreciationPercentage, 20);
+             FormFields[KindWS5][ws5::DepreciationPercentage.field].overridden = 'Y';
+         }},
         {"straight line below half business use", ws5::DepreciationPercentage.field, 0,
          "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 16.67\n"
          "rule: business use under 50%, straight line: 100% / 3 years = 33.3333%, halved in the year placed in "
