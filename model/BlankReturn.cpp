@@ -39,6 +39,14 @@ void blankReturnName() {
 }
 
 void blankReturn() {
+    // While the forms' screen files are still due, no return has been opened since start-up
+    // and none can be before they are read, upon which the return is blanked: until then there
+    // is nothing to blank (and the forms' variables are left untouched).
+    if (formScreensDue()) {
+        blankReturnName();
+        markReturnUnchanged();
+        return;
+    }
     for (int kind = 0; kind < FormKinds; ++kind) {
         selectForm(kind);
         resetFields(FormFields[kind], &FormIndex[kind], 0);

@@ -230,7 +230,9 @@ void appendGlyph(uint8_t ch) {
 bool hasCap(const char* cap) { return cap && cap != reinterpret_cast<const char*>(-1); }
 
 // The cursor moves of this terminal, worked out once each: to an address, to a column, to a row.
-std::string AddressMove[ScreenRows][ScreenCols];
+// The addresses are kept as they are first used (a table of all 2,000 would be built and
+// touched whole at every start).
+std::unordered_map<int, std::string> AddressMove;
 std::string ColumnMove[ScreenCols];
 std::string RowMove[ScreenRows];
 
@@ -275,7 +277,7 @@ void moveTo(int row, int col) {
     } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
         move = &cachedMove(RowMove[row], row_address, row, -1);
     }
-    if (!move) move = &cachedMove(AddressMove[row][col], cursor_address, row, col);
+    if (!move) move = &cachedMove(AddressMove[row * ScreenCols + col], cursor_address, row, col);
     Out += *move;
     OutRow = row;
     OutCol = col;

@@ -98,7 +98,9 @@ void clearScreenTables(int kind) {
     *set.index = ScreenIndex{};
 }
 
-void resetCatalogue() {
+namespace {
+// Each form's row of the catalogue and its file code.
+void setCatalogueRows() {
     for (int k = 0; k < FormKinds; ++k) {
         const CatalogueRow& r = Rows[k];
         FormCatalogue[k] = FormDef{r.code, r.title, r.sequenceNumber, r.maxCopies, 0, 0, 0, 0, 0,
@@ -108,8 +110,13 @@ void resetCatalogue() {
         for (const char* p = r.code; *p; ++p)
             if (*p != ' ') *out++ = *p;
         *out = 0;
-        clearScreenTables(k);
     }
+}
+}  // namespace
+
+void resetCatalogue() {
+    setCatalogueRows();
+    for (int k = 0; k < FormKinds; ++k) clearScreenTables(k);
     clearScreenTables(MenuKind);
     CurrentFields = nullptr;
     CurrentLabels = nullptr;
@@ -118,8 +125,10 @@ void resetCatalogue() {
 }
 
 namespace {
-// The catalogue holds its constants from the first moment, before any test resets it.
+// The catalogue holds its constants from the first moment, before any test resets it. The
+// screen tables begin as cleared ones (their records' initial values), so they are not
+// written, nor their memory touched, before a file is read into them.
 struct InitCatalogue {
-    InitCatalogue() { resetCatalogue(); }
+    InitCatalogue() { setCatalogueRows(); }
 } initCatalogue;
 }  // namespace

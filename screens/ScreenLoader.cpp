@@ -192,6 +192,8 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
 
 void deferFormScreens() { FormScreensDue = true; }
 
+bool formScreensDue() { return FormScreensDue; }
+
 int readDueFormScreens() {
     if (!FormScreensDue) return 0;
     FormScreensDue = false;

@@ -40,6 +40,7 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
 void deferFormScreens();
 // Reads the files that are due; 1 when it read them now, 0 when none were due.
 int readDueFormScreens();
+bool formScreensDue();
 
 // Selects the form and loads its file from programDir when it is not loaded; marks every other
 // form sharing its pool as not loaded. Returns the form's screensLoaded. Files still due are
