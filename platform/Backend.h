@@ -36,9 +36,8 @@ void headlessBeep();
 DateTime headlessClock();
 
 // Terminal backend (ncurses).
-// False for a terminal TERM does not name or one without cursor addressing (TERM=dumb), on
-// which the screen cannot be drawn.
-bool terminalCanAddressCursor();
+// False, after saying why, without a terminal, for a terminal TERM does not name and for one
+// without cursor addressing (TERM=dumb), on which the screen cannot be drawn.
 bool terminalStart();
 void terminalStop();  // safe to call more than once, also from a signal handler
 void terminalFlush();

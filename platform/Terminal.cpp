@@ -589,7 +589,16 @@ bool terminalStart() {
     if (!Utf8 && std::setlocale(LC_CTYPE, "C.UTF-8")) Utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (WakePipe[0] < 0 && pipe2(WakePipe, O_NONBLOCK | O_CLOEXEC) != 0) WakePipe[0] = WakePipe[1] = -1;
     installSignals();
-    Screen = terminalCanAddressCursor() ? newterm(nullptr, stdout, stdin) : nullptr;
+    // A terminal TERM does not name gives no screen; one without cursor addressing
+    // (TERM=dumb) cannot show it. That is seen on the screen's own capabilities, so that the
+    // terminal description is read once; the refused terminal gets back the modes it had
+    // (nothing was written to it).
+    Screen = newterm(nullptr, stdout, stdin);
+    if (Screen && !hasCap(cursor_address)) {
+        reset_shell_mode();
+        delscreen(Screen);
+        Screen = nullptr;
+    }
     if (!Screen) {
         std::fprintf(stderr, "Quillon 85 cannot use this terminal (TERM=%s).\n",
                      std::getenv("TERM") ? std::getenv("TERM") : "");

@@ -17,6 +17,12 @@ for term in dumb no-such-terminal-q85; do
     [ "$status" = 1 ] || fail "TERM=$term ended with status $status"
 done
 
+# The refused terminal keeps the modes it had.
+modes="$(TERM=dumb timeout 20 script -qec "stty -g; $(printf '%q' "$PROGRAM") 2>/dev/null; stty -g" /dev/null </dev/null | tr -d '\r')"
+before="$(printf '%s\n' "$modes" | head -n 1)"
+after="$(printf '%s\n' "$modes" | tail -n 1)"
+[ -n "$before" ] && [ "$before" = "$after" ] || fail "TERM=dumb left the terminal's modes changed: $modes"
+
 message="$("$PROGRAM" </dev/null 2>&1)"
 status=$?
 [ "$status" = 1 ] || fail "without a terminal the status was $status"
