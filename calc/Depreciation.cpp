@@ -112,6 +112,20 @@ std::string automobileLimitWords(int year, int month) {
     return "";
 }
 
+// The rule of an ACRS percentage: the class, recovery year n + 1 and, for the rows that go by
+// the month placed in service, the month; 0 outside the recovery years or without a month.
+std::string acrsWords(int acrsClassIndex, int n, bool byMonth, int percentage) {
+    const std::string placed = " placed in service in " + yearWords(currentAsset.yearPlaced);
+    const std::string name = AcrsClassNames[acrsClassIndex];
+    if (n < 0 || n >= AcrsYears) return "0%: 1985 is no recovery year of " + name + placed;
+    const std::string of = "the ACRS percentage of " + name + " in recovery year " + std::to_string(n + 1);
+    const int month = currentAsset.monthPlaced;
+    if (!byMonth) return of + placed + ": " + percent(percentage);
+    if (month < 1 || month > 12)
+        return "0%: " + of + " goes by the month placed in service, and " + std::to_string(month) + " is no month";
+    return of + placed + ", month " + std::to_string(month) + ": " + percent(percentage);
+}
+
 // The rule of the section 179 amount as the limits leave it. An amount that an earlier pass
 // held to the automobile limit is at that limit now, and says so as the pass that cut it did.
 std::string section179Words(double use, bool separate, bool cut, bool overLimit, double s179, double automobile) {
@@ -167,32 +181,13 @@ const char* acrsClassName(int acrsClassIndex) {
 double acrsRate(int acrsClassIndex) {
     if (acrsClassIndex < 0 || acrsClassIndex >= AcrsClasses || !assetMethodIsPrescribed())
         return straightLineRate(currentAsset.period, currentAsset.yearPlaced);
-    const std::string placed = " placed in service in " + yearWords(currentAsset.yearPlaced);
     const int n = TaxYear - currentAsset.yearPlaced;
-    if (n < 0 || n >= AcrsYears) {
-        if (Tracing) [[unlikely]]
-            traceRuleText("0%: 1985 is no recovery year of " + std::string(AcrsClassNames[acrsClassIndex]) + placed);
-        return 0;
-    }
-    const std::string of = "the ACRS percentage of " + std::string(AcrsClassNames[acrsClassIndex]) + " in recovery year " +
-                           std::to_string(n + 1);
-    int p = acrsTable[acrsClassIndex][n];
-    if (p < 0) {
-        const int row = -p;
-        const int month = currentAsset.monthPlaced;
-        if (row > AcrsMonthRows || month < 1 || month > 12) {
-            if (Tracing) [[unlikely]]
-                traceRuleText("0%: " + of + " goes by the month placed in service, and " + std::to_string(month) +
-                              " is no month");
-            return 0;
-        }
-        p = acrsMonthTable[row][month - 1];
-        if (Tracing) [[unlikely]]
-            traceRuleText(of + placed + ", month " + std::to_string(month) + ": " + percent(p));
-        return p;
-    }
+    int p = n < 0 || n >= AcrsYears ? 0 : acrsTable[acrsClassIndex][n];
+    const int month = currentAsset.monthPlaced;
+    const bool byMonth = p < 0;
+    if (byMonth) p = -p > AcrsMonthRows || month < 1 || month > 12 ? 0 : acrsMonthTable[-p][month - 1];
     if (Tracing) [[unlikely]]
-        traceRuleText(of + placed + ": " + percent(p));
+        traceRuleText(acrsWords(acrsClassIndex, n, byMonth, p));
     return p;
 }
 
