@@ -78,13 +78,15 @@ void applyDefaultSettings() {
 }
 
 void loadOptions() {
-    const FileHandle file = dosOpen(OptionsFileName, OpenMode::Read);
+    // Looked for first, so that a missing file (the usual first start) costs one look.
+    const bool there = dosExists(OptionsFileName) == 1;
+    const FileHandle file = there ? dosOpen(OptionsFileName, OpenMode::Read) : NoFile;
     if (file != NoFile) {
         readOptions(file);
         return;
     }
     applyDefaultSettings();
-    OptionsReadFailed = dosExists(OptionsFileName) == 1;
+    OptionsReadFailed = there;
 }
 
 void readOptions(FileHandle file) {
