@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screens/ScreenLoader.h"
+
 Value ReturnVariables[FormKinds][MaxFormFields];
 
 namespace {
@@ -54,7 +56,17 @@ constexpr Sharing Sharings[] = {
 
 }  // namespace
 
+namespace {
+int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
+}  // namespace
+
 void bindFields(int group) {
+    // Nothing uses a form's fields before its file is read: a group bound while the files are
+    // due is bound when they are read, in the same order.
+    if (formScreensDue()) {
+        if (group == 1 || group == 2) DueGroups |= 1 << group;
+        return;
+    }
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].bindGroup != group) continue;
         for (int n = 0; n < FormCatalogue[k].boundFields; ++n) FormFields[k][n].data = &ReturnVariables[k][n];
@@ -70,7 +82,15 @@ void bindFields(int group) {
     }
 }
 
+void bindDueFields() {
+    const int due = DueGroups;
+    DueGroups = 0;
+    for (int group = 1; group <= 2; ++group)
+        if (due & (1 << group)) bindFields(group);
+}
+
 void resetVariables() {
+    DueGroups = 0;
     std::memset(static_cast<void*>(ReturnVariables), 0, sizeof ReturnVariables);
     for (auto& table : FormFields)
         for (FieldDef& f : table) f.data = nullptr;

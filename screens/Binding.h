@@ -9,7 +9,10 @@
 extern Value ReturnVariables[FormKinds][MaxFormFields];
 
 // Binds every field of the forms of group 1 or group 2. Never fails and never reads files.
+// While the forms' screen files are due, the group is bound when they are read.
 void bindFields(int group);
+// The groups asked for while the files were due, in their order (the screen loader's part).
+void bindDueFields();
 
 // All variables back to zero bytes and every form field unbound.
 void resetVariables();

@@ -13,6 +13,7 @@
 
 #include <cstring>
 
+#include "screens/Binding.h"
 #include "screens/Drawing.h"
 #include "screens/KeyBar.h"
 #include "screens/LineReader.h"
@@ -198,6 +199,7 @@ int readDueFormScreens() {
     if (!FormScreensDue) return 0;
     FormScreensDue = false;
     for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
+    bindDueFields();
     return 1;
 }
 

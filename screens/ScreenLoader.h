@@ -36,7 +36,8 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
 
 // Start-up leaves every form's file due instead of reading the 29 at once: they are read, all
 // of them in kind order as start-up would have read them, when the program first needs one
-// (readDueFormScreens, or any ensureFormScreens). A start and a quit at once reads none.
+// (readDueFormScreens, or any ensureFormScreens), and the fields bound then. A start and a
+// quit at once reads none.
 void deferFormScreens();
 // Reads the files that are due; 1 when it read them now, 0 when none were due.
 int readDueFormScreens();
