@@ -203,7 +203,22 @@ double depreciationRate() {
     return acrsRate(acrsClass(currentAsset.period));
 }
 
-double limitedDepreciation(const LimitedLines& lines) {
+namespace {
+
+constexpr const char* LimitedSection179 = "the section 179 expense as the limits leave it";
+
+// The section 179 amount as the limits leave it: stored on its line, or, while the deduction
+// is typed over the calculation, only named in a traced run (the line keeps what it holds).
+void keepSection179(const LimitedLines& lines, bool lowerLine, double section179) {
+    if (lowerLine)
+        setAmt(lines.section179, section179);
+    else
+        working(LimitedSection179, static_cast<float>(section179));
+}
+
+}  // namespace
+
+double limitedDepreciation(const LimitedLines& lines, bool lowerLine) {
     // The unrounded section 179 amount is what the limits are compared with.
     double s179 = amt(lines.section179);
     const double use = amt(lines.businessUse);  // the business use the asset was loaded with
@@ -213,24 +228,25 @@ double limitedDepreciation(const LimitedLines& lines) {
     const bool cut = !(s179 < limit179);
     if (cut) s179 = limit179;
     const double basis = currentAsset.basis * use / 100 - s179;
-    currentAsset.basis = static_cast<float>(basis);
+    const float businessBasis = static_cast<float>(basis);
+    if (lowerLine) currentAsset.basis = businessBasis;
     const double automobile = automobileLimit(currentAsset.yearPlaced, currentAsset.monthPlaced);
     const bool overLimit = s179 > use / 100 * automobile;
     if (Tracing) [[unlikely]]
         traceRuleText(section179Words(use, separate, cut, overLimit, s179, automobile));
     if (overLimit) {
         // The section 179 amount takes the whole automobile limit: nothing is left to depreciate.
-        setAmt(lines.section179, use / 100 * automobile);
+        keepSection179(lines, lowerLine, use / 100 * automobile);
         if (Tracing) [[unlikely]]
             traceRuleText("0: the section 179 expense takes the whole automobile limit");
         return 0;
     }
-    setAmt(lines.section179, s179);
+    keepSection179(lines, lowerLine, s179);
     // Read back from the line, the stored amount is s179 itself: the amount entered, 0 or a
     // whole-dollar limit, each held exactly.
-    const double section179 = amt(lines.section179);
+    const double section179 = lowerLine ? amt(lines.section179) : used(LimitedSection179, static_cast<float>(s179));
     const double limit = amt(lines.businessUse) / 100 * automobile;
-    double depreciation = currentAsset.basis * amt(lines.rate) / 100;
+    double depreciation = businessBasis * amt(lines.rate) / 100;
     if (Tracing) [[unlikely]] {
         const std::string car = automobileLimitWords(currentAsset.yearPlaced, currentAsset.monthPlaced);
         traceRuleText("the business part of the basis less the section 179 expense (" + groupedAmount(basis, 2) +

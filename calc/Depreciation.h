@@ -56,5 +56,7 @@ struct LimitedLines {
 };
 // The depreciation of currentAsset at the worksheet's percentage under the section 179 and
 // automobile limits; stores the section 179 expense as the limits leave it (a step of its own
-// in a traced run) and rewrites the basis.
-double limitedDepreciation(const LimitedLines& lines);
+// in a traced run) and rewrites the basis. With `lowerLine` false (the deduction is typed over
+// the calculation, which a traced run still works out) it changes nothing: the section 179
+// expense as the limits leave it is then a working value of the traced run.
+double limitedDepreciation(const LimitedLines& lines, bool lowerLine = true);

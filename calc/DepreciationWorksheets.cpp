@@ -52,7 +52,7 @@ void computeAcrsWorksheet(int copy) {
     constexpr int K = KindWS7;
     const int cls = worksheetClass(copy);
     if (intVal(ws7::RecoveryPeriod) == 0) setTextField(ws7::Method, "PRE");
-    if (!isOverridden(ws7::RecoveryPeriod) && cls < AcrsClasses) {
+    if (cls < AcrsClasses) {
         const int16_t* periods = acrsPeriods[cls];
         const int typed = intVal(ws7::RecoveryPeriod);
         const bool optional = typed == periods[1] || typed == periods[2];
@@ -61,7 +61,7 @@ void computeAcrsWorksheet(int copy) {
                 traceRuleText("the recovery period of " + std::string(acrsClassName(cls)) + ": " +
                               std::to_string(periods[0]) + " years (" + std::to_string(periods[1]) + " or " +
                               std::to_string(periods[2]) + " years may be chosen with a method other than PRE)");
-            setInt(ws7::RecoveryPeriod, periods[0]);
+            setGuarded(ws7::RecoveryPeriod, periods[0]);
         }
     }
     loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
@@ -97,15 +97,16 @@ void computeAutoListedWorksheet(int copy) {
               intVal(ws12::MonthPlaced), txt(ws12::Method));
     const int cls = textIs(ws12::Method, "PRE") ? acrsClass(intVal(ws12::RecoveryPeriod)) : StraightLineClass;
     setGuarded(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
-    // The limits lower the section 179 amount: they run only for a deduction the computation gives.
-    if (!automobile)
-        setGuarded(ws12::Depreciation, (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
-                                           amt(ws12::DepreciationPercentage) / 100,
+    if (automobile)
+        setGuarded(ws12::Depreciation,
+                   limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage, ws12::Section179Expense},
+                                       isCalculated(ws12::Depreciation)));
+    else
+        setGuarded(ws12::Depreciation,
+                   (amt(ws12::Basis) * amt(ws12::BusinessUse) / 100 - amt(ws12::Section179Expense)) *
+                       amt(ws12::DepreciationPercentage) / 100,
                    Rule{"line (g) = line (d) times the business use of line (c), less line (h), times the depreciation "
                         "percentage"});
-    else if (!isOverridden(ws12::Depreciation))
-        setAmt(ws12::Depreciation, limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage,
-                                                                    ws12::Section179Expense}));
     publishCopy(K, WS12_Depreciation, copy, amt(ws12::Depreciation), Rule{"the depreciation of line (g) of this worksheet"});
     publishCopy(K, WS12_Section179, copy, amt(ws12::Section179Expense),
                 Rule{"the section 179 expense of line (h) of this worksheet"});

@@ -97,6 +97,13 @@ inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supp
 inline float& heldAmount(Amount l) { return FormFields[l.kind][l.field].data->number; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
 inline void setInt(Count l, int v, Rule rule = {}) { setInt(l.kind, l.field, v, rule); }
+// The guard for a count: stored only while the line is the calculation's.
+inline void setGuarded(Count l, int v, Rule rule = {}) {
+    if (isCalculated(l))
+        setInt(l, v, rule);
+    else if (Tracing) [[unlikely]]
+        traceWrite(linePlace(l.kind, l.field), static_cast<int16_t>(v), false, rule);
+}
 inline char chr(Code l) { return chr(l.kind, l.field); }
 inline char chr(YesNo l) { return chr(l.kind, l.field); }
 inline const char* txt(Text l) { return txt(l.kind, l.field); }

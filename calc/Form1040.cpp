@@ -85,19 +85,29 @@ constexpr const char* Spouse2106 = "your spouse's excess reimbursements (Forms 2
 constexpr const char* YourFica = "your social security tax withheld (W-2s)";
 constexpr const char* SpouseFica = "your spouse's social security tax withheld (W-2s)";
 
+// An exclusion typed over the calculation, or one left without dividends, is held to the
+// dividends as it is; the calculation's own exclusion comes last, so that an overridden line
+// ends with the step that says what the calculation gives.
 void dividendExclusion() {
-    if (isCalculated(F::DividendExclusion) && amt(F::Dividends) > 0)
-        setAmt(F::DividendExclusion,
-               chr(F::FilingStatus) == '2' ? DividendExclusionJoint : DividendExclusion,
-               Rule{"the exclusion is 200 on a joint return (filing status 2), else 100"});
-    setAmt(F::DividendExclusion, lesser(amt(F::DividendExclusion), amt(F::Dividends)),
-           Rule{"but no more than the dividends of line 9a"});
+    if (!isCalculated(F::DividendExclusion) || !(amt(F::Dividends) > 0))
+        setAmt(F::DividendExclusion, lesser(amt(F::DividendExclusion), amt(F::Dividends)),
+               Rule{"the amount on the line, but no more than the dividends of line 9a"});
+    if (amt(F::Dividends) > 0)
+        setGuarded(F::DividendExclusion,
+                   lesser(chr(F::FilingStatus) == '2' ? DividendExclusionJoint : DividendExclusion, amt(F::Dividends)),
+                   Rule{"the exclusion is 200 on a joint return (filing status 2), else 100, but no more than the "
+                        "dividends of line 9a"});
     setAmt(F::NetDividends, amt(F::Dividends) - amt(F::DividendExclusion),
            Rule{"line 9c = line 9a - line 9b", RuleForm::Difference});
 }
 
 // Uses the adjustments of lines 25 to 27 of the previous computation: they are set in later steps.
+// An amount typed over the calculation is held to line 20a as it is, before the calculation
+// reads the income, so that the reads of the calculation stay with its own step.
 void taxableUnemployment(Working& w) {
+    if (!isCalculated(F::UnemploymentTaxable))
+        setAmt(F::UnemploymentTaxable, lesser(amt(F::UnemploymentTotal), amt(F::UnemploymentTaxable)),
+               Rule{"the amount on the line, but no more than line 20a"});
     w.unemploymentTaxable = 0;
     if (amt(F::UnemploymentTotal) > 0) {
         double income = sumFields({F::TotalWages, F::InterestIncome, F::NetDividends, F::TaxableRefunds,
@@ -109,11 +119,10 @@ void taxableUnemployment(Working& w) {
         income -= unemploymentBase(chr(F::FilingStatus));
         w.unemploymentTaxable = static_cast<float>(positivePart(income / 2));
     }
-    setGuarded(F::UnemploymentTaxable, w.unemploymentTaxable,
+    setGuarded(F::UnemploymentTaxable, lesser(amt(F::UnemploymentTotal), w.unemploymentTaxable),
                Rule{"half of the income of lines 7 to 22, less the adjustments of lines 24 to 29 and the "
-                    "base of the filing status (12,000; 18,000 joint; 0 separate), when line 20a is more than 0"});
-    setAmt(F::UnemploymentTaxable, lesser(amt(F::UnemploymentTotal), amt(F::UnemploymentTaxable)),
-           Rule{"but no more than line 20a"});
+                    "base of the filing status (12,000; 18,000 joint; 0 separate), when line 20a is more than 0, "
+                    "but no more than line 20a"});
 }
 
 void totalIncome() {
@@ -126,34 +135,37 @@ void totalIncome() {
                             F::OtherIncome});
 }
 
+// Each deduction is the amount on the line held to its limits; the limits are taken in single
+// precision one after the other, as the line held each of them. A line typed over the
+// calculation keeps what was typed, and a traced run keeps what the limits give.
 void iraDeductions() {
-    if (isCalculated(F::IraYou)) {
-        setAmt(F::IraYou, lesser(amt(F::CompensationYou) - amt(F::KeoghYou), amt(F::IraYou)),
+    float you = static_cast<float>(lesser(amt(F::CompensationYou) - amt(F::KeoghYou), amt(F::IraYou)));
+    you = static_cast<float>(greater(you, 0));
+    you = static_cast<float>(lesser(you, IraLimit));
+    setGuarded(F::IraYou, you,
                Rule{"the lesser of the amount entered and your compensation less your Keogh deduction, "
                     "at least 0 and at most 2,000"});
-        setAmt(F::IraYou, greater(amt(F::IraYou), 0));
-        setAmt(F::IraYou, lesser(amt(F::IraYou), IraLimit));
-    }
-    if (isCalculated(F::IraSpouse)) {
-        setAmt(F::IraSpouse, lesser(amt(F::IraSpouse), IraLimit),
+    float spouse = static_cast<float>(lesser(amt(F::IraSpouse), IraLimit));
+    if (amt(F::CompensationSpouse) > 0)
+        spouse = static_cast<float>(lesser(amt(F::CompensationSpouse) - amt(F::KeoghSpouse), spouse));
+    else
+        spouse = static_cast<float>(lesser(IraLimitOneCompensation - amt(F::IraYou), spouse));
+    spouse = static_cast<float>(greater(spouse, 0));
+    setGuarded(F::IraSpouse, spouse,
                Rule{"the lesser of the amount entered and 2,000, and of your spouse's compensation less "
                     "the spouse's Keogh deduction (with no compensation: 2,250 less your IRA deduction), at least 0"});
-        if (amt(F::CompensationSpouse) > 0)
-            setAmt(F::IraSpouse, lesser(amt(F::CompensationSpouse) - amt(F::KeoghSpouse), amt(F::IraSpouse)));
-        else
-            setAmt(F::IraSpouse, lesser(IraLimitOneCompensation - amt(F::IraYou), amt(F::IraSpouse)));
-        setAmt(F::IraSpouse, greater(amt(F::IraSpouse), 0));
-    }
     setAmt(F::IraTotal, amt(F::IraYou) + amt(F::IraSpouse), Rule{"your IRA deduction plus your spouse's", RuleForm::Sum});
 }
 
-// For a line the computation gives (the caller tests it before reading the earnings).
+// The amount on the line held to 25% of the earnings, at least 0 and at most 30,000, in single
+// precision one limit after the other; a line typed over the calculation keeps what was typed.
 void keoghDeduction(Amount line, double earnings) {
-    setAmt(line, lesser(KeoghRate * earnings, amt(line)),
-           Rule{"the lesser of the amount entered and 25% of the earnings from self-employment, at least 0 "
-                "and at most 30,000"});
-    setAmt(line, greater(amt(line), 0));
-    setAmt(line, lesser(amt(line), KeoghLimit));
+    float deduction = static_cast<float>(lesser(KeoghRate * earnings, amt(line)));
+    deduction = static_cast<float>(greater(deduction, 0));
+    deduction = static_cast<float>(lesser(deduction, KeoghLimit));
+    setGuarded(line, deduction,
+               Rule{"the lesser of the amount entered and 25% of the earnings from self-employment, at least 0 "
+                    "and at most 30,000"});
 }
 
 // The contributions of line 34b are for a return that does not itemize.
@@ -280,10 +292,8 @@ void computeForm1040() {
     if (returnHolds(Kind2106))
         setAmt(F::EmployeeBusinessExpenses, sumChildCopies(Kind2106, F::Kind, 1, F2106_Deductible));
     iraDeductions();
-    // The earnings are read only for a line the computation gives: an overridden line leaves no
-    // read behind that the next store would take for one of its inputs.
-    if (isCalculated(F::KeoghYou)) keoghDeduction(F::KeoghYou, used(YourBusiness, w.businessYou) + amt(F::FarmIncome));
-    if (isCalculated(F::KeoghSpouse)) keoghDeduction(F::KeoghSpouse, used(SpouseBusiness, w.businessSpouse));
+    keoghDeduction(F::KeoghYou, used(YourBusiness, w.businessYou) + amt(F::FarmIncome));
+    keoghDeduction(F::KeoghSpouse, used(SpouseBusiness, w.businessSpouse));
     setAmt(F::KeoghTotal, amt(F::KeoghYou) + amt(F::KeoghSpouse),
            Rule{"your Keogh deduction plus your spouse's", RuleForm::Sum});
     if (returnHolds(KindW)) computeScheduleW();

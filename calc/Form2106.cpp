@@ -44,13 +44,16 @@ void computeVehicleWorksheet(int copy) {
            Rule{"line 13 = line 4, but no more than 15,000"});
     setAmt(ws5::MilesOver15000, amt(ws5::BusinessMiles) - amt(ws5::MilesUpTo15000),
            Rule{"line 14 = line 4 - line 13", RuleForm::Difference});
+    // Miles typed over line 15 are held to line 13 as they are, before the calculation reads
+    // what it needs, so that its reads stay with its own step.
+    if (!isCalculated(ws5::MilesAt21Cents))
+        setAmt(ws5::MilesAt21Cents, lesser(amt(ws5::MilesAt21Cents), amt(ws5::MilesUpTo15000)),
+               Rule{"the miles on the line, but no more than line 13"});
     const double prior = amt(ws5::OdometerAtYearEnd) - amt(ws5::TotalMiles);  // miles before this year
-    setGuarded(ws5::MilesAt21Cents,
-               prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(ws5::MilesUpTo15000)),
+    const float miles = static_cast<float>(prior > HighMileage ? 0 : lesser(HighMileage - prior, amt(ws5::MilesUpTo15000)));
+    setGuarded(ws5::MilesAt21Cents, lesser(miles, amt(ws5::MilesUpTo15000)),
                Rule{"line 15 = 60,000 less the miles driven before 1985 (line 5 - line 3), but not less than 0 and no "
                     "more than line 13"});
-    setAmt(ws5::MilesAt21Cents, lesser(amt(ws5::MilesAt21Cents), amt(ws5::MilesUpTo15000)),
-           Rule{"no more than line 13"});
     setAmt(ws5::MileageAt21Cents, amt(ws5::MilesAt21Cents) * MileageRate, Rule{"line 16 = line 15 times 21 cents"});
     setAmt(ws5::MileageAt11Cents, (amt(ws5::BusinessMiles) - amt(ws5::MilesAt21Cents)) * ReducedMileageRate,
            Rule{"line 17 = line 4 - line 15, times 11 cents"});
@@ -65,10 +68,9 @@ void computeVehicleWorksheet(int copy) {
     loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
               intVal(ws5::MonthPlaced), txt(ws5::Method));
     setGuarded(ws5::DepreciationPercentage, depreciationRate());
-    // The limits lower the section 179 amount: they run only for a deduction the computation gives.
-    if (!isOverridden(ws5::DepreciationDeduction))
-        setAmt(ws5::DepreciationDeduction, limitedDepreciation(LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage,
-                                                                            ws5::Section179Expense}));
+    setGuarded(ws5::DepreciationDeduction,
+               limitedDepreciation(LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage, ws5::Section179Expense},
+                                   isCalculated(ws5::DepreciationDeduction)));
     setAmt(ws5::Depreciation, amt(ws5::DepreciationDeduction) + amt(ws5::Section179Expense),
            Rule{"line 24 = line 31 + line 32", RuleForm::Sum});
     setAmt(ws5::ActualExpenses, amt(ws5::BusinessPart) + amt(ws5::Depreciation),

@@ -62,12 +62,14 @@ void computeScheduleSE(int copy) {
     setGuarded(SE::NonfarmProfit, sumOwnersC(C_NetProfit, owner),
                Rule{"the total of line 32 of the Schedules C of this copy's owner", RuleForm::Sum});
     setAmt(SE::NonfarmTotal, amt(SE::NonfarmProfit) + amt(SE::OtherNonfarm), Rule{"line 2c = line 2a + line 2b", RuleForm::Sum});
-    // Farm optional method.
-    if (isCalculated(SE::FarmGrossProfits) && amt(SE::FarmProfit) > 0 && amt(SE::FarmProfit) <= OptionalLimit)
-        setAmt(SE::FarmGrossProfits, amt(SE::FarmProfit),
-               Rule{"the farm profit of line 1a, when it is more than 0 and not more than 1,600"});
-    if (amt(SE::FarmGrossProfits) > OptionalLimit)
+    // Farm optional method. An amount the calculation does not give (typed over it, or kept
+    // outside the optional range) is held to 1,600 first; the calculation's own step comes last.
+    const bool optionalRange = amt(SE::FarmProfit) > 0 && amt(SE::FarmProfit) <= OptionalLimit;
+    if (!(isCalculated(SE::FarmGrossProfits) && optionalRange) && amt(SE::FarmGrossProfits) > OptionalLimit)
         setAmt(SE::FarmGrossProfits, OptionalLimit, Rule{"no more than 1,600"});
+    if (optionalRange)
+        setGuarded(SE::FarmGrossProfits, amt(SE::FarmProfit),
+                   Rule{"the farm profit of line 1a, when it is more than 0 and not more than 1,600"});
     setAmt(SE::FarmOptional,
            lesser(amt(SE::FarmGrossProfits) + amt(SE::FarmPartnershipsGross), OptionalLimit),
            Rule{"line 5 = line 3 + line 4, but no more than 1,600"});

@@ -91,4 +91,23 @@ TEST_F(EditorWhyTest, F7OnAnOverriddenLineShowsWhatTheCalculationGives) {
     EXPECT_EQ(FormFields[Kind1040][F::IncomeLessDeductions.field].overridden, 'Y');
 }
 
+// A line the calculation still works out while it is typed over: a farm income of 20,000
+// allows a Keogh deduction of 25% of it, whatever is typed over line 27.
+TEST_F(EditorWhyTest, F7OnAnOverriddenKeoghDeductionShowsWhatTheLimitGives) {
+    goTo(Kind1040, 3, F::FarmIncome.field);
+    keys("20000");
+    key(BiosPgDn);
+    tabTo(Kind1040, firstEnterableField(FormFields[Kind1040], FormIndex[Kind1040], 4), F::KeoghYou.field);
+    fkey(9);
+    keys("9000");
+    fkey(7);
+    fkey(10);
+    runNewReturn();
+    ASSERT_GE(Screens.size(), 1u);
+    const std::string& window = Screens.back();
+    EXPECT_TRUE(has(window, "The value was typed over the calculation, which gives 5,000.00 now.")) << window;
+    EXPECT_TRUE(has(window, "Farm income or (loss) (Schedule      20,000.00 entered")) << window;
+    EXPECT_EQ(value(Kind1040, F::KeoghYou.field).number, 9000.0f);
+}
+
 }  // namespace

@@ -75,6 +75,17 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     }
 }
 
+// Every line marked "C" typed over in turn: its explanation says what the calculation gives.
+TEST_F(ExplainTest, AnOverriddenLineIsExplainedWithWhatTheCalculationGivesNow) {
+    for (const char* name : {"ONE.R85", "RICH.R85"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(load(name));
+        int tried = 0;
+        EXPECT_EQ(trace_checks::joined(trace_checks::overriddenLinesWithoutCalculation(&tried)), "");
+        EXPECT_GE(tried, 5);
+    }
+}
+
 // One line of the rich return, with what the 1040 gets before it is explained, and the text;
 // a line of another form is explained on copy 1 of it, which `attach` adds and fills.
 struct Case {
@@ -115,6 +126,12 @@ void attachCar(double section179, double businessMiles, int month) {
     setTextField(ws5::Method, "PRE");
     setInt(ws5::RecoveryPeriod, 3);
     setAmt(ws5::Section179Expense, section179);
+}
+
+// An amount typed over a calculated line of the copy in memory (F9, then the amount).
+void typeOver(NumberField line, double typed) {
+    FormFields[line.kind][line.field].overridden = 'Y';
+    FormFields[line.kind][line.field].data->number = static_cast<float>(typed);
 }
 
 TEST_F(ExplainTest, ExplainsEachKindOfRule) {
@@ -238,6 +255,34 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
          "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n",
          KindWS5, [] { attachCar(5000, 8000, 5); }},
+        // A farm income of 30,000 and the business loss of 18,000 leave 12,000 of earnings.
+        {"an overridden Keogh deduction", F::KeoghYou.field, 0,
+         "FORM 1040 1, 27 Keogh (H.R. 10) deduction: yours: 5,000.00\n"
+         "typed over the calculation; the calculation gives 3,000.00 now\n"
+         "rule: the lesser of the amount entered and 25% of the earnings from self-employment, at least 0 and at "
+         "most 30,000\n"
+         "  your business income (Schedules C): -18,000.00\n"
+         "  FORM 1040 1, line 19 Farm income or (loss) (Schedule F): 30,000.00  entered\n"
+         "  FORM 1040 1, 27 Keogh (H.R. 10) deduction: yours: 5,000.00\n",
+         Kind1040, [] {
+             setAmt(F::FarmIncome, 30000);
+             typeOver(F::KeoghYou, 5000);
+         }},
+        // Typed over, the deduction is still worked out as it would be (2,200, as above),
+        // with the section 179 expense the limits leave as a working value: the line keeps 1,000.
+        {"an overridden depreciation deduction", ws5::DepreciationDeduction.field, 0,
+         "VEHICLE EXPENSE WKSHEET 1, 31 Depreciation deduction: 100.00\n"
+         "typed over the calculation; the calculation gives 2,200.00 now\n"
+         "rule: the business part of the basis less the section 179 expense (15,000.00) times the depreciation "
+         "percentage, but no more than the business use times the automobile limit (4,000 for a car placed in "
+         "service in January to March 1985), less the section 179 expense\n"
+         "  the section 179 expense as the limits leave it: 1,000.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 6 Business-use percentage (line 4 divided by line 3): 80.00\n"
+         "  VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 25.00\n",
+         KindWS5, [] {
+             attachCar(1000, 8000, 3);
+             typeOver(ws5::DepreciationDeduction, 100);
+         }},
         {"a credit percentage from a table", f2441::CreditPercentage.field, 0,
          "CHILD CARE CREDIT 1, 6 Percentage for your adjusted gross income: 22.00\n"
          "rule: line 6 = 22%, the percentage for an adjusted gross income of 24,000 but under 26,000 (Form 1040 "

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "calc/Explain.h"
+#include "calc/Recalc.h"
 #include "calc/Trace.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
+#include "support/ResidentCopies.h"
 
 namespace trace_checks {
 
@@ -104,6 +106,76 @@ std::vector<std::string> calculatedLinesWithoutStep(Skip skip) {
                                   " field " + std::to_string(n));
     }
     return missing;
+}
+
+// Every line the forms mark "C" (none supplied by an attached copy), typed over in turn: with a
+// value typed and the line left to the calculation, a recalculation gives it some value; where
+// the same value typed over the calculation (F9) leaves the line with something else after a
+// recalculation, the explanation must say it is overridden and that the calculation gives that
+// value now, and the trace must keep its other checks. (The computation writes some "C" lines
+// whatever their flag says, and gives others only under a condition; those are left out.) The
+// value is typed both times, so a line whose own amount the calculation limits (the IRA
+// deduction: the lesser of the amount entered and ...) compares like any other. The return is
+// left as it was, recalculated. Returns each fault, and the number of lines tried through `tried`.
+inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = nullptr) {
+    std::vector<std::string> faults;
+    int count = 0;
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        const int kind = InstanceTable.rec[i].kind;
+        if (kind < 0 || kind >= FormKinds) continue;
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
+            openCopy(i);
+            FieldDef& f = FormFields[kind][n];
+            if (!markedCalculated(kind, n) || f.supportLink != 0 || !f.data || f.type == 'B' || f.type == 'Y' || f.type == 'A')
+                continue;
+            const char flag = f.overridden;
+            const Value kept = *f.data;
+            auto held = [&] {
+                openCopy(i);
+                return f.type == 'I' ? static_cast<double>(f.data->integer) : static_cast<double>(f.data->number);
+            };
+            f.overridden = 'N';
+            recalcAll();
+            const double typed = f.type == 'I' ? held() + 7 : static_cast<double>(static_cast<float>(held() + 1234.5));
+            auto typeOver = [&](char override) {
+                openCopy(i);
+                f.overridden = override;
+                if (f.type == 'I')
+                    f.data->integer = static_cast<int16_t>(typed);
+                else
+                    f.data->number = static_cast<float>(typed);
+            };
+            typeOver('N');
+            recalcAll();
+            const double calculated = held();
+            typeOver('Y');
+            recalcAll();
+            // Left out: a line whose flag changes nothing (the calculation writes over it, or
+            // does not give it here and it keeps what was typed either way).
+            const bool keptTyped = held() != calculated;
+            typeOver('Y');
+            if (keptTyped) {
+                ++count;
+                const Explanation e = explainLine(i, n);
+                const TraceStep* step = stepOfField(i, n);
+                const std::string where = std::string(formFileCode(kind)) + " copy " +
+                                          std::to_string(InstanceTable.rec[i].copy) + " field " + std::to_string(n) +
+                                          " (" + e.line.lineRef + " " + e.line.caption + ")";
+                if (!step || !e.overridden)
+                    faults.push_back(where + ": not explained as overridden");
+                else if (!near(step->value, calculated))
+                    faults.push_back(where + ": the calculation gives " + std::to_string(step->value) +
+                                     ", a recalculation " + std::to_string(calculated));
+                for (const std::string& fault : faultsOfTrace()) faults.push_back(where + ": " + fault);
+            }
+            openCopy(i);
+            f.overridden = flag;
+            *f.data = kept;
+        }
+    }
+    recalcAll();
+    if (tried) *tried = count;
+    return faults;
 }
 
 }  // namespace trace_checks
