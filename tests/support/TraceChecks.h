@@ -116,7 +116,8 @@ std::vector<std::string> calculatedLinesWithoutStep(Skip skip) {
 // whatever their flag says, and gives others only under a condition; those are left out.) The
 // value is typed both times, so a line whose own amount the calculation limits (the IRA
 // deduction: the lesser of the amount entered and ...) compares like any other. The return is
-// left as it was, recalculated. Returns each fault, and the number of lines tried through `tried`.
+// left as it was, recalculated. Returns each fault, and the number of lines and values tried
+// through `tried`.
 inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = nullptr) {
     std::vector<std::string> faults;
     int count = 0;
@@ -136,31 +137,34 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
             };
             f.overridden = 'N';
             recalcAll();
-            const double typed = f.type == 'I' ? held() + 7 : static_cast<double>(static_cast<float>(held() + 1234.5));
-            auto typeOver = [&](char override) {
-                openCopy(i);
-                f.overridden = override;
-                if (f.type == 'I')
-                    f.data->integer = static_cast<int16_t>(typed);
-                else
-                    f.data->number = static_cast<float>(typed);
-            };
-            typeOver('N');
-            recalcAll();
-            const double calculated = held();
-            typeOver('Y');
-            recalcAll();
-            // Left out: a line whose flag changes nothing (the calculation writes over it, or
-            // does not give it here and it keeps what was typed either way).
-            const bool keptTyped = held() != calculated;
-            typeOver('Y');
-            if (keptTyped) {
+            const double given = held();
+            // A value above what the calculation gives and one below it: a limit the typed
+            // amount is held to shows with one of them.
+            for (double sign : {1.0, -1.0}) {
+                const double typed = f.type == 'I' ? given + 7 * sign : static_cast<double>(static_cast<float>(given + 1234.5 * sign));
+                auto typeOver = [&](char override) {
+                    openCopy(i);
+                    f.overridden = override;
+                    if (f.type == 'I')
+                        f.data->integer = static_cast<int16_t>(typed);
+                    else
+                        f.data->number = static_cast<float>(typed);
+                };
+                typeOver('N');
+                recalcAll();
+                const double calculated = held();
+                typeOver('Y');
+                recalcAll();
+                // Left out: a line whose flag changes nothing (the calculation writes over it,
+                // or does not give it here and it keeps what was typed either way).
+                if (held() == calculated) continue;
+                typeOver('Y');
                 ++count;
                 const Explanation e = explainLine(i, n);
                 const TraceStep* step = stepOfField(i, n);
                 const std::string where = std::string(formFileCode(kind)) + " copy " +
                                           std::to_string(InstanceTable.rec[i].copy) + " field " + std::to_string(n) +
-                                          " (" + e.line.lineRef + " " + e.line.caption + ")";
+                                          " (" + e.line.lineRef + " " + e.line.caption + ") typed " + std::to_string(typed);
                 if (!step || !e.overridden)
                     faults.push_back(where + ": not explained as overridden");
                 else if (!near(step->value, calculated))
