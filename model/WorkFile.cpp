@@ -74,6 +74,11 @@ void imageLearn(long pos, const unsigned char* bytes, size_t n, unsigned char st
     if (pos < 0 || n == 0) return;
     const size_t end = static_cast<size_t>(pos) + n;
     if (end > Image.size()) {
+        if (Image.capacity() < ImageReserve) {
+            // Taken when the first record is learnt, not for a work file that never holds one.
+            Image.reserve(ImageReserve);
+            Known.reserve(ImageReserve);
+        }
         Image.resize(end);
         Known.resize(end, Unknown);
     }
@@ -120,8 +125,6 @@ int createWorkFile() {
         Made[0] = 0;
     }
     UnfetchedCount = 0;
-    Image.reserve(ImageReserve);
-    Known.reserve(ImageReserve);
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     if (Private) {
         // One scratch file serves every return of the run, emptied for each.
