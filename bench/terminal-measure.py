@@ -253,18 +253,38 @@ def measure_idle(program, data, seconds=10.0):
         s.close()
 
 
-def measure_startup(program, data, runs=30):
-    times = []
+def time_to_menu(program, data, runs, prefix=()):
+    """Times from the fork to the menu's text on the screen, sorted; and what was written."""
+    times, written = [], b""
     for _ in range(runs):
-        s = Session(program, data)
+        s = Session(program, data, prefix)
         try:
-            shown = s.wait_for("Choice ==>")
-            times.append((shown - s.started) * 1000)
+            got = b""
+            end = time.monotonic() + 20
+            while time.monotonic() < end and not any("Choice ==>" in line for line in s.screen.display):
+                got += s.read_once(0.05)
+            times.append((time.monotonic() - s.started) * 1000)
+            written = written or got
         finally:
             s.close()
     times.sort()
+    return times, written
+
+
+def measure_startup(program, data, runs=30):
+    times, written = time_to_menu(program, data, runs)
     print("start-up to the main menu over %d runs: median %.1f ms, best %.1f ms" %
           (runs, times[len(times) // 2], times[0]))
+    # This script's own part: a trivial program (cat) printing the very bytes of the menu.
+    with tempfile.NamedTemporaryFile(prefix="q85-menu-", delete=False) as f:
+        f.write(written)
+    try:
+        own, _ = time_to_menu(f.name, data, runs, ["/bin/cat"])
+    finally:
+        os.unlink(f.name)
+    print("the same for cat printing those %d bytes (this script's own cost): median %.1f ms, best %.1f ms" %
+          (len(written), own[len(own) // 2], own[0]))
+    print("(bench/pty/StartupTime.cpp, build/q85_startup_time, times it without the script in the way)")
     # The CPU time of a start and immediate quit, which a loaded machine disturbs far less than
     # the time on the clock.
     cpu = []
