@@ -223,8 +223,7 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          "  VEHICLE EXPENSE WKSHEET 1, 26 Cost or other basis: 20,000.00  entered\n",
          KindWS5, [] {
              attachCar(1000, 8000, 3);
-             setAmt(ws5::DepreciationPercentage, 20);
-             FormFields[KindWS5][ws5::DepreciationPercentage.field].overridden = 'Y';
+             typeOver(ws5::DepreciationPercentage, 20);
          }},
         {"straight line below half business use", ws5::DepreciationPercentage.field, 0,
          "VEHICLE EXPENSE WKSHEET 1, 30 Depreciation percentage: 16.67\n"
@@ -267,6 +266,19 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
          Kind1040, [] {
              setAmt(F::FarmIncome, 30000);
              typeOver(F::KeoghYou, 5000);
+         }},
+        // 50 typed over the exclusion stays (it is within the dividends); the joint return's
+        // exclusion is 200.
+        {"an overridden exclusion held to the dividends as typed", F::DividendExclusion.field, 0,
+         "FORM 1040 1, line 9b Exclusion: 50.00\n"
+         "typed over the calculation; the calculation gives 200.00 now\n"
+         "rule: the exclusion is 200 on a joint return (filing status 2), else 100, but no more than the dividends "
+         "of line 9a\n"
+         "  FORM 1040 1, line 9a Dividends (Schedule B): 1,000.00  entered\n"
+         "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n",
+         Kind1040, [] {
+             setAmt(F::Dividends, 1000);
+             typeOver(F::DividendExclusion, 50);
          }},
         // Typed over, the deduction is still worked out as it would be (2,200, as above),
         // with the section 179 expense the limits leave as a working value: the line keeps 1,000.
