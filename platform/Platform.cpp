@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/Backend.h"
@@ -47,6 +48,19 @@ void videoPut(int row, int col, uint8_t ch, uint8_t attr) {
     Video.dirty = true;
     Video.rowDirty[row] = true;
     ++Activity;
+}
+
+void videoPutText(int row, int col, const char* chars, int n, uint8_t attr) {
+    if (row < 0 || row >= ScreenRows) return;
+    const int first = col < 0 ? -col : 0;  // the part left or right of the screen is cut off
+    const int end = n < ScreenCols - col ? n : ScreenCols - col;
+    if (end <= first) return;
+    const size_t count = static_cast<size_t>(end - first);
+    std::memcpy(&Video.ch[row][col + first], chars + first, count);
+    std::memset(&Video.attr[row][col + first], attr, count);
+    Video.dirty = true;
+    Video.rowDirty[row] = true;
+    Activity += count;
 }
 
 uint8_t videoCharAt(int row, int col) { return onScreen(row, col) ? Video.ch[row][col] : 0; }

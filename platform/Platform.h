@@ -11,6 +11,8 @@ constexpr int ScreenCols = 80;
 
 // ---- Video: one cell buffer of (character, PC attribute byte); backends show it. ----
 void videoPut(int row, int col, uint8_t ch, uint8_t attr);  // ignored outside the screen
+// The n characters from (row, col) on, as n calls of videoPut would put them.
+void videoPutText(int row, int col, const char* chars, int n, uint8_t attr);
 uint8_t videoCharAt(int row, int col);                       // 0 outside the screen
 uint8_t videoAttrAt(int row, int col);
 void videoClear(int top, int left, int bottom, int right, uint8_t attr);

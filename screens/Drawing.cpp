@@ -21,10 +21,9 @@ uint8_t normal(uint16_t colour) { return static_cast<uint8_t>(colour); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Writes a label text from (row, col), one character per column. "[nn]c" repeats c n times,
-// or, when c is a space, moves n columns on and leaves the screen as it is.
 // Spells a label's text from column `col` on: "[nn]c" puts nn times the character c (blanks
-// leave the cells as they are), every other character itself.
+// leave the cells as they are), every other character itself. put(col, chars, n) takes the
+// characters of adjacent columns together.
 template <typename Put>
 void spellLabel(int col, const char* text, Put put) {
     const char* p = text;
@@ -33,18 +32,27 @@ void spellLabel(int col, const char* text, Put put) {
             if (!p[3] || !p[4]) break;
             int n = (p[1] - '0') * 10 + (p[2] - '0');
             char fill = p[4];
-            if (fill != ' ')
-                for (int i = 0; i < n; ++i) put(col + i, fill);
+            if (fill != ' ' && n > 0) {
+                char run[99];
+                std::memset(run, fill, static_cast<size_t>(n));
+                put(col, run, n);
+            }
             col += n;
             p += 5;
         } else {
-            put(col++, *p++);
+            // Up to the next "[" every character is itself; so is a "[" that starts no repeat.
+            const int n = 1 + static_cast<int>(std::strcspn(p + 1, "["));
+            put(col, p, n);
+            col += n;
+            p += n;
         }
     }
 }
 
+// Writes a label text from (row, col), one character per column. "[nn]c" repeats c n times,
+// or, when c is a space, moves n columns on and leaves the screen as it is.
 void writeLabelText(int row, int col, const char* text) {
-    spellLabel(col, text, [row](int c, char ch) { writeCharAt(row, c, ch); });
+    spellLabel(col, text, [row](int c, const char* chars, int n) { writeCharsAt(row, c, chars, n); });
 }
 
 // Runs `draw` with the cursor put back where it was.
@@ -144,8 +152,9 @@ void labelRowText(const LabelDef* labels, const ScreenIndex* index, int page, in
         if (i < 0) continue;
         const LabelDef& label = labels[i];
         if (!label.text || label.position / 100 - 1 != row) continue;
-        spellLabel(label.position % 100 - 1, label.text, [out](int c, char ch) {
-            if (c >= 0 && c < ScreenCols) out[c] = ch;
+        spellLabel(label.position % 100 - 1, label.text, [out](int c, const char* chars, int n) {
+            for (int i = 0; i < n; ++i)
+                if (c + i >= 0 && c + i < ScreenCols) out[c + i] = chars[i];
         });
     }
 }

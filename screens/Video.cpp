@@ -2,6 +2,8 @@
 // Everything the program draws passes through here with the one current attribute.
 #include "screens/Video.h"
 
+#include <cstring>
+
 #include "platform/Platform.h"
 
 uint8_t CurrentAttribute = 7;
@@ -22,11 +24,16 @@ void writeChar(char ch) {
 }
 
 void writeTextN(int row, int col, const char* text, int count) {
-    if (!text) return;
-    for (int i = 0; i < count && text[i]; ++i) {
-        videoSetCursor(row, col + i);
-        videoPut(row, col + i, static_cast<uint8_t>(text[i]), CurrentAttribute);
-    }
+    if (!text || count <= 0) return;
+    const int n = static_cast<int>(strnlen(text, static_cast<size_t>(count)));
+    if (n == 0) return;
+    writeCharsAt(row, col, text, n);
+}
+
+void writeCharsAt(int row, int col, const char* chars, int n) {
+    // One put for the run; the cursor ends on its last character, as after one put a character.
+    videoPutText(row, col, chars, n, CurrentAttribute);
+    videoSetCursor(row, col + n - 1);
 }
 
 void writeText(int row, int col, const char* text) { writeTextN(row, col, text, 1 << 30); }

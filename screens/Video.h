@@ -21,6 +21,8 @@ void writeText(int row, int col, const char* text);
 // The first `count` characters of the text (fewer when its terminator comes first).
 void writeTextN(int row, int col, const char* text, int count);
 void writeCharAt(int row, int col, char ch);
+// n characters (NULs too) from (row, col) on, the cursor left on the last: n > 0.
+void writeCharsAt(int row, int col, const char* chars, int n);
 // Blanks the rectangle (inclusive bounds) with the current attribute.
 void clearWindow(int top, int left, int bottom, int right);
 void clearScreen();  // rows 0-24, columns 0-79
