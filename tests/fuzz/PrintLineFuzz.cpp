@@ -78,9 +78,10 @@ void setUpOnce() {
 
 // 80 columns, the underlined form of them, or the empty line that ends an itemized list.
 bool wholeLine(const std::string& out, size_t at, size_t length) {
+    static const std::string underline(PrintColumns - 1, '_');
     if (length == PrintColumns || length == 0) return true;
     return length == 2 * PrintColumns && out[at + PrintColumns] == '\r' &&
-           out.compare(at + PrintColumns + 1, PrintColumns - 1, std::string(PrintColumns - 1, '_')) == 0;
+           out.compare(at + PrintColumns + 1, PrintColumns - 1, underline) == 0;
 }
 
 // Form feeds of new-page markers come alone, so a line may follow some; a layout's own form
