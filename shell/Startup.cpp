@@ -101,10 +101,10 @@ int startUp() {
     buildPath(work, sizeof work, Settings.workDir.combined, "TEMP!", ".S85");
     setWorkFileName(work);
 
+    // The page shown while the forms load. They are no longer read here but when the first of
+    // them is needed (none for a quit at once), so it is not sent to the terminal on its own:
+    // what follows draws over it before the next key wait shows the screen.
     drawPage(MenuFields, MenuLabels, &MenuIndex, LoadingPage, 1);
-    videoFlush();
-
-    // The forms' files are read when the first of them is needed (none for a quit at once).
     deferFormScreens();
     bindFields(1);
     return ExitOk;
