@@ -93,8 +93,6 @@ inline bool isOverridden(FormLine<T> l) { return overrideFlag(l) == 'Y'; }
 // Whether a copy of another form is attached to the line and supplies its amount.
 template <char T>
 inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supportLink > 0; }
-// The variable of an amount line itself, for a computation that changes it in place.
-inline float& heldAmount(Amount l) { return FormFields[l.kind][l.field].data->number; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
 inline void setInt(Count l, int v, Rule rule = {}) { setInt(l.kind, l.field, v, rule); }
 // The guard for a count: stored only while the line is the calculation's.

@@ -54,10 +54,8 @@ constexpr Sharing Sharings[] = {
     {{KindLIST, 1}, {{KindLIST, 33}}, 1},
 };
 
-}  // namespace
-
-namespace {
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
+
 }  // namespace
 
 void bindFields(int group) {

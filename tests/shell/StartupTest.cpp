@@ -136,7 +136,7 @@ TEST_F(DeferredFormsTest, TheFormsAreReadAtTheFirstNeedAsStartUpWouldHaveReadThe
         {"2\r", false},                   // loading
         {"5\r1\r", false},               // an invalid choice, then a new return
         {"Y", true},                      // the copy recovered
-        {"\x1b1\r", true},               // the copy kept, then a new return
+        {"\x1b" "1\r", true},            // the copy kept, then a new return
     };
     for (const Script& c : scripts) {
         SCOPED_TRACE(c.typed);
