@@ -11,6 +11,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 60
 FUZZ_RUNS  ?=
+FUZZ_TARGETS ?= $(notdir $(wildcard tests/fuzz/corpus/*))
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
@@ -60,13 +61,14 @@ fuzz-deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
 
-# Each reader of outside bytes under libFuzzer, the five side by side, for FUZZ_TIME seconds
-# (or FUZZ_RUNS inputs each, whichever ends first), starting from its seed corpus; new inputs
-# gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
+# Each reader of outside bytes under libFuzzer (all five, or the FUZZ_TARGETS named), side by side,
+# for FUZZ_TIME seconds (or FUZZ_RUNS inputs each, whichever ends first), starting from its seed
+# corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
 fuzz: deps fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_FUZZ=ON \
 	  -DQ85_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
-	@set -e; targets=$$(ls tests/fuzz/corpus); \
+	@set -e; targets="$(FUZZ_TARGETS)"; \
+	for t in $$targets; do [ -d tests/fuzz/corpus/$$t ] || { echo "no fuzz target $$t"; exit 2; }; done; \
 	for t in $$targets; do cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_$$t; done; \
 	mkdir -p $(FUZZ_BUILD)/crashes; \
 	echo "== $$(echo $$targets) side by side for $(FUZZ_TIME) s$(if $(FUZZ_RUNS), or $(FUZZ_RUNS) inputs each)"; \
