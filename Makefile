@@ -63,7 +63,8 @@ fuzz-deps:
 
 # Each reader of outside bytes under libFuzzer (all five, or the FUZZ_TARGETS named), side by side,
 # for FUZZ_TIME seconds (or FUZZ_RUNS inputs each, whichever ends first), starting from its seed
-# corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes.
+# corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes. Each
+# target runs as one process, so its corpus folder is never read again while it runs (-reload=0).
 fuzz: deps fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ85_FUZZ=ON \
 	  -DQ85_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
@@ -76,7 +77,7 @@ fuzz: deps fuzz-deps
 	for t in $$targets; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  (cd $(FUZZ_BUILD) && exec ./fuzz_$$t -max_total_time=$(FUZZ_TIME) $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS)) \
-	    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=crashes/$$t- \
+	    -timeout=10 -rss_limit_mb=4096 -reload=0 -print_final_stats=1 -artifact_prefix=crashes/$$t- \
 	    corpus/$$t ../tests/fuzz/corpus/$$t > fuzz_$$t.log 2>&1) & \
 	  pids="$$pids $$!"; \
 	done; \

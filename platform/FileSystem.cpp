@@ -184,8 +184,12 @@ public:
         Handle* h = handle(fd);
         if (!h || !h->write) return -1;
         std::string& bytes = h->file->bytes;
-        if (bytes.size() < h->pos + n) bytes.resize(h->pos + n);
-        std::memcpy(bytes.data() + h->pos, buf, n);
+        if (h->pos == bytes.size()) {  // at the end, as nearly every write is: no zero fill first
+            bytes.append(static_cast<const char*>(buf), n);
+        } else {
+            if (bytes.size() < h->pos + n) bytes.resize(h->pos + n);
+            std::memcpy(bytes.data() + h->pos, buf, n);
+        }
         h->pos += n;
         return static_cast<long>(n);
     }

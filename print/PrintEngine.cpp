@@ -342,8 +342,11 @@ const RunLayout* layoutOf(int kind) {
     if (file == NoFile) return nullptr;
     LineReader reader;
     openLineReader(reader, file);
-    std::array<char, PrintColumns + 1> line;
-    while (readTextLine(reader, line.data(), static_cast<int>(line.size()))) layout.lines.push_back(line);
+    // Each line is read into its place at the end of the list; the place the end of the file
+    // found empty is given back.
+    do layout.lines.emplace_back();
+    while (readTextLine(reader, layout.lines.back().data(), PrintColumns + 1));
+    layout.lines.pop_back();
     layout.failed = reader.failed;
     layout.opened = true;
     dosClose(file);

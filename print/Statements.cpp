@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
@@ -152,7 +153,26 @@ void itemPosition(int index, int* position, int* count) {
     }
 }
 
-void printItemizedList(char* out) {
+namespace {
+
+// The itemized list as it prints, line ends included: made once per copy and print run, so a
+// layout that names the list again sends the same bytes without formatting every item again.
+struct PrintedList {
+    unsigned run = 0;  // the printer run it was made in; 0 never
+    int index = -1;
+    std::string bytes;
+};
+PrintedList List;
+
+void appendListLine(std::string& bytes, const char* line) {
+    bytes.append(line, PrintColumns);
+    bytes.append("\r\n", 2);
+}
+
+// The items with a description, numbered, each with its amount; then a blank line, the total
+// and an empty line. Nothing when no item has a description.
+void formatItemizedList(std::string& bytes) {
+    bytes.clear();
     int items = 0;
     const int last = CurrentIndex ? CurrentIndex->lastFieldIndex : 0;
     for (int d = ListFirstPair; d < last; d += 2) {
@@ -173,18 +193,29 @@ void printItemizedList(char* out) {
         writeOverLine(line, 6, description, dlen);
         char amount[PrintTextRoom];
         writeOverLine(line, 60, amount, formatField(d + 1, amount));
-        sendPrintLine(line);
+        appendListLine(bytes, line);
     }
     if (items > 0) {
         char line[PrintColumns + 1];
         std::memset(line, ' ', PrintColumns);
-        sendPrintLine(line);
+        appendListLine(bytes, line);
         writeOverLine(line, 50, "TOTAL", 5);
         char total[PrintTextRoom];
         writeOverLine(line, 60, total, formatField(item_list::Total.field, total));
-        sendPrintLine(line);
-        sendToPrinter("\r\n", 2);
+        appendListLine(bytes, line);
+        bytes.append("\r\n", 2);
     }
+}
+
+}  // namespace
+
+void printItemizedList(int index, char* out) {
+    if (List.run != printerRun() || List.index != index) {
+        formatItemizedList(List.bytes);
+        List.run = printerRun();
+        List.index = index;
+    }
+    sendToPrinter(List.bytes.data(), List.bytes.size());
     std::memset(out, '*', ListStars);
     out[ListStars] = 0;
 }
@@ -193,7 +224,7 @@ int statementKeyword(const char* key, int index, char* out) {
     out[0] = 0;
     const bool list = std::strcmp(key, "LIST") == 0;
     if (list) {
-        printItemizedList(out);
+        printItemizedList(index, out);
         return 1;
     }
     const bool known = std::strcmp(key, "STMT") == 0 || std::strcmp(key, "ITEM") == 0 ||

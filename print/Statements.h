@@ -16,8 +16,9 @@ int statementReference(int field, int index, char* out);
 void markSupportingCopies(int index, int link);
 // Copy `index`'s place among the copies printed as the same statement, and their number.
 void itemPosition(int index, int* position, int* count);
-// Sends the lines of the itemized list (its fields selected) and puts the keyword text in out.
-void printItemizedList(char* out);
+// Sends the lines of the itemized list of copy `index` (its fields selected) and puts the
+// keyword text in out. The lines are formatted once per copy and print run.
+void printItemizedList(int index, char* out);
 // The text of a statement keyword for copy `index`: 1 when it is one (text in out), 0 when the
 // keyword is not a statement keyword or its copy has no parent.
 int statementKeyword(const char* keyword, int index, char* out);

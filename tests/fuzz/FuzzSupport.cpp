@@ -71,14 +71,20 @@ void fuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
     if (!out) fuzzFault("the input could not be written to the temporary folder");
 }
 
-std::string fuzzReadFile(const char* name) {
+void fuzzReadFile(const char* name, std::string* bytes) {
+    bytes->clear();
     if (!OnDisk) {
-        std::string bytes;
-        memoryReadFile(Folder + "/" + name, &bytes);
-        return bytes;
+        memoryReadFile(Folder + "/" + name, bytes);
+        return;
     }
     std::ifstream in(Folder + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string fuzzReadFile(const char* name) {
+    std::string bytes;
+    fuzzReadFile(name, &bytes);
+    return bytes;
 }
 
 void fuzzLoadDeliveredForms() {

@@ -14,6 +14,8 @@ const std::string& fuzzFolder();
 // Writes the bytes as the file `name` of that folder, replacing it.
 void fuzzWriteFile(const char* name, const uint8_t* data, size_t size);
 std::string fuzzReadFile(const char* name);
+// The same into `bytes`, whose room is used again (no allocation once it is large enough).
+void fuzzReadFile(const char* name, std::string* bytes);
 // Reads every delivered screen file and binds every form, as start-up does.
 void fuzzLoadDeliveredForms();
 // Reports a broken promise and aborts, so the fuzzer keeps the input.

@@ -121,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     printCopy(index);
     if (printerFailed()) fuzzFault("the printer failed");
     closePrinterDevice();
-    checkPrintout(fuzzReadFile("PRN.TXT"));
+    static std::string printout;  // kept from input to input, so its room is made once
+    fuzzReadFile("PRN.TXT", &printout);
+    checkPrintout(printout);
     dosDelete(("C:" + name).c_str());
     return 0;
 }

@@ -177,6 +177,18 @@ TEST_F(CopyKeywordTest, ItemizedListSendsItsItemsTotalAndStars) {
                               Line().str() + Line().at(50, "TOTAL").at(60, "   1,620.25 ").str() + "\r\n";
     EXPECT_EQ(printOf("    !LIST", list), items + Line("    " + std::string(75, '*')).str());
 
+    // Named twice in one run, the list prints twice; a copy without items prints none.
+    const int empty = add(KindLIST, c2, 8);
+    selectForm(KindLIST);
+    ASSERT_EQ(openPrinterDevice(), 1);
+    for (const int copy : {list, empty, list}) {
+        makeCurrent(KindLIST, copy);
+        printLine("!LIST", copy, 0);
+    }
+    closePrinterDevice();
+    const std::string stars = Line(std::string(75, '*')).str();
+    EXPECT_EQ(printed(), items + stars + stars + items + stars);
+
     for (int n = 2; n <= 33; ++n) {
         if (FormFields[KindLIST][n].type == 'A') setText(KindLIST, n, "");
         else setAmount(KindLIST, n, 0.0f);
