@@ -115,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i <= InstanceTable.lastInstance; ++i) InstanceTable.rec[i].printMark = 0;
     const int kind = InstanceTable.rec[index].kind;
     const std::string name = std::string(formFileCode(kind)) + ".P85";
+    // The layout stays until an input for the same kind replaces it: a print of one copy reads
+    // its own kind's layout only.
     fuzzWriteFile(name.c_str(), data + 2, size - 2);
     headlessClearKeys();
     if (!openPrinterDevice()) fuzzFault("no printer");
@@ -124,6 +126,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string printout;  // kept from input to input, so its room is made once
     fuzzReadFile("PRN.TXT", &printout);
     checkPrintout(printout);
-    dosDelete(("C:" + name).c_str());
     return 0;
 }
