@@ -59,15 +59,18 @@ constexpr unsigned char Unknown = 0, OnDisk = 1, Unwritten = 2;
 constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken once
 
 // The image holds the copy's bytes there, on disk or not.
+// A record of no bytes (a form without fields) is known wherever it lies inside the image,
+// which may hold nothing yet and so have no storage to point into.
 bool imageKnows(long pos, size_t n) {
     if (pos < 0 || static_cast<size_t>(pos) + n > Known.size()) return false;
-    return std::memchr(Known.data() + pos, Unknown, n) == nullptr;
+    return n == 0 || std::memchr(Known.data() + pos, Unknown, n) == nullptr;
 }
 
 // The file itself holds these bytes there.
 bool imageHolds(long pos, const unsigned char* bytes, size_t n) {
-    return imageKnows(pos, n) && std::memchr(Known.data() + pos, Unwritten, n) == nullptr &&
-           std::memcmp(Image.data() + pos, bytes, n) == 0;
+    if (!imageKnows(pos, n)) return false;
+    return n == 0 || (std::memchr(Known.data() + pos, Unwritten, n) == nullptr &&
+                      std::memcmp(Image.data() + pos, bytes, n) == 0);
 }
 
 void imageLearn(long pos, const unsigned char* bytes, size_t n, unsigned char state) {

@@ -142,6 +142,19 @@ TEST_F(WorkFileTest, StoresRewriteTheRecordInPlace) {
     EXPECT_EQ(workFileLength(), 2 * once);
 }
 
+// A form whose screen file gave it no fields has a record of no bytes: storing and fetching a
+// copy of it works in a work file that holds nothing yet, and writes nothing.
+TEST_F(WorkFileTest, ACopyOfAFormWithoutFieldsIsStoredAndFetchedInAnEmptyFile) {
+    FormIndex[KindD].lastFieldIndex = -1;  // as a screen file without fields leaves the form
+    ASSERT_EQ(workRecordSize(KindD), 0u);
+    const int empty = addInstance(KindD, 0, 40);
+    ASSERT_GT(empty, 0);
+    EXPECT_EQ(storeCopy(empty), 1);
+    EXPECT_EQ(fetchCopy(empty), 1);
+    EXPECT_EQ(storeCopy(empty), 1);
+    EXPECT_EQ(workFileLength(), 0);
+}
+
 TEST_F(WorkFileTest, ADeletedCopysRecordIsNeverReused) {
     const int a = addInstance(KindC, 0, 40);
     const int b = addInstance(KindC, 0, 40);
