@@ -151,10 +151,10 @@ void boxes(char* line, char value, const int* cols) {
 }
 
 // The heading and check-box keywords. 1 with the text in out, 0 for an unrecognised keyword or
-// a condition that does not hold.
+// a condition that does not hold. A name is compared whole only when its first letter matches.
 int headingKeyword(const char* key, char* line, char* out) {
     out[0] = 0;
-    if (std::strcmp(key, "NAME") == 0) {
+    if (key[0] == 'N' && std::strcmp(key, "NAME") == 0) {
         appendTrimmed(out, textOf(f1040::FirstName));
         if (!allBlank(textOf(f1040::SpouseFirstName))) {
             append(out, " & ", 3);
@@ -165,7 +165,7 @@ int headingKeyword(const char* key, char* line, char* out) {
         trimTrailingSpaces(out);
         return 1;
     }
-    if (std::strcmp(key, "CITY") == 0) {
+    if (key[0] == 'C' && std::strcmp(key, "CITY") == 0) {
         appendTrimmed(out, textOf(f1040::City));
         append(out, ", ", 2);
         append(out, textOf(f1040::State), 30);
@@ -173,8 +173,8 @@ int headingKeyword(const char* key, char* line, char* out) {
         append(out, textOf(f1040::Zip), 30);
         return 1;
     }
-    if (std::strcmp(key, "SSN") == 0) return append(out, textOf(f1040::SocialSecurityNumber), 40), 1;
-    if (std::strcmp(key, "SS2") == 0) return append(out, textOf(f1040::SpouseSocialSecurityNumber), 40), 1;
+    if (key[0] == 'S' && std::strcmp(key, "SSN") == 0) return append(out, textOf(f1040::SocialSecurityNumber), 40), 1;
+    if (key[0] == 'S' && std::strcmp(key, "SS2") == 0) return append(out, textOf(f1040::SpouseSocialSecurityNumber), 40), 1;
     if (key[0] == 'Z' && key[1] >= '0' && key[1] <= '6' && key[2] == 0) {
         std::strcpy(out, "   ");
         const int z = key[1] - '0';

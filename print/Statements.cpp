@@ -220,20 +220,37 @@ void printItemizedList(int index, char* out) {
     out[ListStars] = 0;
 }
 
+namespace {
+
+enum class StatementKey { List, Stmt, Item, Supp, Line, Wse5, C0, S0, None };
+struct NamedKey {
+    const char* name;
+    StatementKey key;
+};
+constexpr NamedKey StatementKeys[] = {
+    {"LIST", StatementKey::List}, {"STMT", StatementKey::Stmt}, {"ITEM", StatementKey::Item},
+    {"SUPP", StatementKey::Supp}, {"L", StatementKey::Line},    {"WSE5", StatementKey::Wse5},
+    {"C0", StatementKey::C0},     {"S0", StatementKey::S0}};
+
+// Which statement keyword the text is; a whole comparison only for a name that starts alike.
+StatementKey statementKeyOf(const char* key) {
+    for (const NamedKey& k : StatementKeys)
+        if (key[0] == k.name[0] && std::strcmp(key, k.name) == 0) return k.key;
+    return StatementKey::None;
+}
+
+}  // namespace
+
 int statementKeyword(const char* key, int index, char* out) {
     out[0] = 0;
-    const bool list = std::strcmp(key, "LIST") == 0;
-    if (list) {
+    const StatementKey which = statementKeyOf(key);
+    if (which == StatementKey::None) return 0;
+    if (which == StatementKey::List) {
         printItemizedList(index, out);
         return 1;
     }
-    const bool known = std::strcmp(key, "STMT") == 0 || std::strcmp(key, "ITEM") == 0 ||
-                       std::strcmp(key, "SUPP") == 0 || std::strcmp(key, "L") == 0 ||
-                       std::strcmp(key, "WSE5") == 0 || std::strcmp(key, "C0") == 0 ||
-                       std::strcmp(key, "S0") == 0;
-    if (!known) return 0;
     const FormInstance& r = InstanceTable.rec[index];
-    if (std::strcmp(key, "C0") == 0) {
+    if (which == StatementKey::C0) {
         std::strcpy(out, "(");
         twoColumns(out, r.copy);
         std::strcat(out, ")");
@@ -242,25 +259,31 @@ int statementKeyword(const char* key, int index, char* out) {
     int kind = 0, copy = 0;
     const char* lineRef = "";
     if (!parentLine(index, &kind, &copy, &lineRef)) return 0;
-    if (std::strcmp(key, "STMT") == 0) {
-        std::strcpy(out, "STATEMENT ");
-        statementNumber(out + std::strlen(out), kind, copy, lineRef);
-    } else if (std::strcmp(key, "ITEM") == 0) {
-        int position = 0, count = 0;
-        itemPosition(index, &position, &count);
-        twoColumns(out, position);
-        std::strcat(out, " of ");
-        twoColumns(out, count);
-    } else if (std::strcmp(key, "SUPP") == 0) {
-        std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);
-    } else if (std::strcmp(key, "L") == 0) {
-        std::snprintf(out, PrintTextRoom, "%.60s", lineRef);
-    } else if (std::strcmp(key, "WSE5") == 0) {
-        std::snprintf(out, PrintTextRoom, "%03d-%02d-3a", FormCatalogue[kind].sequenceNumber % 1000, copy % 100);
-    } else {
-        char number[NumberTextRoom(1)];
-        formatInteger(static_cast<int16_t>(copy), number, 1);
-        std::snprintf(out, PrintTextRoom, "(%s)", number);
+    switch (which) {
+        case StatementKey::Stmt:
+            std::strcpy(out, "STATEMENT ");
+            statementNumber(out + std::strlen(out), kind, copy, lineRef);
+            break;
+        case StatementKey::Item: {
+            int position = 0, count = 0;
+            itemPosition(index, &position, &count);
+            twoColumns(out, position);
+            std::strcat(out, " of ");
+            twoColumns(out, count);
+            break;
+        }
+        case StatementKey::Supp:
+            std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);
+            break;
+        case StatementKey::Line: std::snprintf(out, PrintTextRoom, "%.60s", lineRef); break;
+        case StatementKey::Wse5:
+            std::snprintf(out, PrintTextRoom, "%03d-%02d-3a", FormCatalogue[kind].sequenceNumber % 1000, copy % 100);
+            break;
+        default: {  // S0
+            char number[NumberTextRoom(1)];
+            formatInteger(static_cast<int16_t>(copy), number, 1);
+            std::snprintf(out, PrintTextRoom, "(%s)", number);
+        }
     }
     return 1;
 }
