@@ -136,10 +136,17 @@ void drawStatus(int page, int pageCount) {
     writeText(23, 78, number);
 }
 
+// The whole return computed until it settles, the editor's copy back in memory: every line
+// on the page then shows what the return gives, wherever in the return a change was made.
+void settle(const Editor& e) {
+    recalcEveryInstance();
+    makeCurrent(e.kind, e.instance);
+    selectForm(e.kind);
+}
+
 void redrawPage(Editor& e) {
     e.redraw = false;
-    recalcChain(e.instance);
-    selectForm(e.kind);
+    settle(e);
     drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, e.withLabels ? 1 : 0);
     const char* title = FormCatalogue[e.kind].title;
     const int length = static_cast<int>(std::strlen(title));
@@ -219,16 +226,16 @@ int editTracked(const FieldDef& f, int kind, int field, bool* changed) {
     return k;
 }
 
-// A field left by a movement key: a changed value is worked into the totals line at once,
-// and the totals come back where the line editor cleared a message over them. A value typed
-// over a calculated line is left for the next redraw, which puts the calculation back, and
-// its note stays in sight.
+// A field left by a movement key: a changed value is worked into the return at once, the
+// calculated lines of the page and the totals line show the new figures, and the totals come
+// back where the line editor cleared a message over them. A value typed over a calculated
+// line is left for the next redraw, which puts the calculation back, and its note stays in sight.
 void keepTotalsInSight(const Editor& e, int field, bool changed) {
     const FieldDef& f = FormFields[e.kind][field];
     if (changed && calculatedLine(f)) return;
     if (changed) {
-        recalcChain(e.instance);
-        selectForm(e.kind);
+        settle(e);
+        drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, 0);
     }
     if (!MessageShown) drawTotalsLine();
 }
@@ -400,7 +407,7 @@ void editForm(int instance) {
                 clearBody();
                 break;
             case keyF(2):
-                recalcChain(e.instance);
+                settle(e);
                 saveDialog();
                 editorKeyBar();
                 fullRedraw(e);
@@ -430,7 +437,7 @@ void editForm(int instance) {
                     // the forms list there); its editor must not go on writing into others.
                     if (!holds(e)) return;
                     ensureFormScreens(e.kind);
-                    recalcChain(e.instance);
+                    settle(e);
                     editorKeyBar();
                     fullRedraw(e);
                 }

@@ -172,6 +172,11 @@ void deleteWorkFile() {
 
 long workFileFailures() { return Failures; }
 
+const unsigned char* workFileImage(size_t* size) {
+    *size = Image.size();
+    return Image.empty() ? nullptr : Image.data();
+}
+
 void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
