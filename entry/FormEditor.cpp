@@ -144,6 +144,9 @@ void settle(const Editor& e) {
     selectForm(e.kind);
 }
 
+// A computation that still changed figures after its last pass: the page shows them, and says so.
+constexpr const char* UnsettledNote = "Calculation did not settle";
+
 void redrawPage(Editor& e) {
     e.redraw = false;
     settle(e);
@@ -160,6 +163,8 @@ void redrawPage(Editor& e) {
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!returnSettled()) {
+        showMessageText(UnsettledNote);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "calc/Explain.h"
 #include "calc/FieldAccess.h"
+#include "calc/Recalc.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
 #include "input/HeaderTexts.h"
@@ -73,6 +74,7 @@ bool loadFile(const std::string& path) {
         const int message = lastFileMessage();
         return fails(path, MessageTable[message >= 0 ? message : MsgLoadError]);
     }
+    if (!returnSettled()) return fails(path, "the computation of the return did not settle");
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);

@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "calc/FieldAccess.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -80,6 +81,23 @@ TEST_F(EditorTest, RecalcRedrawsTheCalculatedLines) {
     runNewReturn();
     EXPECT_FLOAT_EQ(value(Kind1040, 33).number, 15000.0f) << "line 7 total of wages";
     EXPECT_EQ(shown(Kind1040, 33), "    15000.00");
+}
+
+// Leaving a changed field redraws the calculated lines of the page with the figures the whole
+// return now gives, not only the totals line: the total exemptions of 6f follow 6c at once.
+TEST_F(EditorTest, LeavingAChangedFieldRedrawsTheCalculatedLinesOfThePage) {
+    // Back from the last field of the page: the spouse's fields before it close for status 1.
+    key(BiosEnd);
+    const int children = f1040::ChildrenLivingWithYou.field;
+    for (int n = lastEnterableField(FormFields[Kind1040], FormIndex[Kind1040], 1); n > children;
+         n = prevField(FormFields[Kind1040], FormIndex[Kind1040], n, 1))
+        key(BiosShiftTab);
+    keys("2\t");
+    runNewReturn();
+    EXPECT_EQ(intVal(f1040::ChildrenLivingWithYou), 2);
+    EXPECT_EQ(intVal(f1040::TotalExemptions), 3);
+    EXPECT_NE(shown(Kind1040, f1040::TotalExemptions.field).find('3'), std::string::npos)
+        << "6f shows " << shown(Kind1040, f1040::TotalExemptions.field);
 }
 
 TEST_F(EditorTest, HelpShowsTheEditorKeysThenThePageReturns) {
