@@ -80,7 +80,17 @@ struct KeepResidentCopies {
     KeepResidentCopies& operator=(const KeepResidentCopies&) = delete;
 };
 
-void add(const FindingKind& k, FindingSink& out, int instance, int field, std::string figures = {}) {
+// The line of the form as the form numbers it. The screen file's reference is taken only when
+// it reads as one ("7a", "(b)", "C"): some fields carry a reference of the program's own.
+std::string formLine(const char* ref) {
+    const std::string r = trimmedText(ref);
+    if (r.empty()) return r;
+    const bool number = (r[0] >= '0' && r[0] <= '9') || r[0] == '(';
+    return number || r.size() == 1 ? r : std::string();
+}
+
+void add(const FindingKind& k, FindingSink& out, int instance, int field, std::string figures = {},
+         const char* line = nullptr) {
     Finding f;
     f.kindName = k.name;
     f.group = k.group;
@@ -90,7 +100,7 @@ void add(const FindingKind& k, FindingSink& out, int instance, int field, std::s
     f.field = field;
     f.form = FormCatalogue[f.formKind].title ? FormCatalogue[f.formKind].title : "";
     if (field >= 0 && field < MaxFormFields) {
-        f.lineRef = trimmedText(FormFields[f.formKind][field].lineRef);
+        f.lineRef = line ? std::string(line) : formLine(FormFields[f.formKind][field].lineRef);
         f.caption = lineCaption(f.formKind, field);
     }
     f.sentence = k.sentence;
@@ -100,7 +110,7 @@ void add(const FindingKind& k, FindingSink& out, int instance, int field, std::s
 }
 template <char T>
 void add(const FindingKind& k, FindingSink& out, int instance, FormLine<T> l, std::string figures = {}) {
-    add(k, out, instance, l.field, std::move(figures));
+    add(k, out, instance, l.field, std::move(figures), l.line);
 }
 
 char status() { return chr(F::FilingStatus); }
