@@ -102,6 +102,10 @@ void add(const FindingKind& k, FindingSink& out, int instance, int field, std::s
     if (field >= 0 && field < MaxFormFields) {
         f.lineRef = line ? std::string(line) : formLine(FormFields[f.formKind][field].lineRef);
         f.caption = lineCaption(f.formKind, field);
+        // A caption that starts with the line's number keeps only its words.
+        if (!f.lineRef.empty() && f.caption.compare(0, f.lineRef.size(), f.lineRef) == 0 &&
+            f.caption.size() > f.lineRef.size() && f.caption[f.lineRef.size()] == ' ')
+            f.caption = trimmedText(f.caption.c_str() + f.lineRef.size());
     }
     f.sentence = k.sentence;
     f.figures = std::move(figures);

@@ -83,8 +83,8 @@ int runCommandLine(int argc, char** argv) {
         printCommandLine->add_option("FILE", print.files, "saved returns (.R85)")->required();
         printCommandLine->add_option("--to", print.target, "a file, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
             ->type_name("TARGET");
-        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040")
-            ->check(CLI::Range(1, MaxPrintSelection))
+        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040, 18 the review")
+            ->check(CLI::Range(1, ReviewSelection))
             ->type_name("N");
         printCommandLine->add_option("--underline", underline, "N underlines the marked lines")->check(yn)->type_name("Y|N");
         printCommandLine->add_option("--alternate", alternate, "N marks every second line")->check(yn)->type_name("Y|N");
