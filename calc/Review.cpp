@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/BenefitsWorksheet.h"
 #include "calc/CopyAccess.h"
 #include "calc/Explain.h"
 #include "calc/FieldAccess.h"
@@ -314,6 +315,16 @@ void carryoverAsGain(const FindingKind& k, FindingSink& out) {
         if (amt(line) > 0) add(k, out, findCopy(KindD, 1), line, "typed " + money(amt(line)));
 }
 
+// The taxable benefits of line 21b against what the 1985 worksheet makes of line 21a and the
+// other income, to the cent as the line holds it.
+void benefitsWorksheet(const FindingKind& k, FindingSink& out) {
+    if (amt(F::SocialSecurityTotal) <= 0 && amt(F::SocialSecurityTaxable) == 0) return;
+    const float worksheet = static_cast<float>(taxableBenefitsWorksheet());
+    const float typed = static_cast<float>(amt(F::SocialSecurityTaxable));
+    if (std::fabs(static_cast<double>(typed) - worksheet) < 0.005) return;
+    add(k, out, 0, F::SocialSecurityTaxable, "typed " + money(typed) + "; the worksheet gives " + money(worksheet));
+}
+
 // ---- figures that look like slips ----
 
 // The amounts of a W-2 compared across the copies: one a hundred times the same line of every
@@ -421,6 +432,8 @@ const std::vector<FindingKind> Kinds = {
      "The IRA deduction is more than the compensation it may come from.", true},
     {"carryover-as-gain", G::Contradiction, carryoverAsGain,
      "A capital loss carryover is typed as a gain; a carryover is a loss.", true},
+    {"benefits-worksheet", G::Contradiction, benefitsWorksheet,
+     "The taxable social security benefits differ from the 1985 benefits worksheet.", true},
 
     {"cents-as-dollars", G::Slip, centsAsDollars,
      "A W-2 amount is a hundred times the same line of the other W-2s: cents typed as dollars?", true},

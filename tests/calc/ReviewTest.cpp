@@ -162,6 +162,9 @@ const ReviewCase Cases[] = {
     {"carryover-as-gain", KindD, sch_d::LongTermCarryover.field,
      [] { add(KindD, 0, F::CapitalGain.field); money(sch_d::LongTermCarryover, 500); },
      [] { open(KindD, 1); money(sch_d::LongTermCarryover, -500); }},
+    {"benefits-worksheet", Kind1040, F::SocialSecurityTaxable.field,
+     [] { w2(30000); open(Kind1040, 1); money(F::SocialSecurityTotal, 6000); money(F::SocialSecurityTaxable, 1000); },
+     [] { money(F::SocialSecurityTaxable, 3000); }},
     {"cents-as-dollars", KindWS1, ws1::Wages.field, [] { w2(20000); w2(2500000); },
      [] { open(KindWS1, 2); money(ws1::Wages, 25000); }},
     {"round-million-wages", KindWS1, ws1::Wages.field, [] { w2(1000000); },
@@ -246,6 +249,19 @@ TEST_F(Review, AnOverriddenLineSaysWhatTheCalculationGivesNow) {
     const std::vector<Finding> counted = reviewAsItStands();
     ASSERT_EQ(counted.size(), 1u);
     EXPECT_EQ(counted[0].figures, "typed 100.00");
+}
+
+TEST_F(Review, TypedBenefitsAreSetAgainstTheWorksheetsFigure) {
+    w2(30000);
+    open(Kind1040, 1);
+    money(F::SocialSecurityTotal, 6000);
+    money(F::SocialSecurityTaxable, 1000);
+    // 30,000 of income and half the benefits exceed the base of 25,000 by 8,000: half of that
+    // is more than half the benefits, so 3,000 is taxable.
+    const std::vector<Finding> found = settledFindings("benefits-worksheet");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].figures, "typed 1,000.00; the worksheet gives 3,000.00");
+    EXPECT_EQ(found[0].lineRef, "21b");
 }
 
 TEST_F(Review, FindingsOnLaterCopiesLeaveTheCopiesInMemoryAsTheyWere) {
