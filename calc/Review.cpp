@@ -2,6 +2,7 @@
 // entries, contradictions and figures that look like slips, each found copy by copy.
 #include "calc/Review.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -497,6 +498,27 @@ std::string findingPlace(const Finding& f) {
     if (!f.lineRef.empty()) t += ", line " + f.lineRef;
     if (!f.caption.empty()) t += (f.lineRef.empty() ? ", " : " ") + f.caption;
     return t;
+}
+
+std::string findingText(const Finding& f) {
+    return findingPlace(f) + ": " + f.sentence + (f.figures.empty() ? "" : " (" + f.figures + ")");
+}
+
+std::vector<std::string> wrapWords(const std::string& text, int width, int laterWidth) {
+    std::vector<std::string> lines;
+    std::string rest = trimmedText(text.c_str());
+    while (!rest.empty()) {
+        const size_t room = static_cast<size_t>(std::max(1, lines.empty() ? width : laterWidth));
+        if (rest.size() <= room) {
+            lines.push_back(rest);
+            break;
+        }
+        size_t at = rest.rfind(' ', room);
+        if (at == std::string::npos || at == 0) at = room;
+        lines.push_back(rest.substr(0, at));
+        rest = trimmedText(rest.c_str() + at);
+    }
+    return lines;
 }
 
 const char* taxEffect(const Finding& f) { return f.mayChangeTax ? "may change the tax" : "does not change the tax"; }

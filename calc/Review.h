@@ -54,6 +54,11 @@ std::vector<Finding> findingsOfKind(const char* name);
 
 // "Form 1040 1, line 7a Wages, salaries, tips: yours" as the list and print name the place.
 std::string findingPlace(const Finding& f);
+// The place, the sentence and the figures: "Form 1040 1, line 7a ...: The line is ... (typed ...)".
+std::string findingText(const Finding& f);
+// The text broken between words into lines of `width` characters, the later lines of
+// `laterWidth`; a word longer than a line is cut.
+std::vector<std::string> wrapWords(const std::string& text, int width, int laterWidth);
 // "may change the tax" or "does not change the tax".
 const char* taxEffect(const Finding& f);
 // How many of the findings may change the tax.

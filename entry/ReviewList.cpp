@@ -18,6 +18,7 @@
 #include "screens/KeyBar.h"
 #include "screens/MenuPages.h"
 #include "screens/Settings.h"
+#include "screens/TextRoutines.h"
 #include "screens/Video.h"
 
 namespace {
@@ -87,20 +88,12 @@ void choose(ReviewState& s, int r, int step) {
     if (s.chosen >= s.first + RowsShown) s.first = s.chosen - RowsShown + 1;
 }
 
-std::string cut(const std::string& text, int width) {
-    std::string t = text.substr(0, static_cast<size_t>(width));
-    t.resize(static_cast<size_t>(width), ' ');
-    return t;
-}
-
+// The text cut or blank-filled to the list's width at column 2.
 void writeLine(int row, const std::string& text, uint8_t colour) {
+    char line[Width + 1];
+    padText(line, text.c_str(), Width);
     setAttribute(colour);
-    writeText(row, 2, cut(text, Width).c_str());
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+    writeText(row, 2, line);
 }
 
 std::string rowText(const ReviewState& s, const Row& r) {
@@ -111,32 +104,20 @@ std::string rowText(const ReviewState& s, const Row& r) {
     }
     const Finding& f = s.findings[static_cast<size_t>(r.finding)];
     char text[200];
-    std::snprintf(text, sizeof text, RowFormat, trimmed(f.form).c_str(), f.copy,
+    std::snprintf(text, sizeof text, RowFormat, f.form.c_str(), f.copy,
                   f.lineRef.c_str(), f.mayChangeTax ? '$' : ' ', f.sentence.c_str());
     return text;
 }
 
 // The chosen finding in full, broken between words over the detail rows.
 void drawDetail(const ReviewState& s) {
-    std::string text;
+    std::vector<std::string> lines;
     if (s.chosen >= 0) {
         const Finding& f = s.findings[static_cast<size_t>(s.rows[static_cast<size_t>(s.chosen)].finding)];
-        text = findingPlace(f) + ". " + f.sentence + (f.figures.empty() ? "" : " (" + f.figures + ")") + " It " +
-               taxEffect(f) + ".";
+        lines = wrapWords(findingText(f) + " It " + taxEffect(f) + ".", Width, Width);
     }
-    for (int i = 0; i < DetailRows; ++i) {
-        std::string line;
-        if (static_cast<int>(text.size()) <= Width) {
-            line = text;
-            text.clear();
-        } else {
-            size_t at = text.rfind(' ', static_cast<size_t>(Width));
-            if (at == std::string::npos || at == 0) at = static_cast<size_t>(Width);
-            line = text.substr(0, at);
-            text = trimmed(text.substr(at));
-        }
-        writeLine(DetailRow + i, line, brightColour());
-    }
+    for (int i = 0; i < DetailRows; ++i)
+        writeLine(DetailRow + i, i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)] : "", brightColour());
 }
 
 void draw(const ReviewState& s) {

@@ -44,27 +44,11 @@ void send(ReviewPrint& p, const std::string& text) {
 
 // The text broken between words into lines of the page, the later ones indented; a
 // paragraph that would not end on this page starts on the next.
-void paragraph(ReviewPrint& p, std::string text, int indent) {
-    std::vector<std::string> lines;
-    int first = indent;
-    while (!text.empty()) {
-        const int room = PrintColumns - first;
-        std::string piece;
-        if (static_cast<int>(text.size()) <= room) {
-            piece = text;
-            text.clear();
-        } else {
-            size_t at = text.rfind(' ', static_cast<size_t>(room));
-            if (at == std::string::npos || at == 0) at = static_cast<size_t>(room);
-            piece = text.substr(0, at);
-            text = text.substr(at);
-            while (!text.empty() && text[0] == ' ') text.erase(0, 1);
-        }
-        lines.push_back(std::string(static_cast<size_t>(first), ' ') + piece);
-        first = indent + Indent;
-    }
+void paragraph(ReviewPrint& p, const std::string& text, int indent) {
+    const std::vector<std::string> lines = wrapWords(text, PrintColumns - indent, PrintColumns - indent - Indent);
     if (p.lines + static_cast<int>(lines.size()) > LinesPerPage) p.lines = LinesPerPage;
-    for (const std::string& line : lines) send(p, line);
+    for (size_t i = 0; i < lines.size(); ++i)
+        send(p, std::string(static_cast<size_t>(indent + (i > 0 ? Indent : 0)), ' ') + lines[i]);
 }
 
 void heading(ReviewPrint& p, bool continued) {
@@ -109,10 +93,7 @@ int printReviewPage() {
                 send(p, title);
                 headed = true;
             }
-            paragraph(p,
-                      findingPlace(f) + ": " + f.sentence + (f.figures.empty() ? "" : " (" + f.figures + ")") +
-                          " It " + taxEffect(f) + ".",
-                      2);
+            paragraph(p, findingText(f) + " It " + taxEffect(f) + ".", 2);
         }
     }
     if (!p.stopped()) printLine("@", 0, 0);

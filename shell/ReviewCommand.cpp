@@ -46,8 +46,7 @@ void writeText(const std::string& file, const std::vector<Finding>& findings) {
             if (f.group != group) continue;
             if (!headed) out(std::string("  ") + findingGroupTitle(group));
             headed = true;
-            out("    " + findingPlace(f) + ": " + f.sentence + (f.figures.empty() ? "" : " (" + f.figures + ")") +
-                " [" + taxEffect(f) + "]");
+            out("    " + findingText(f) + " [" + taxEffect(f) + "]");
         }
     }
 }
