@@ -82,4 +82,26 @@ TEST_F(EditorReviewTest, EnterOnAFindingOfAnotherCopyOpensItAtItsLineAndTheListF
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
 }
 
+// From the W-2's editor a finding of the Form 1040 opens the Form 1040 at its line; leaving that
+// editor returns to the list without the quit question, which only the outermost editor asks.
+TEST_F(EditorReviewTest, TheFormOpenedFromANestedListReturnsToItWithoutTheQuitQuestion) {
+    goTo(Kind1040, 2, F::WagesYou.field);
+    fkey(6);
+    keys("1ACME TOOLS\t20000\t");
+    fkey(3);
+    down();  // the social security number
+    key(BiosEnter);
+    keys("123-45-6789");
+    fkey(10);
+    key(BiosEsc);
+    fkey(10);
+    runNewReturn();
+    EXPECT_TRUE(has(before(3), "FORM 1040")) << before(3);
+    EXPECT_TRUE(has(before(2), "REVIEW OF THE RETURN")) << before(2);
+    EXPECT_FALSE(has(before(2), "OK to quit")) << before(2);
+    EXPECT_TRUE(has(before(1), "W-2 INCOME")) << before(1);
+    EXPECT_EQ(std::string(value(Kind1040, F::SocialSecurityNumber.field).text, 11), "123-45-6789");
+    EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
+}
+
 }  // namespace
