@@ -131,10 +131,12 @@ std::string heldText(const FieldDef& f) {
 }
 
 // A field that says nothing: blank, not overridden and not supported. One-character codes
-// (whose copy it is, a method number) are left out: the program fills some of them itself.
+// (whose copy it is, a method number) are left out, and so are the protected lines, which the
+// program fills (a calculation, the heading of a list); a yes/no box counts however it is
+// protected, since the filing status opens and closes the boxes of Schedule R.
 bool saysNothing(const FieldDef& f) {
     if (f.overridden == 'Y' || f.supportLink != 0) return false;
-    if (!f.data || f.protectFlag == 'Y' || f.type == 'B') return true;
+    if (!f.data || f.type == 'B' || (f.protectFlag == 'Y' && f.type != 'Y')) return true;
     switch (f.type) {
         case 'A': return trimmedText(f.data->text).empty();
         case 'Y': return f.data->text[0] != 'Y' && f.data->text[0] != 'N';

@@ -264,6 +264,17 @@ TEST_F(Review, TypedBenefitsAreSetAgainstTheWorksheetsFigure) {
     EXPECT_EQ(found[0].lineRef, "21b");
 }
 
+// The filing status closes boxes of Schedule R in the editor; a box answered there still counts.
+TEST_F(Review, AnAnswerInAClosedBoxKeepsTheCopyFromCountingAsEmpty) {
+    elderly();
+    open(KindR, 1);
+    box(sch_r::Single65, 'Y');
+    FormFields[KindR][sch_r::Single65.field].protectFlag = 'Y';
+    EXPECT_TRUE(settledFindings("empty-copy").empty());
+    box(sch_r::Single65, '_');
+    EXPECT_EQ(settledFindings("empty-copy").size(), 1u);
+}
+
 TEST_F(Review, FindingsOnLaterCopiesLeaveTheCopiesInMemoryAsTheyWere) {
     w2(20000);
     const int second = w2(30000);
