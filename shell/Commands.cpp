@@ -428,3 +428,5 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     if (written == 0) return report(file, MessageTable[lastFileMessage()]);
     return ExitOk;
 }
+
+bool loadCommandFile(const std::string& path) { return loadFile(path); }

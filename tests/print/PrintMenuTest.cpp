@@ -55,7 +55,9 @@ TEST_F(PrintMenuTest, AMarkedReturnIsLoadedAndPrinted) {
     saveReturn("SMITH.R85", "JOHN", 2);
     markAndPrint("1");
     printMenu();
-    EXPECT_EQ(printed(), Line("FORM 1040 JOHN").str() + Line("SCHEDULE C( 1)").str() + Line("SCHEDULE C( 2)").str());
+    const std::string forms = Line("FORM 1040 JOHN").str() + Line("SCHEDULE C( 1)").str() + Line("SCHEDULE C( 2)").str();
+    EXPECT_EQ(printed().substr(0, forms.size()), forms);
+    EXPECT_EQ(printed().substr(forms.size(), 20), "REVIEW OF THE RETURN") << "the entire return ends with its review";
     EXPECT_FALSE(printerOpen());
     EXPECT_EQ(headlessKeysLeft(), 0u);
     EXPECT_NE(headlessRow(23).find("Printing tax return..."), std::string::npos);
@@ -161,7 +163,7 @@ TEST_F(PrintMenuTest, AMissingLayoutIsReportedWhenTheRunEndsAndTheOtherFormsStil
     markAndPrint("1");
     EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
     EXPECT_NE(headlessRow(23).find("Print layout C.P85 not found"), std::string::npos) << headlessRow(23);
-    EXPECT_EQ(printed(), Line("FORM 1040 JOHN").str());
+    EXPECT_EQ(printed().substr(0, 82 + 20), Line("FORM 1040 JOHN").str() + "REVIEW OF THE RETURN");
     EXPECT_FALSE(printerOpen());
 
     // A run with every layout there says nothing of the earlier one.
