@@ -79,6 +79,42 @@ FileHandle openDisk(const std::string& host, const OpenHow& how) {
     return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
 }
 
+// Opens `host` empty for writing, as a file that no other name reaches. A file there under
+// this name alone is emptied; one that has other names too (a hard link to a file elsewhere)
+// is never written: this name is removed and a new file made under it. `locked`: the lock is
+// taken before anything is changed and held throughout, so a file another program holds is
+// left whole and its name where it is.
+FileHandle openOwnFile(const std::string& host, OpenHow how, bool locked) {
+    FileSystem& fs = fileSystem();
+    how.write = how.create = true;
+    how.truncate = how.exclusive = false;
+    how.followLink = false;
+    const int fd = fs.open(host, how);
+    if (fd < 0) return NoFile;
+    if (locked && !fs.lock(fd)) {
+        fs.close(fd);
+        return NoFile;
+    }
+    if (fs.linkCount(fd) == 1) {
+        if (!fs.truncate(fd)) {
+            fs.close(fd);
+            return NoFile;
+        }
+        return take(Kind::Disk, fd, nullptr, "");
+    }
+    // The shared file stays open (and locked) until the new one is made, so no other program
+    // can take the name over in between.
+    how.exclusive = true;
+    const int made = fs.remove(host) ? fs.open(host, how) : -1;
+    fs.close(fd);
+    if (made < 0) return NoFile;
+    if (locked && !fs.lock(made)) {
+        fs.close(made);
+        return NoFile;
+    }
+    return take(Kind::Disk, made, nullptr, "");
+}
+
 // The printer target of Q85_PRINTER: unset, a file PRN.TXT in the start folder; "|command",
 // a pipe into the command; otherwise a host file (relative to the start folder), each print
 // run writing it afresh; a name ending in ".pdf" is collected for the PDF renderer. The
@@ -102,8 +138,9 @@ FileHandle openPrinter() {
         return take(Kind::Pdf, -1, nullptr, target);
     }
     OpenHow how;
+    if (!named) return openOwnFile(target, how, false);
     how.write = how.create = how.truncate = true;
-    how.followLink = how.anyKind = named;
+    how.followLink = how.anyKind = true;
     return openDisk(target, how);
 }
 
@@ -131,9 +168,8 @@ FileHandle dosCreate(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
     OpenHow how;
-    how.read = how.write = how.create = how.truncate = true;
-    how.followLink = false;
-    return openDisk(dosHostPath(path), how);
+    how.read = true;
+    return openOwnFile(dosHostPath(path), how, false);
 }
 
 FileHandle dosCreateNew(const char* path) {
@@ -152,15 +188,8 @@ FileHandle dosCreateLocked(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return NoFile;
     OpenHow how;
-    how.read = how.write = how.create = true;
-    how.followLink = false;
-    const int fd = fileSystem().open(dosHostPath(path), how);
-    if (fd < 0) return NoFile;
-    if (!fileSystem().lock(fd) || !fileSystem().truncate(fd)) {
-        fileSystem().close(fd);
-        return NoFile;
-    }
-    return take(Kind::Disk, fd, nullptr, "");
+    how.read = true;
+    return openOwnFile(dosHostPath(path), how, true);
 }
 
 FileHandle dosOpen(const char* path, OpenMode mode) {
@@ -170,7 +199,14 @@ FileHandle dosOpen(const char* path, OpenMode mode) {
     how.read = mode != OpenMode::Write;
     how.write = mode != OpenMode::Read;
     how.followLink = mode == OpenMode::Read;  // a saved return or layout behind a link reads as usual
-    return openDisk(dosHostPath(path), how);
+    const FileHandle h = openDisk(dosHostPath(path), how);
+    OpenFile* f = fileOf(h);
+    if (f && how.write && f->fs->linkCount(f->fd) != 1) {  // another name shows this file too
+        f->fs->close(f->fd);
+        *f = OpenFile{};
+        return NoFile;
+    }
+    return h;
 }
 
 int dosExists(const char* path) {
@@ -253,6 +289,12 @@ int dosRename(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
     if (isPrinterName(from) || isPrinterName(to)) return 0;
     return fileSystem().rename(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
+}
+
+int dosRenameNew(const char* from, const char* to) {
+    if (faulted(FileOp::Rename)) return 0;
+    if (isPrinterName(from) || isPrinterName(to)) return 0;
+    return fileSystem().renameNew(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
 }
 
 int dosLockExclusive(FileHandle h) {
