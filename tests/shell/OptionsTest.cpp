@@ -86,7 +86,7 @@ TEST_F(OptionsTest, OnlyAnOptionLineLeavesLocationsEmpty) {
         EXPECT_STREQ(loc->combined, "");
         EXPECT_EQ(loc->drive[0], 0);
     }
-    EXPECT_EQ(Settings.printOptions[0], 0);
+    EXPECT_STREQ(Settings.printOptions, "NYN");
     EXPECT_EQ(Settings.clockColour, 7);
     EXPECT_EQ(Settings.fieldColour, 7);
 }
@@ -127,7 +127,47 @@ TEST_F(OptionsTest, DamagedFilesAreReadLineByLine) {
         EXPECT_EQ(Settings.programDir.combined[sizeof Settings.programDir.combined - 1], 0);
         EXPECT_EQ(Settings.programDir.directory[sizeof Settings.programDir.directory - 1], 0);
     }
-    EXPECT_EQ(std::string(Settings.printOptions, 3), std::string("Y\0\0", 3));
+    EXPECT_STREQ(Settings.printOptions, "YYN");
+}
+
+// Only Y and N are taken for the print options and option E; anything else, a short line
+// included, is that setting's default, never a character the options page cannot show.
+TEST_F(OptionsTest, PrintOptionsAndOptionETakeOnlyYAndN) {
+    const struct {
+        const char* line;
+        const char* printOptions;
+        char settingE;
+    } cases[] = {
+        {"D\nE\n", "NYN", 'N'},
+        {"DQZ!\nEQ\n", "NYN", 'N'},
+        {"DYNY\nEY\n", "YNY", 'Y'},
+        {"DyNn\nEy\n", "NNN", 'N'},
+        {"D\x01N\nE\xff\n", "NNN", 'N'},
+    };
+    for (const auto& c : cases) {
+        readFile(c.line);
+        EXPECT_STREQ(Settings.printOptions, c.printOptions) << c.line;
+        EXPECT_EQ(Settings.settingE[0], c.settingE) << c.line;
+    }
+}
+
+// What the user did not change is written back as the file held it; what was changed, as it
+// is now.
+TEST_F(OptionsTest, OnlyWhatChangedSinceTheStartIsWrittenOverItsLine) {
+    readFile("AC:\\NOPE\nBD:\\RET\nDQZ!\nEY\nF\x03\nJ\x02\n");
+    defaultLocations();  // as start-up's fallback does for this run
+    noteSettingsInEffect();
+    Settings.labelColour = 5;
+    Settings.printOptions[0] = 'Y';
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT"), "AC:\\NOPE\nBD:\\RET\nCC:\nDYYN\nEY\nF\x03\nG\x07\nH\x07\nI\x07\nJ\x05\nK\x07\n");
+    // A location the user typed on the settings page is written as typed.
+    readFile(read("DEV85.OPT"));
+    noteSettingsInEffect();
+    std::strcpy(Settings.returnDir.directory, "\\OTHER");
+    std::strcpy(Settings.returnDir.combined, "D:\\OTHER");
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").substr(0, 22), "AC:\\NOPE\nBD:\\OTHER\nCC:");
 }
 
 TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
