@@ -137,9 +137,16 @@ std::string dosHostPath(const char* path);
 // target named by Q85_PRINTER: unset, the file PRN.TXT in the start folder; "|command", a pipe
 // into the command (a write after it ended fails); otherwise a host file. Each print run
 // writes the target afresh. ----
-// A target named by a file that ends in ".pdf" is collected and handed to this renderer at close.
-using PdfRenderer = int (*)(const std::string& bytes, const std::string& hostPath);
+// A target named by a file that ends in ".pdf" is collected and handed to this renderer at
+// close, which makes the PDF's bytes (1) or fails (0); they are then written to the file.
+using PdfRenderer = int (*)(const std::string& printed, std::string* pdf);
 void setPdfRenderer(PdfRenderer renderer);
+// No target makes the program wait unwatched: a write to a command or pipe that is not read,
+// or the close that waits for the command to end, drops the keys typed meanwhile and ends at
+// an Esc (left waiting), stopping the command; dosPrinterStopped then tells so until the next
+// printer is opened. dosStopPrinter ends the command of a run the user stopped before its close.
+void dosStopPrinter(FileHandle h);
+bool dosPrinterStopped();
 
 // ---- Backends ----
 enum class BackendKind { Headless, Terminal };
