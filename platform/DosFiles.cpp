@@ -73,9 +73,6 @@ FileHandle take(Kind kind, int fd, const PrinterCommand& command, const std::str
     return NoFile;
 }
 
-FileHandle take(Kind kind, int fd, std::nullptr_t, const std::string& hostPath, FileSystem* fs = &fileSystem()) {
-    return take(kind, fd, PrinterCommand{}, hostPath, fs);
-}
 
 bool endsWithPdf(const std::string& path) {
     return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".pdf") == 0;
@@ -83,7 +80,7 @@ bool endsWithPdf(const std::string& path) {
 
 FileHandle openDisk(const std::string& host, const OpenHow& how) {
     const int fd = fileSystem().open(host, how);
-    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
+    return fd < 0 ? NoFile : take(Kind::Disk, fd, PrinterCommand{}, "");
 }
 
 // Opens `host` empty for writing, as a file that no other name reaches. A file there under
@@ -107,7 +104,7 @@ FileHandle openOwnFile(const std::string& host, OpenHow how, bool locked) {
             fs.close(fd);
             return NoFile;
         }
-        return take(Kind::Disk, fd, nullptr, "");
+        return take(Kind::Disk, fd, PrinterCommand{}, "");
     }
     // The shared file stays open (and locked) until the new one is made, so no other program
     // can take the name over in between.
@@ -119,7 +116,7 @@ FileHandle openOwnFile(const std::string& host, OpenHow how, bool locked) {
         fs.close(made);
         return NoFile;
     }
-    return take(Kind::Disk, made, nullptr, "");
+    return take(Kind::Disk, made, PrinterCommand{}, "");
 }
 
 // The printer target of Q85_PRINTER: unset, a file PRN.TXT in the start folder; "|command",
@@ -152,7 +149,7 @@ FileHandle openPrinter() {
             const std::string folder = slash == 0 ? std::string(1, '/') : target.substr(0, slash);
             if (!fileSystem().folderWritable(folder)) return NoFile;
         }
-        return take(Kind::Pdf, fd, nullptr, target);
+        return take(Kind::Pdf, fd, PrinterCommand{}, target);
     }
     OpenHow how;
     if (!named) return openOwnFile(target, how, false);
@@ -200,7 +197,7 @@ void fileFaultReset() {
 void setPdfRenderer(PdfRenderer renderer) { Renderer = renderer; }
 
 // A descriptor of this machine's file system, whichever file system the DOS names go to.
-FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "", &diskFileSystem()); }
+FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, PrinterCommand{}, "", &diskFileSystem()); }
 
 void dosStopPrinter(FileHandle h) {
     OpenFile* f = fileOf(h);
