@@ -3,6 +3,7 @@
 #include "shell/Options.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -179,6 +180,22 @@ TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
     EXPECT_NE(read("DEV85.OPT").find("J\x03\n"), std::string::npos);
     shutdown();  // no work file now: not an error
     EXPECT_TRUE(exists("DEV85.OPT"));
+}
+
+// The settings file and its temporary hard-linked to files elsewhere: the settings are written
+// to a file of their own and those files stay as they were.
+TEST_F(OptionsTest, HardLinkedSettingsNamesNeverWriteTheFilesTheyShare) {
+    write("outside.opt", "EY\n");
+    write("outside.tmp", "kept");
+    ASSERT_EQ(link((folder / "outside.opt").c_str(), (folder / "DEV85.OPT").c_str()), 0);
+    ASSERT_EQ(link((folder / "outside.tmp").c_str(), (folder / "DEV85.$$$").c_str()), 0);
+    loadOptions();
+    Settings.labelColour = 6;
+    shutdown();
+    EXPECT_EQ(read("outside.opt"), "EY\n");
+    EXPECT_EQ(read("outside.tmp"), "kept");
+    EXPECT_NE(read("DEV85.OPT").find("J\x06\n"), std::string::npos);
+    EXPECT_FALSE(exists("DEV85.$$$"));
 }
 
 TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {

@@ -53,38 +53,6 @@ type_text "q"
 send_keys Enter
 [ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
 
-# The same return printed to a PDF: the printer target names a file ending in .pdf.
-saved="$(mktemp "${TMPDIR:-/tmp}/q85-saved-XXXXXX")"
-trap 'rm -f "$saved"; stop_program' EXIT
-cp "$Q85_DIR/SMITH.R85" "$saved"
-stop_program
-start_program "$1" "$2" Q85_PRINTER=RETURN.PDF
-cp "$saved" "$Q85_DIR/SMITH.R85"
-wait_for "MAIN MENU" 30
-type_text "3"
-send_keys Enter
-wait_for "PRINT TEST"
-type_text "Y"
-send_keys F2
-wait_for "PRINT OPTIONS"
-type_text "2"
-send_keys F2
-wait_for "PREPARE THE PRINTER"
-send_keys Space
-wait_for "MAIN MENU"
-pdf="$Q85_DIR/RETURN.PDF"
-[ -s "$pdf" ] || fail "no PDF was written"
-[ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "RETURN.PDF is not a PDF"
-if command -v pdftotext >/dev/null; then
-    pdftotext -layout "$pdf" - | grep -q "U.S. Individual Income Tax Return" ||
-        fail "the PDF does not hold the Form 1040"
-else
-    echo "pdftotext is not installed: the PDF's text is not checked"
-fi
-type_text "q"
-send_keys Enter
-[ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
-
 # print_until_ready: choice 3 on the saved return, the Form 1040, the printer readied.
 print_until_ready() {
     type_text "3"
@@ -98,6 +66,29 @@ print_until_ready() {
     wait_for "PREPARE THE PRINTER"
     send_keys Space
 }
+
+# The same return printed to a PDF: the printer target names a file ending in .pdf.
+saved="$(mktemp "${TMPDIR:-/tmp}/q85-saved-XXXXXX")"
+trap 'rm -f "$saved"; stop_program' EXIT
+cp "$Q85_DIR/SMITH.R85" "$saved"
+stop_program
+start_program "$1" "$2" Q85_PRINTER=RETURN.PDF
+cp "$saved" "$Q85_DIR/SMITH.R85"
+wait_for "MAIN MENU" 30
+print_until_ready
+wait_for "MAIN MENU"
+pdf="$Q85_DIR/RETURN.PDF"
+[ -s "$pdf" ] || fail "no PDF was written"
+[ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "RETURN.PDF is not a PDF"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$pdf" - | grep -q "U.S. Individual Income Tax Return" ||
+        fail "the PDF does not hold the Form 1040"
+else
+    echo "pdftotext is not installed: the PDF's text is not checked"
+fi
+type_text "q"
+send_keys Enter
+[ "$(wait_exit 30)" = 0 ] || fail "the program did not end normally"
 
 # A printer command that reads nothing: Esc ends the run and the command at once, and the
 # second Esc, typed while printing, is not replayed into the main menu (it would quit).
