@@ -99,7 +99,7 @@ FileHandle openOwnFile(const std::string& host, OpenHow how, bool locked) {
         fs.close(fd);
         return NoFile;
     }
-    if (fs.linkCount(fd) == 1) {
+    if (fs.linkCount(fd) <= 1) {  // 0 or unknown on some file systems that have no links
         if (!fs.truncate(fd)) {
             fs.close(fd);
             return NoFile;
@@ -245,7 +245,7 @@ FileHandle dosOpen(const char* path, OpenMode mode) {
     how.followLink = mode == OpenMode::Read;  // a saved return or layout behind a link reads as usual
     const FileHandle h = openDisk(dosHostPath(path), how);
     OpenFile* f = fileOf(h);
-    if (f && how.write && f->fs->linkCount(f->fd) != 1) {  // another name shows this file too
+    if (f && how.write && f->fs->linkCount(f->fd) > 1) {  // another name shows this file too
         f->fs->close(f->fd);
         *f = OpenFile{};
         return NoFile;
