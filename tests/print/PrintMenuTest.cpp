@@ -1,5 +1,7 @@
 // Main menu choice 3 driven by keys on the headless screen: marking saved returns, the print
 // options page, readying the printer, the run over every marked return and its failures.
+#include <unistd.h>
+
 #include "PrintFixture.h"
 #include "input/HeaderTexts.h"
 #include "input/LineEditor.h"
@@ -144,6 +146,26 @@ TEST_F(PrintMenuTest, APrinterCommandThatEndsEarlyEndsTheRunWithMessage14) {
     EXPECT_THROW(printMenu(), KeyScriptEnded);
     EXPECT_NE(headlessRow(23).find("Printer not ready"), std::string::npos);
     EXPECT_FALSE(printerOpen());
+}
+
+// Esc while printing to a command that reads nothing stops the run at once and ends the
+// command; the keys typed after it act on nothing, also not on the main menu afterwards.
+TEST_F(PrintMenuTest, EscStopsARunOnACommandThatReadsNothingAndTheKeysTypedMeanwhileAreDropped) {
+    alarm(20);  // a run that waits for the command fails here instead of holding the tests
+    saveReturn("SMITH.R85", "JOHN");
+    std::string layout;
+    for (int i = 0; i < 3000; ++i) layout += "FORM 1040 !NAME\n";
+    writeLayout("1040", layout);
+    const std::string marker = (folder / "ran.txt").string();
+    setenv("Q85_PRINTER", ("|sleep 30; echo ran > '" + marker + "'").c_str(), 1);
+    markAndPrint("1");
+    headlessPushTypedAhead("\x1b\x1b" "2\r");
+    printMenu();
+    alarm(0);
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_EQ(headlessRow(23).find("Printer not ready"), std::string::npos) << headlessRow(23);
+    EXPECT_FALSE(printerOpen());
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
