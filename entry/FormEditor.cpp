@@ -372,7 +372,7 @@ void editForm(int instance) {
         if (e.redraw) redrawPage(e);
         if (workFileFailures() != ToldFailures) {
             ToldFailures = workFileFailures();
-            showMessage(MsgTempFile);
+            showStatus(lastWorkFileFailure());
         }
 
         const char statusBefore = filingStatus();

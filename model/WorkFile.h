@@ -2,6 +2,8 @@
 // not resident: one fixed-size record per copy, rewritten in place on every store.
 #pragma once
 
+#include "platform/Status.h"
+
 // Creates the work file empty (truncating an old one); 1 ok, 0 when it cannot be created.
 int createWorkFile();
 void closeWorkFile();
@@ -14,10 +16,31 @@ void setWorkFileName(const char* dosName);
 // (for commands, which must never touch a work file another program may be using).
 void usePrivateWorkFile();
 
-int storeCopy(int instance);  // 1 ok, 0 failed (message 19)
-int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)
-// Failed stores and fetches since the program started: a caller that must know whether a
-// whole pass of switches went right compares the count before and after.
+// Each shows the message of a failure at once (19, or 1 for a disk without room) and says
+// what failed and why.
+Status storeCopy(int instance);
+Status fetchCopy(int instance);
+// Failed stores and fetches since the program started, and the last of them (also a failed
+// creation): what the editor tells once its redraw has wiped the message line.
 long workFileFailures();
+const Status& lastWorkFileFailure();
+
+// Learns the first failure of the work file while it lives (watches nest): a load, a save or
+// a recalculation that switches copies many times learns from it whether every switch went
+// right, and why not.
+class WorkFileWatch {
+public:
+    WorkFileWatch();
+    ~WorkFileWatch();
+    WorkFileWatch(const WorkFileWatch&) = delete;
+    WorkFileWatch& operator=(const WorkFileWatch&) = delete;
+    const Status& status() const { return first_; }
+    // The work file's own: tells every open watch of a failure.
+    static void noteFailure(const Status& failure);
+
+private:
+    Status first_;
+    WorkFileWatch* outer_;
+};
 // Closed, named "TEMP!.S85", no failures counted: the state of a fresh start.
 void resetWorkFile();

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +36,13 @@ long Calls[FileOpCount] = {};
 long FailAt[FileOpCount] = {};  // the call number that fails, 0 when disarmed
 long DiskRoom = -1;             // bytes that still fit, -1 unlimited
 
-// Counts the call and tells whether the plan makes it fail.
+// Counts the call and tells whether the plan makes it fail (as an input/output error).
 bool faulted(FileOp op) {
     int i = static_cast<int>(op);
     ++Calls[i];
     if (FailAt[i] != 0 && Calls[i] == FailAt[i]) {
         FailAt[i] = 0;
+        errno = EIO;
         return true;
     }
     return false;
@@ -48,7 +50,10 @@ bool faulted(FileOp op) {
 
 OpenFile* fileOf(FileHandle h) {
     int i = h - FirstHandle;
-    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) return nullptr;
+    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) {
+        errno = EBADF;
+        return nullptr;
+    }
     return &Files[i];
 }
 
@@ -196,7 +201,10 @@ long dosWrite(FileHandle h, const void* buf, size_t n) {
         return static_cast<long>(n);
     }
     if (f->kind == Kind::Pipe) return diskFileSystem().write(f->fd, buf, n);
-    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) n = static_cast<size_t>(DiskRoom);
+    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) {
+        n = static_cast<size_t>(DiskRoom);
+        errno = ENOSPC;
+    }
     const long done = n == 0 ? 0 : f->fs->write(f->fd, buf, n);
     if (done > 0 && DiskRoom >= 0) DiskRoom -= done;
     return done;

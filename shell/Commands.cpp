@@ -65,14 +65,10 @@ void out(const std::string& line) {
 bool loadFile(const std::string& path) {
     closeWorkFile();
     blankReturn();
-    if (!createWorkFile()) return fails(path, MessageTable[MsgWorkFile]);
+    if (!createWorkFile()) return fails(path, describe(lastWorkFileFailure()));
     const FileHandle h = hostOpenRead(path.c_str());
-    if (h == NoFile)
-        return fails(path, std::string(MessageTable[MsgDriveNotReady]) + " (" + hostFailure() + ")");
-    if (!loadReturnFrom(h)) {
-        const int message = lastFileMessage();
-        return fails(path, MessageTable[message >= 0 ? message : MsgLoadError]);
-    }
+    if (h == NoFile) return fails(path, hostFailure());
+    if (!loadReturnFrom(h)) return fails(path, describe(lastFileStatus()));
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);
@@ -400,7 +396,7 @@ int printCommand(const PrintOptions& options) {
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
     if (failed || !closed) return report(printer, MessageTable[MsgPrinterNotReady]);
-    if (layoutReadFailed()) return report(printer, MessageTable[MsgDriveNotReady]);
+    if (!layoutFailure().ok()) return report("", describe(layoutFailure()));
     return status;
 }
 
@@ -418,11 +414,11 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     std::string text;
     if (!readHostFile(input, &text)) return ExitFailed;
     closeWorkFile();
-    if (!createWorkFile()) return report(file, MessageTable[MsgWorkFile]);
+    if (!createWorkFile()) return report(file, describe(lastWorkFileFailure()));
     std::string error;
     if (!returnFromJson(text, &error)) return report(input, error);
     const int written = writeReturnToHost(file.c_str(), force);
     if (written < 0) return report(file, "the file exists (--force writes over it)");
-    if (written == 0) return report(file, MessageTable[lastFileMessage()]);
+    if (written == 0) return report(file, describe(lastFileStatus()));
     return ExitOk;
 }

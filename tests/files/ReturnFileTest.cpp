@@ -36,7 +36,7 @@ protected:
         blankReturn();
         const FileHandle h = dosOpen((std::string("C:") + name).c_str(), OpenMode::Read);
         EXPECT_NE(h, NoFile);
-        const int ok = readReturnRecords(h);
+        const int ok = readReturnRecords(h).ok() ? 1 : 0;
         dosClose(h);
         return ok;
     }
@@ -371,7 +371,8 @@ TEST_F(DamagedFileTest, MutatedFilesAreRefusedOrLoadSoundly) {
 namespace {
 
 // Every read of a load, and every store into the work file it makes, failing in turn: the
-// load is refused with message 28 and the file on disk is untouched.
+// load is refused, with message 28 for the return's read and the work file's message for a
+// store, and the file on disk is untouched.
 TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     smallReturn();
     for (int i = 0; i < 2; ++i) addInstance(KindC, 0, 40);
@@ -401,7 +402,8 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
         fileFaultReset();
         fileFaultFailNth(f.op, f.count);
         EXPECT_EQ(loadReturn(), 0);
-        EXPECT_TRUE(messageIs("Error loading tax return")) << headlessRow(23);
+        EXPECT_TRUE(messageIs(f.op == FileOp::Read ? "Error loading tax return" : "Error with temp storage file"))
+            << headlessRow(23);
         fileFaultReset();
         EXPECT_EQ(fileBytes("LOAD.R85"), saved);
     }
