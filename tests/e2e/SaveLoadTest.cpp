@@ -2,6 +2,8 @@
 // loaded with choice 2: the editor opens on it with the same totals line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../shell/ShellFixture.h"
 #include "model/InstanceTable.h"
 #include "shell/Startup.h"
@@ -41,6 +43,21 @@ TEST_F(SaveLoadTest, ALoadedReturnShowsTheTotalsItWasSavedWith) {
     EXPECT_STREQ(ReturnDescription, "TWENTY THOUSAND          ");
     EXPECT_EQ(row(23).substr(0, 52), totals);
     EXPECT_EQ(InstanceTable.lastInstance, 0);
+}
+
+// A sound return whose form's screen file cannot be read is not called damaged: the message
+// names the screen file.
+TEST_F(SaveLoadTest, AScreenFileThatCannotBeReadIsNamedNotTheReturn) {
+    std::filesystem::copy(std::filesystem::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns" / "ONE.R85", folder / "ONE.R85");
+    std::filesystem::remove(folder / "1040.S85");
+    std::filesystem::create_directory(folder / "1040.S85");
+    ASSERT_EQ(startUp(), ExitOk);
+    bindingPhase();
+    keys("2\r");
+    keys("Y+");
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_NE(row(23).find("Screen file 1040.S85 cannot be read"), std::string::npos) << row(23);
+    EXPECT_TRUE(screenHas("ONE")) << "the listing is shown again";
 }
 
 }  // namespace

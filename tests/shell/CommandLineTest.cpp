@@ -161,6 +161,22 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
 }
 
+// A sound return whose screen file or layout cannot be read: the message names that file and
+// the host's reason, not the return.
+TEST_F(CommandLineTest, AScreenFileOrLayoutThatCannotBeReadIsNamed) {
+    fs::remove(folder / "1040.P85");
+    fs::create_directory(folder / "1040.P85");
+    Outcome r = run("print ONE.R85 --to out.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: layout 1040.P85: Is a directory\n");
+
+    fs::remove(folder / "1040.S85");
+    fs::create_directory(folder / "1040.S85");
+    r = run("check ONE.R85");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: ONE.R85: screen file 1040.S85: Is a directory\n");
+}
+
 TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
     const Outcome r = run("print RICH.R85 ONE.R85 --to both.txt");
     ASSERT_EQ(r.status, 0) << r.err;
