@@ -245,12 +245,13 @@ TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
     std::strcpy(Settings.returnDir.combined, "B:");
     Settings.fieldColour = 0x1e;
 
+    Status written;
     auto exitPhase = [&](auto arm) {
         writeFile("DEV85.OPT", old);
         EXPECT_EQ(createWorkFile(), 1);
         fileFaultReset();
         arm();
-        shutdown();
+        written = shutdown();
         disarmFaults();
     };
     const std::vector<long> calls = callsOf([&] { exitPhase([] {}); });
@@ -261,6 +262,7 @@ TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
         exitPhase(arm);
         const std::string now = fileBytes("DEV85.OPT");
         EXPECT_TRUE(now == old || now == fresh) << "the settings file was left half written: " << now.size();
+        EXPECT_EQ(written.ok(), now == fresh) << describe(written);
         std::vector<std::string> names = folderNames();
         std::erase(names, "TEMP!.S85");  // a failed delete may leave the work file; no message
         EXPECT_EQ(names, std::vector<std::string>{"DEV85.OPT"});
@@ -281,7 +283,7 @@ TEST_F(FaultWalkTest, AFailedSettingsReadDoesNotCostTheSavedSettings) {
     fileFaultFailNth(FileOp::Read, 1);
     const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
     ASSERT_NE(options, NoFile);
-    readOptions(options);
+    EXPECT_EQ(describe(readOptions(options)), "settings file DEV85.OPT cannot be read: Input/output error");
     fileFaultReset();
     shutdown();
     EXPECT_EQ(fileBytes("DEV85.OPT"), saved);
