@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 
 int PendingMessage = -1;
+std::string PendingText;  // a message made up at the time, shown as PendingMessage is
 // Work-file failures already told; a switch of copies that failed since is told after the
 // redraw that ran it, which would otherwise wipe its message. Failures from before the
 // outermost editor opened had their own messages.
@@ -153,7 +155,10 @@ void redrawPage(Editor& e) {
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!PendingText.empty()) {
+        showMessageText(PendingText.c_str());
     }
+    PendingText.clear();
 }
 
 // The itemized list shows its total beside the heading as amounts are typed.
@@ -350,7 +355,11 @@ void editForm(int instance) {
     e.instance = instance;
     e.kind = InstanceTable.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
-    if (!ensureFormScreens(e.kind)) return;
+    if (!ensureFormScreens(e.kind)) {
+        // The editor it was opened from names the screen file once it has redrawn.
+        PendingText = statusMessage(formScreensStatus(e.kind));
+        return;
+    }
     const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
