@@ -389,7 +389,9 @@ Status readReturnRecords(int handle) {
         const size_t got = in.read(record + 2, bodyLength);
         if (in.error) return readFailed();
         if (got != static_cast<size_t>(bodyLength))
-            return bad(recordNumber, "", "the file ends " + number(static_cast<long>(got) + 2) + " bytes into a record of " + number(length));
+            return bad(
+                recordNumber, "",
+                "the file ends " + number(static_cast<long>(got) + 2) + " bytes into a record of " + number(length));
         const char type = static_cast<char>(record[2]);
         if (type == 'H') {
             // Only the first header describes the return; the body starts at the type byte.
@@ -407,7 +409,8 @@ Status readReturnRecords(int handle) {
             if (length != FormRecordLength)
                 return bad(recordNumber, "", "a form record of length " + number(length) + ", not 45");
             if (copies >= MaxInstances)
-                return bad(recordNumber, "", "a form record past the " + number(MaxInstances) + " copies a return holds");
+                return bad(recordNumber, "",
+                           "a form record past the " + number(MaxInstances) + " copies a return holds");
             const int kind = get16(record + 3);
             if (kind < 0 || kind >= FormKinds)
                 return bad(recordNumber, "", "form kind " + number(kind) + ", not one of 0-" + number(FormKinds - 1));
@@ -417,7 +420,8 @@ Status readReturnRecords(int handle) {
                 return bad(recordNumber, copyPlace(kind, copy), "the first form is not the Form 1040");
             if (copies > 0 && kind == Kind1040) return bad(recordNumber, "", "a second Form 1040");
             if (copy < 1 || copy > MaxCopyNumber)
-                return bad(recordNumber, formName(kind), "copy number " + number(copy) + ", not one of 1-" + number(MaxCopyNumber));
+                return bad(recordNumber, formName(kind),
+                           "copy number " + number(copy) + ", not one of 1-" + number(MaxCopyNumber));
             const int n = copies++;
             FormInstance& r = InstanceTable.rec[n];
             r = FormInstance{};
@@ -466,14 +470,18 @@ Status readReturnRecords(int handle) {
             return bad(recordNumber, place, "the form's fields are 0-" + number(lastField));
         FieldDef& f = FormFields[kind][index];
         if (static_cast<char>(record[5]) != f.type)
-            return bad(recordNumber, place, std::string("type ") + static_cast<char>(record[5]) + " where the screen file has " + f.type);
+            return bad(recordNumber, place,
+                       std::string("type ") + static_cast<char>(record[5]) + " where the screen file has " + f.type);
         const size_t valueBytes = static_cast<size_t>(length - 9);
         const size_t full = storedValueSize(f);
         if (valueBytes > full)
-            return bad(recordNumber, place, number(static_cast<long>(valueBytes)) + " value bytes where the field holds " + number(static_cast<long>(full)));
+            return bad(recordNumber, place,
+                       number(static_cast<long>(valueBytes)) + " value bytes where the field holds " +
+                           number(static_cast<long>(full)));
         const int link = get16(record + 6);
         if (link < 0 || link >= MaxInstances)
-            return bad(recordNumber, place, "supporting copy " + number(link) + ", not one of 0-" + number(MaxInstances - 1));
+            return bad(recordNumber, place,
+                       "supporting copy " + number(link) + ", not one of 0-" + number(MaxInstances - 1));
         if (link > highestLink) {
             highestLink = link;
             highestLinkRecord = recordNumber;
@@ -489,7 +497,9 @@ Status readReturnRecords(int handle) {
     if (copies == 0) return bad(0, "", "no form record");
     InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
     if (highestLink > InstanceTable.lastInstance)
-        return bad(highestLinkRecord, highestLinkPlace, "supporting copy " + number(highestLink) + " past the last copy, " + number(InstanceTable.lastInstance));
+        return bad(
+            highestLinkRecord, highestLinkPlace,
+            "supporting copy " + number(highestLink) + " past the last copy, " + number(InstanceTable.lastInstance));
     if (const char* fault = instanceTableFault()) return bad(0, "", fault);
     return Status{};
 }

@@ -238,12 +238,13 @@ int ensureFormScreens(int kind) {
     if (form.screensLoaded == 0) {
         char name[ScreenNameCapacity];
         if (buildPath(name, sizeof name, programFilesLocation(), form.code, ".S85")) {
-            form.screensLoaded = static_cast<uint8_t>(
-                loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
+            form.screensLoaded =
+                static_cast<uint8_t>(loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
             FormStatus[kind] = form.screensLoaded ? Status{} : LastFailure;
         } else {
             errno = ENAMETOOLONG;
-            FormStatus[kind] = hostFailed(FileRole::ScreenFile, FileStep::Open, std::string(formFileCode(kind)) + ".S85");
+            FormStatus[kind] =
+                hostFailed(FileRole::ScreenFile, FileStep::Open, std::string(formFileCode(kind)) + ".S85");
         }
     }
     if (form.textPool) {

@@ -211,7 +211,8 @@ std::string field(int index, char type, int link, char over, const std::string& 
 TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
     const std::string good = header() + form1040();
     std::string hundredAndOne = header() + form1040();
-    for (int i = 1; i <= 100; ++i) hundredAndOne += record('F', formBody(i <= 50 ? KindLIST : KindWS1, (i - 1) % 50 + 1, 0, 1, 1));
+    for (int i = 1; i <= 100; ++i)
+        hundredAndOne += record('F', formBody(i <= 50 ? KindLIST : KindWS1, (i - 1) % 50 + 1, 0, 1, 1));
     struct Case {
         const char* what;
         std::string bytes;
@@ -223,28 +224,44 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
         {"record length 259", "\x03\x01H"s + std::string(256, ' '), "record 1: length 259, above 258"},
         {"shorter than its length", good + "\x2d\0F\0\0"s, "record 3: the file ends 5 bytes into a record of 45"},
         {"name record of 12", good + record('N', "SMITH    "), "record 3: a name record of length 12, not 11"},
-        {"form record of 44", header() + record('F', formBody(0, 1).substr(1)), "record 2: a form record of length 44, not 45"},
+        {"form record of 44", header() + record('F', formBody(0, 1).substr(1)),
+         "record 2: a form record of length 44, not 45"},
         {"kind 29", good + record('F', formBody(29, 1, 0, 1, 1)), "record 3: form kind 29, not one of 0-28"},
         {"kind -1", good + record('F', formBody(-1, 1, 0, 1, 1)), "record 3: form kind -1, not one of 0-28"},
         {"a 101st form record", hundredAndOne, "record 102: a form record past the 100 copies a return holds"},
-        {"copy 0", good + record('F', formBody(KindC, 0, 0, 1, 1)), "record 3 (Schedule C): copy number 0, not one of 1-50"},
-        {"field record first", header() + field(0, 'A', 0, 'N', "") + form1040(), "record 2: a field record before any form record"},
-        {"field record of 8", good + record('D', le(13) + "B" + le(0)), "record 3 (Form 1040 copy 1): a field record of length 8, below 9"},
-        {"field past the last", good + field(200, '$', 0, 'N', ""), "record 3 (Form 1040 copy 1, field 200): the form's fields are 0-41"},
-        {"field index past the kind's last", good + field(42, '$', 0, 'N', ""), "record 3 (Form 1040 copy 1, field 42): the form's fields are 0-41"},
-        {"type differs", good + field(13, '$', 0, 'N', ""), "record 3 (Form 1040 copy 1, field 13): type $ where the screen file has B"},
-        {"B value too long", good + field(13, 'B', 0, 'N', "12"), "record 3 (Form 1040 copy 1, field 13): 2 value bytes where the field holds 1"},
-        {"A value too long", good + field(0, 'A', 0, 'N', std::string(27, 'X')), "record 3 (Form 1040 copy 1, field 0): 27 value bytes where the field holds 26"},
-        {"I value too long", good + field(28, 'I', 0, 'N', "123"), "record 3 (Form 1040 copy 1, field 28): 3 value bytes where the field holds 2"},
-        {"amount value too long", good + field(40, '$', 0, 'N', "12345"), "record 3 (Form 1040 copy 1, field 40): 5 value bytes where the field holds 4"},
-        {"link -1", good + field(40, '$', -1, 'N', ""), "record 3 (Form 1040 copy 1, field 40): supporting copy -1, not one of 0-99"},
+        {"copy 0", good + record('F', formBody(KindC, 0, 0, 1, 1)),
+         "record 3 (Schedule C): copy number 0, not one of 1-50"},
+        {"field record first", header() + field(0, 'A', 0, 'N', "") + form1040(),
+         "record 2: a field record before any form record"},
+        {"field record of 8", good + record('D', le(13) + "B" + le(0)),
+         "record 3 (Form 1040 copy 1): a field record of length 8, below 9"},
+        {"field past the last", good + field(200, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 200): the form's fields are 0-41"},
+        {"field index past the kind's last", good + field(42, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 42): the form's fields are 0-41"},
+        {"type differs", good + field(13, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 13): type $ where the screen file has B"},
+        {"B value too long", good + field(13, 'B', 0, 'N', "12"),
+         "record 3 (Form 1040 copy 1, field 13): 2 value bytes where the field holds 1"},
+        {"A value too long", good + field(0, 'A', 0, 'N', std::string(27, 'X')),
+         "record 3 (Form 1040 copy 1, field 0): 27 value bytes where the field holds 26"},
+        {"I value too long", good + field(28, 'I', 0, 'N', "123"),
+         "record 3 (Form 1040 copy 1, field 28): 3 value bytes where the field holds 2"},
+        {"amount value too long", good + field(40, '$', 0, 'N', "12345"),
+         "record 3 (Form 1040 copy 1, field 40): 5 value bytes where the field holds 4"},
+        {"link -1", good + field(40, '$', -1, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 40): supporting copy -1, not one of 0-99"},
         {"no form record", header(), "no form record"},
-        {"first form not the 1040", header() + record('F', formBody(KindC, 1)), "record 2 (Schedule C copy 1): the first form is not the Form 1040"},
+        {"first form not the 1040", header() + record('F', formBody(KindC, 1)),
+         "record 2 (Schedule C copy 1): the first form is not the Form 1040"},
         {"two 1040 copies", good + form1040(), "record 3: a second Form 1040"},
         {"child index outside the table", header() + form1040(5), "a first supporting copy outside the table"},
-        {"child not on a list", good + record('F', formBody(KindC, 1, 0, 1, 1)), "a copy on no list of supporting copies"},
-        {"wrong depth", header() + form1040(1) + record('F', formBody(KindC, 1, 0, 1, 3)), "a supporting copy whose depth is not its parent's and one"},
-        {"link outside the table", good + field(40, '$', 7, 'N', ""), "record 3 (Form 1040 copy 1, field 40): supporting copy 7 past the last copy, 0"},
+        {"child not on a list", good + record('F', formBody(KindC, 1, 0, 1, 1)),
+         "a copy on no list of supporting copies"},
+        {"wrong depth", header() + form1040(1) + record('F', formBody(KindC, 1, 0, 1, 3)),
+         "a supporting copy whose depth is not its parent's and one"},
+        {"link outside the table", good + field(40, '$', 7, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 40): supporting copy 7 past the last copy, 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
