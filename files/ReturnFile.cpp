@@ -372,7 +372,7 @@ Status readReturnRecords(int handle) {
     int current = -1;  // the copy the field records belong to
     int highestLink = 0;
     long highestLinkRecord = 0;
-    std::string highestLinkPlace;
+    int highestLinkKind = 0, highestLinkCopy = 0, highestLinkField = 0;
     long recordNumber = 0;
     unsigned char record[MaxRecordLength];  // offsets as in the record layout
     bool headerSeen = false;
@@ -464,28 +464,31 @@ Status readReturnRecords(int handle) {
         if (length < 9)
             return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
         const int index = get16(record + 3);
-        const std::string place = fieldPlace(kind, copy, index);
+        // Made only for a failure: nearly every record is sound.
+        auto place = [&] { return fieldPlace(kind, copy, index); };
         const int lastField = FormIndex[kind].lastFieldIndex;
         if (index < 0 || index > lastField || index >= MaxFormFields)
-            return bad(recordNumber, place, "the form's fields are 0-" + number(lastField));
+            return bad(recordNumber, place(), "the form's fields are 0-" + number(lastField));
         FieldDef& f = FormFields[kind][index];
         if (static_cast<char>(record[5]) != f.type)
-            return bad(recordNumber, place,
+            return bad(recordNumber, place(),
                        std::string("type ") + static_cast<char>(record[5]) + " where the screen file has " + f.type);
         const size_t valueBytes = static_cast<size_t>(length - 9);
         const size_t full = storedValueSize(f);
         if (valueBytes > full)
-            return bad(recordNumber, place,
+            return bad(recordNumber, place(),
                        number(static_cast<long>(valueBytes)) + " value bytes where the field holds " +
                            number(static_cast<long>(full)));
         const int link = get16(record + 6);
         if (link < 0 || link >= MaxInstances)
-            return bad(recordNumber, place,
+            return bad(recordNumber, place(),
                        "supporting copy " + number(link) + ", not one of 0-" + number(MaxInstances - 1));
         if (link > highestLink) {
             highestLink = link;
             highestLinkRecord = recordNumber;
-            highestLinkPlace = place;
+            highestLinkKind = kind;
+            highestLinkCopy = copy;
+            highestLinkField = index;
         }
         f.supportLink = static_cast<int16_t>(link);
         f.overridden = static_cast<char>(record[8]);
@@ -498,7 +501,7 @@ Status readReturnRecords(int handle) {
     InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
     if (highestLink > InstanceTable.lastInstance)
         return bad(
-            highestLinkRecord, highestLinkPlace,
+            highestLinkRecord, fieldPlace(highestLinkKind, highestLinkCopy, highestLinkField),
             "supporting copy " + number(highestLink) + " past the last copy, " + number(InstanceTable.lastInstance));
     if (const char* fault = instanceTableFault()) return bad(0, "", fault);
     return Status{};
