@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
@@ -50,6 +51,7 @@ constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 constexpr int ReviewCountColumn = 52;
 
 int PendingMessage = -1;
+std::string PendingText;  // a message made up at the time, shown as PendingMessage is
 // Work-file failures already told; a switch of copies that failed since is told after the
 // redraw that ran it, which would otherwise wipe its message. Failures from before the
 // outermost editor opened had their own messages.
@@ -197,9 +199,12 @@ void redrawPage(Editor& e) {
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!PendingText.empty()) {
+        showMessageText(PendingText.c_str());
     } else if (!returnSettled()) {
         showMessageText(UnsettledNote);
     }
+    PendingText.clear();
 }
 
 // The itemized list shows its total beside the heading as amounts are typed.
@@ -398,7 +403,11 @@ void editForm(int instance, int startField) {
     e.instance = instance;
     e.kind = InstanceTable.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
-    if (!ensureFormScreens(e.kind)) return;
+    if (!ensureFormScreens(e.kind)) {
+        // The editor it was opened from names the screen file once it has redrawn.
+        PendingText = statusMessage(formScreensStatus(e.kind));
+        return;
+    }
     const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
@@ -421,7 +430,7 @@ void editForm(int instance, int startField) {
         if (e.redraw) redrawPage(e);
         if (workFileFailures() != ToldFailures) {
             ToldFailures = workFileFailures();
-            showMessage(MsgTempFile);
+            showStatus(lastWorkFileFailure());
         }
 
         const char statusBefore = filingStatus();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
@@ -30,7 +31,7 @@ Value Continued;
 
 // A message of the last load, shown again once the list page is drawn (drawing the key bar
 // clears the message line).
-int PendingMessage = -1;
+std::string PendingMessage;
 
 void setText(Value& v, const char* text) {
     v = Value{};
@@ -114,8 +115,8 @@ void drawList(int titlePage) {
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, ReturnListPage, 1);
-    if (PendingMessage >= 0) showMessage(PendingMessage);
-    PendingMessage = -1;
+    if (!PendingMessage.empty()) showMessageText(PendingMessage.c_str());
+    PendingMessage.clear();
 }
 
 // The folder typed after F3, checked: a drive letter and a colon, then the directory, blanks
@@ -155,7 +156,7 @@ int askReturnsFolder() {
 int chooseReturns(int count, int titlePage, char* marks) {
     for (int i = 0; i < MaxListedReturns; ++i) marks[i] = '_';
     // The listing's notice that returns were left out would go with the key bar's drawing.
-    if (count == MaxListedReturns && PendingMessage < 0) PendingMessage = MsgMaxReturns;
+    if (count == MaxListedReturns && PendingMessage.empty()) PendingMessage = MessageTable[MsgMaxReturns];
     int first = 0;
     bool redraw = true;
     for (;;) {
@@ -208,6 +209,6 @@ int loadReturnMenu() {
             return 1;
         }
         blankReturn();
-        PendingMessage = lastFileMessage();
+        PendingMessage = statusMessage(lastFileStatus());
     }
 }

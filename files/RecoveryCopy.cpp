@@ -88,9 +88,9 @@ void setAsideDamaged(const char* path) {
         if (dosRenameNew(path, bad)) {
             const char* name = std::strrchr(bad, '\\');
             name = name ? name + 1 : (bad[0] && bad[1] == ':' ? bad + 2 : bad);
-            const int message = lastFileMessage();
-            char text[PathCapacity + 48];
-            std::snprintf(text, sizeof text, "%s, kept as %s", message >= 0 ? MessageTable[message] : "", name);
+            const std::string message = statusMessage(lastFileStatus());
+            char text[PathCapacity + 96];
+            std::snprintf(text, sizeof text, "%s, kept as %s", message.c_str(), name);
             showMessageText(text);
             return;
         }
@@ -138,7 +138,9 @@ void recoverySaved() {
 int writeRecoveryCopy() {
     const unsigned long mark = changeMark();
     storeOpenEdit();
-    int written = 0;
+    Status written;
+    written.role = FileRole::RecoveryCopy;
+    written.step = FileStep::Create;  // another run's copy, or no name for it
     if (!Kept) {
         char temporary[PathCapacity];
         besideWorkFile(temporary, ".RC$");
@@ -146,11 +148,12 @@ int writeRecoveryCopy() {
         char date[16], time[16];
         std::snprintf(date, sizeof date, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);
         std::snprintf(time, sizeof time, "%02d:%02d", t.hour % 100, t.minute % 100);
-        written = recoveryCopyPath()[0] && temporary[0] &&
-                  writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription,
-                                  ReturnName) == 1;
+        if (recoveryCopyPath()[0] && temporary[0]) {
+            written = writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription, ReturnName);
+            written.role = FileRole::RecoveryCopy;
+        }
     }
-    if (written) {
+    if (written.ok()) {
         Written = mark;
         Pending = false;
         FailureShown = false;
@@ -160,7 +163,7 @@ int writeRecoveryCopy() {
     PendingSince = clockSeconds();
     if (!FailureShown) {
         FailureShown = true;
-        showMessage(MsgRecoveryCopy);
+        showStatus(written);
     }
     return 0;
 }
@@ -204,8 +207,10 @@ int findRecoveryCopy(RecoveryInfo* info) {
     if (h == NoFile) return 0;
     readDueFormScreens();  // the copy is read by the forms' field tables
     blankReturn();
-    if (!loadReturnFrom(h)) {  // the load checks' message is shown
-        setAsideDamaged(path);
+    if (!loadReturnFrom(h)) {  // the load's message is shown
+        // Only a copy whose bytes are not sound is set aside; one that could not be loaded for
+        // the work file, a screen file or a failing read stays for the next start.
+        if (lastFileStatus().step == FileStep::Content) setAsideDamaged(path);
         blankReturn();
         return -1;
     }

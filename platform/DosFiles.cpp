@@ -2,6 +2,8 @@
 // the exclusive lock and the fault plan that tests arm.
 #include <strings.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,12 +36,13 @@ long Calls[FileOpCount] = {};
 long FailAt[FileOpCount] = {};  // the call number that fails, 0 when disarmed
 long DiskRoom = -1;             // bytes that still fit, -1 unlimited
 
-// Counts the call and tells whether the plan makes it fail.
+// Counts the call and tells whether the plan makes it fail (as an input/output error).
 bool faulted(FileOp op) {
     int i = static_cast<int>(op);
     ++Calls[i];
     if (FailAt[i] != 0 && Calls[i] == FailAt[i]) {
         FailAt[i] = 0;
+        errno = EIO;
         return true;
     }
     return false;
@@ -47,7 +50,10 @@ bool faulted(FileOp op) {
 
 OpenFile* fileOf(FileHandle h) {
     int i = h - FirstHandle;
-    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) return nullptr;
+    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) {
+        errno = EBADF;
+        return nullptr;
+    }
     return &Files[i];
 }
 
@@ -244,6 +250,7 @@ FileHandle dosOpen(const char* path, OpenMode mode) {
     how.write = mode != OpenMode::Read;
     how.followLink = mode == OpenMode::Read;  // a saved return or layout behind a link reads as usual
     const FileHandle h = openDisk(dosHostPath(path), how);
+    if (h == NoFile) return NoFile;  // with the host's reason in errno
     OpenFile* f = fileOf(h);
     if (f && how.write && f->fs->linkCount(f->fd) > 1) {  // another name shows this file too
         f->fs->close(f->fd);
@@ -276,7 +283,10 @@ long dosWrite(FileHandle h, const void* buf, size_t n) {
         return static_cast<long>(n);
     }
     if (f->kind == Kind::Pipe) return writeWatchingKeys(f->fd, buf, n, &f->command);
-    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) n = static_cast<size_t>(DiskRoom);
+    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) {
+        n = static_cast<size_t>(DiskRoom);
+        errno = ENOSPC;
+    }
     const long done = n == 0 ? 0 : f->fs->write(f->fd, buf, n);
     if (done > 0 && DiskRoom >= 0) DiskRoom -= done;
     return done;

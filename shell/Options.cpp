@@ -2,6 +2,7 @@
 // settings lines, and the exit phase.
 #include "shell/Options.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "model/WorkFile.h"
@@ -123,19 +124,18 @@ void applyDefaultSettings() {
 
 void noteSettingsInEffect() { AtStart = Settings; }
 
-void loadOptions() {
+Status loadOptions() {
     // Looked for first, so that a missing file (the usual first start) costs one look.
     const bool there = dosExists(OptionsFileName) == 1;
     const FileHandle file = there ? dosOpen(OptionsFileName, OpenMode::Read) : NoFile;
-    if (file != NoFile) {
-        readOptions(file);
-        return;
-    }
+    if (file != NoFile) return readOptions(file);
+    const Status failed = there ? hostFailed(FileRole::Settings, FileStep::Open, OptionsFileName) : Status{};
     applyDefaultSettings();
     OptionsReadFailed = there;
+    return failed;
 }
 
-void readOptions(FileHandle file) {
+Status readOptions(FileHandle file) {
     Settings = SettingsData{};
     forgetReadLines();
     const SettingsData defaults;
@@ -164,7 +164,9 @@ void readOptions(FileHandle file) {
     }
     OptionsReadFailed = reader.failed;
     noteSettingsInEffect();
+    const Status read = reader.failed ? hostFailed(FileRole::Settings, FileStep::Read, OptionsFileName) : Status{};
     dosClose(file);
+    return read;
 }
 
 void writeOptions(FileHandle file) {
@@ -172,21 +174,34 @@ void writeOptions(FileHandle file) {
     dosClose(file);
 }
 
-void shutdown() {
+namespace {
+
+// The settings go to a file of their own first and replace the last ones only when they are
+// all on the disk: a full or failing disk keeps the previous settings whole.
+Status saveOptions() {
+    const FileHandle file = dosCreateNew(OptionsTemporaryName);
+    if (file == NoFile) return hostFailed(FileRole::Settings, FileStep::Create, OptionsFileName);
+    errno = 0;
+    Status s;
+    if (!writeLines(file)) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (!dosFlush(file) && s.ok()) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (!dosClose(file) && s.ok()) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (s.ok() && !dosRename(OptionsTemporaryName, OptionsFileName))
+        s = hostFailed(FileRole::Settings, FileStep::Rename, OptionsFileName);
+    if (!s.ok()) dosDelete(OptionsTemporaryName);
+    return s;
+}
+
+}  // namespace
+
+Status shutdown() {
     setAttribute(7);
     clearScreen();
-    // The settings go to a file of their own first and replace the last ones only when they
-    // are all on the disk: a full or failing disk keeps the previous settings whole.
     // Settings that could not be read whole stay as the file holds them.
     const bool keepFile = OptionsReadFailed;
     OptionsReadFailed = false;
-    const FileHandle file = keepFile ? NoFile : dosCreateNew(OptionsTemporaryName);
-    if (file != NoFile) {
-        bool ok = writeLines(file);
-        ok = dosFlush(file) && ok;
-        ok = dosClose(file) && ok;
-        if (!ok || !dosRename(OptionsTemporaryName, OptionsFileName)) dosDelete(OptionsTemporaryName);
-    }
+    const Status saved = keepFile ? Status{} : saveOptions();
     closeWorkFile();
     deleteWorkFile();
+    return saved;
 }

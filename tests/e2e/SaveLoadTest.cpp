@@ -2,7 +2,10 @@
 // loaded with choice 2: the editor opens on it with the same totals line.
 #include <gtest/gtest.h>
 
-#include "../shell/ShellFixture.h"
+#include <filesystem>
+#include <functional>
+
+#include "EditorFixture.h"
 #include "model/InstanceTable.h"
 #include "shell/Startup.h"
 #include "support/PrinterFile.h"
@@ -97,6 +100,47 @@ TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     EXPECT_NE(read("PRN.TXT").find("LOWERED"), std::string::npos);
     EXPECT_EQ(read("PRN.TXT").find("JOHN"), std::string::npos);
+}
+
+// A form whose screen file cannot be read is named wherever it is wanted: a sound return that
+// holds it is not called damaged, a new return or a Supp does not go quietly nowhere.
+TEST_F(SaveLoadTest, AScreenFileThatCannotBeReadIsNamedWhereverItsFormIsWanted) {
+    std::filesystem::copy(std::filesystem::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns" / "ONE.R85",
+                          folder / "ONE.R85");
+    const struct {
+        const char* what;
+        const char* file;
+        bool folder;  // a folder under the name, or no file at all
+        std::function<void()> keys;
+        const char* message;
+    } cases[] = {
+        {"loading a return", "1040.S85", true, [] { keys("2\rY+"); }, "Screen file 1040.S85 cannot be read"},
+        {"a new return", "1040.S85", false, [] { keys("1\r"); }, "Screen file 1040.S85 not found"},
+        {"Supp on line 8", "B.S85", true,
+         [] {
+             readDueFormScreens();  // the keys are planned by the form's tables
+             keys("1\r");
+             goTo(Kind1040, 2, 34);  // line 8
+             key(biosF(6));
+         },
+         "Screen file B.S85 cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / c.file);
+        if (c.folder) std::filesystem::create_directory(folder / c.file);
+        ASSERT_EQ(startUp(), ExitOk);
+        bindingPhase();
+        c.keys();
+        EXPECT_THROW(mainMenu(), KeyScriptEnded);
+        EXPECT_NE(row(23).find(c.message), std::string::npos) << row(23);
+        std::filesystem::remove_all(folder / c.file);
+        std::filesystem::copy(std::filesystem::path(Q85_DATA_DIR) / c.file, folder / c.file);
+        headlessClearKeys();
+        closeWorkFile();
+        resetCatalogue();
+        resetScreens();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Main menu choice 3 driven by keys on the headless screen: marking saved returns, the print
 // options page, readying the printer, the run over every marked return and its failures.
 #include <unistd.h>
+#include <functional>
 
 #include "PrintFixture.h"
 #include "input/HeaderTexts.h"
@@ -179,16 +180,33 @@ TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
     EXPECT_EQ(printed(), "");
 }
 
-TEST_F(PrintMenuTest, AMissingLayoutIsReportedWhenTheRunEndsAndTheOtherFormsStillPrint) {
+// A layout missing, or there and unreadable, is named when the run ends and the other forms
+// still print; one whose read fails part way ends the run, named as well.
+TEST_F(PrintMenuTest, ALayoutMissingOrUnreadableIsNamedWhenTheRunEnds) {
     saveReturn("SMITH.R85", "JOHN", 2);
-    std::filesystem::remove(folder / "C.P85");
-    markAndPrint("1");
-    EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
-    EXPECT_NE(headlessRow(23).find("Print layout C.P85 not found"), std::string::npos) << headlessRow(23);
-    EXPECT_EQ(printed().substr(0, 82 + 20), Line("FORM 1040 JOHN").str() + "REVIEW OF THE RETURN");
-    EXPECT_FALSE(printerOpen());
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* message;
+    } cases[] = {
+        {"missing", [&] { std::filesystem::remove(folder / "C.P85"); }, "Print layout C.P85 not found"},
+        {"a folder", [&] { std::filesystem::create_directory(folder / "C.P85"); }, "Print layout C.P85 cannot be read"},
+        {"failing open", [&] { fileFaultFailNth(FileOp::Open, 4); }, "Print layout C.P85 cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "C.P85");
+        c.damage();
+        markAndPrint("1");
+        EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
+        fileFaultReset();
+        EXPECT_NE(headlessRow(23).find(c.message), std::string::npos) << headlessRow(23);
+        EXPECT_EQ(printed().substr(0, 82 + 20), Line("FORM 1040 JOHN").str() + "REVIEW OF THE RETURN");
+        EXPECT_FALSE(printerOpen());
+    }
 
     // A run with every layout there says nothing of the earlier one.
+    std::filesystem::remove_all(folder / "C.P85");
     writeLayout("C", "SCHEDULE C!C0\n");
     markAndPrint("1");
     printMenu();

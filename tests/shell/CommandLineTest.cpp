@@ -79,13 +79,14 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "{\"file\":\"ONE.R85\",\"description\":\"ONE COPY\",\"tax\":4158.0,\"refund\":0.0,\"balanceDue\":1158.0,"
          "\"adjustedGrossIncome\":25000.0,\"taxableIncome\":23960.0}\n",
          ""},
-        // A refused file does not stop the others; each refusal names the file and the message.
+        // A refused file does not stop the others; each refusal names the file and why: the
+        // record at fault and what is wrong with it, or the host's reason.
         {"totals BAD.R85 ONE.R85 MISSING.R85", 1, OneTotals,
-         "quillon85: BAD.R85: Error loading tax return\n"
-         "quillon85: MISSING.R85: Disk drive not available (No such file or directory)\n"},
-        {"totals .", 1, "", "quillon85: .: Disk drive not available (Is a directory)\n"},
+         "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"
+         "quillon85: MISSING.R85: No such file or directory\n"},
+        {"totals .", 1, "", "quillon85: .: Is a directory\n"},
         {"check ONE.R85 RICH.R85", 0, "", ""},
-        {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"show RICH.R85 --form list", 0,
          "FORM  COPY  NAME                  ATTACHED TO\n"
          "LIST     1        250.00          A copy 1 line 6\n"
@@ -121,14 +122,14 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"show RICH.R85 --why 1040:1:500", 1, "", "quillon85: RICH.R85: the form has no field 500\n"},
         {"show RICH.R85 --form Q", 2, "",
          "quillon85: --form Q: not a form code (1040, A, WS10 ...) with an optional :COPY\n"},
-        {"show BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"show BAD.R85", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"print ONE.R85 --select 19", 2, "",
          "quillon85: --select: Value 19 not in range 1 to 18\nRun with --help for more information.\n"},
         {"print ONE.R85 --underline X", 2, "", "", true},
         {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: Printer not ready\n"},
-        {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"print ONE.R85 --to one.pdf --select 2", 0, "", ""},
-        {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
         {"import missing.json NEW.R85", 1, "", "quillon85: missing.json: No such file or directory\n"},
     };
@@ -158,6 +159,22 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     EXPECT_FALSE(fs::exists(folder / "DEV85.OPT"));
     EXPECT_FALSE(fs::exists(folder / "bad.json"));
     EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
+}
+
+// A sound return whose screen file or layout cannot be read: the message names that file and
+// the host's reason, not the return.
+TEST_F(CommandLineTest, AScreenFileOrLayoutThatCannotBeReadIsNamed) {
+    fs::remove(folder / "1040.P85");
+    fs::create_directory(folder / "1040.P85");
+    Outcome r = run("print ONE.R85 --to out.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: layout 1040.P85: Is a directory\n");
+
+    fs::remove(folder / "1040.S85");
+    fs::create_directory(folder / "1040.S85");
+    r = run("check ONE.R85");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: ONE.R85: screen file 1040.S85: Is a directory\n");
 }
 
 TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {

@@ -202,20 +202,22 @@ TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {
     struct Case {
         const char* what;
         std::function<void()> make;
+        const char* reason;
     };
     const std::string path = (folder / "DEV85.OPT").string();
     const Case cases[] = {
         // No permission (as the owner of the file sees it): the open fails, the file stays.
-        {"unreadable", [&] { write("DEV85.OPT", "AC:\\PROG\nJ\x02\n"); fileFaultFailNth(FileOp::Open, 1); }},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
-        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"unreadable", [&] { write("DEV85.OPT", "AC:\\PROG\nJ\x02\n"); fileFaultFailNth(FileOp::Open, 1); },
+         "settings file DEV85.OPT: Input/output error"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }, "settings file DEV85.OPT: Invalid argument"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "settings file DEV85.OPT: Is a directory"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(path);
         c.make();
         const auto type = std::filesystem::symlink_status(path).type();
         Settings.labelColour = 3;
-        loadOptions();
+        EXPECT_EQ(describe(loadOptions()), c.reason);
         fileFaultReset();
         EXPECT_EQ(Settings.labelColour, 7) << c.what;  // the defaults for this run
         EXPECT_STREQ(Settings.programDir.combined, "C:") << c.what;
@@ -229,8 +231,8 @@ TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {
     }
     // Without a file the settings are written at exit, as ever.
     std::filesystem::remove_all(path);
-    loadOptions();
-    shutdown();
+    EXPECT_TRUE(loadOptions().ok());
+    EXPECT_TRUE(shutdown().ok());
     EXPECT_EQ(read("DEV85.OPT").substr(0, 3), "AC:");
 }
 

@@ -168,6 +168,14 @@ TEST_F(StartupTest, NoMenuFileEndsWithMessage25) {
     EXPECT_TRUE(videoCursorVisible());
 }
 
+TEST_F(StartupTest, AMenuFileThatCannotBeReadIsNamed) {
+    std::filesystem::create_directory(folder / "SCREENS.S85");
+    ASSERT_EQ(startUp(), ExitFailed);
+    EXPECT_EQ(startUpFailure(), MsgNoScreenFile);
+    EXPECT_EQ(row(23).substr(3, 38), "Screen file SCREENS.S85 cannot be read");
+    EXPECT_EQ(describe(menuFileFailure()), "screen file SCREENS.S85: Is a directory");
+}
+
 TEST_F(StartupTest, TooLittleMemoryEndsWithMessage4) {
     copyDataFiles();
     setTextArenaSize(MenuTextPoolSize + 5400 + 3000);
