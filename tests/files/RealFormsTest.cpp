@@ -14,6 +14,7 @@
 #include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
+#include "input/FieldRules.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
@@ -28,6 +29,7 @@
 #include "screens/Settings.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
@@ -50,11 +52,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Every field the user may type into gets a value of its type.
+    // Every field the user may type into gets a value of its type that the field takes.
     static void fill(int kind, int seed) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
             if (!f.data || f.protectFlag == 'Y' || (n + seed) % 4 == 0) continue;
+            const Value before = *f.data;
             switch (f.type) {
                 case 'A': std::memset(f.data->text, 'A' + (n + seed) % 26, f.width > 3 ? 3 : f.width); break;
                 case 'I': f.data->integer = static_cast<int16_t>(1 + (n + seed) % 9); break;
@@ -62,9 +65,33 @@ protected:
                 case 'Y': f.data->text[0] = (n + seed) % 2 ? 'Y' : 'N'; break;
                 default: f.data->number = 100.0f + 7.25f * n + seed;
             }
+            if (setFieldValue(kind, n, *f.data)) *f.data = before;
         }
     }
 
+
+    // The return as typing could have made it: where a field refuses what it holds, the first
+    // answer it takes of "1", "P" and "PRE" (the benchmarks' return has spouse's W-2s on
+    // returns not filed jointly, sales without their kind and ACRS worksheets without a method).
+    static void onlyWhatTypingTakes() {
+        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+            openCopy(i);
+            const int kind = InstanceTable.rec[i].kind;
+            for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+                FieldDef& f = FormFields[kind][n];
+                if (!f.data || !setFieldValue(kind, n, *f.data)) continue;
+                bool taken = false;
+                for (const char* answer : {"1", "P", "PRE"}) {
+                    if (taken || (f.type == 'B') != (answer[1] == 0)) continue;
+                    std::memcpy(f.data->text, answer, std::strlen(answer));
+                    taken = !setFieldValue(kind, n, *f.data);
+                }
+                ASSERT_TRUE(taken) << formFileCode(kind) << " field " << n;
+            }
+        }
+        openCopy(0);
+        recalcAll();
+    }
 
     // A copy behind every supported line of the Form 1040 whose form is delivered, each filled.
     static void buildReturn() {
@@ -177,6 +204,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     for (char status : {'1', '2', '3', '4', '5'}) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
+        onlyWhatTypingTakes();
         ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
         const std::string full = returnToJson();
         blankReturn();
