@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/Recalc.h"
+#include "input/FieldRules.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
@@ -57,6 +58,7 @@ void temporaryPath(char* out, size_t capacity, const char* path) {
 
 int LastFileMessage = -1;
 ReturnHeaderTexts LastHeader;
+std::string LastReadReason;
 
 int fail(int message) {
     LastFileMessage = message;
@@ -326,7 +328,10 @@ void takeHeader(ReturnHeaderTexts& header, const unsigned char* body, int bodyLe
 
 }  // namespace
 
+const std::string& lastReadReason() { return LastReadReason; }
+
 int readReturnRecords(int handle) {
+    LastReadReason.clear();
     resetInstanceTable();
     for (FormDef& def : FormCatalogue) def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
     Reader in(handle);
@@ -414,6 +419,14 @@ int readReturnRecords(int handle) {
         if (valueBytes > 0 && f.data) {
             decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
             if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
+            // An amount no field holds (not a finite number) would make every total it joins one.
+            const std::string unheld = unheldValue(f, *f.data);
+            if (!unheld.empty()) {
+                LastReadReason = std::string(formFileCode(kind)) + " copy " +
+                                 std::to_string(InstanceTable.rec[current].copy) + ", field " + std::to_string(index) +
+                                 ": " + unheld;
+                return 0;
+            }
         }
     }
     if (in.error || copies == 0) return 0;

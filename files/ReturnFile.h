@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "model/InstanceTable.h"
 #include "screens/Records.h"
@@ -83,3 +84,6 @@ int loadReturnFrom(int handle);
 // The reading part of loadReturn on an open file, without the recalculation: 1, or 0 when
 // the file is not a sound return (no message).
 int readReturnRecords(int handle);
+// What made the last readReturnRecords refuse a value ("WS1 copy 1, field 2: the amount inf is
+// not a finite number"); "" when it refused none.
+const std::string& lastReadReason();

@@ -71,7 +71,8 @@ bool loadFile(const std::string& path) {
         return fails(path, std::string(MessageTable[MsgDriveNotReady]) + " (" + hostFailure() + ")");
     if (!loadReturnFrom(h)) {
         const int message = lastFileMessage();
-        return fails(path, MessageTable[message >= 0 ? message : MsgLoadError]);
+        const std::string& reason = lastReadReason();
+        return fails(path, MessageTable[message >= 0 ? message : MsgLoadError] + (reason.empty() ? "" : ": " + reason));
     }
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
