@@ -21,6 +21,10 @@
 #include "platform/Cp437.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/C.h"
+#include "screens/lines/SE.h"
 
 using json = nlohmann::ordered_json;
 
@@ -270,6 +274,24 @@ void checkGiven(std::vector<GivenField>& given) {
     }
 }
 
+// The owner line of a Schedule C, a Schedule SE or a Form 2106 that is not given says "1" on a
+// return not filed jointly, as the form editor answers it when the copy is first opened.
+void ownersAsOpened(const std::vector<GivenField>& given) {
+    const FieldDef& status = FormFields[f1040::Kind][f1040::FilingStatus.field];
+    if (!status.data || status.data->text[0] == '2') return;
+    for (int i = 1; i <= InstanceTable.lastInstance; ++i) {
+        const int kind = InstanceTable.rec[i].kind;
+        for (Code owner : {sch_c::Owner, sch_se::Owner, f2106::Owner}) {
+            if (owner.kind != kind) continue;
+            bool stated = false;
+            for (const GivenField& g : given) stated = stated || (g.instance == i && g.field == owner.field);
+            if (stated) continue;
+            makeCurrent(kind, i);
+            if (FormFields[kind][owner.field].data) FormFields[kind][owner.field].data->text[0] = '1';
+        }
+    }
+}
+
 bool sameValue(const FieldDef& f, const Value& a, const Value& b) {
     switch (f.type) {
         case 'A': return std::strncmp(a.text, b.text, static_cast<size_t>(fieldTextWidth(f))) == 0;
@@ -366,6 +388,7 @@ void build(const json& doc) {
         fillCopy(index, copy, where, &given);
     }
     checkGiven(given);
+    ownersAsOpened(given);
     copyHeaderText(DateText.text, date, 8);
     copyHeaderText(TimeText.text, time, 5);
     copyHeaderText(ReturnDescription, description, 25);

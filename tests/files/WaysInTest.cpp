@@ -22,6 +22,7 @@
 #include "screens/Messages.h"
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
+#include "screens/lines/C.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
 #include "support/ResidentCopies.h"
@@ -65,6 +66,20 @@ TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
     recalcEveryInstance();
     EXPECT_EQ(typed, 179.0f);
     EXPECT_EQ(tax(), 174.0f) << "the defaults make a difference to this return";
+}
+
+// A Schedule C imported without its owner or methods on a return not filed jointly holds what
+// the Supp key and the form editor give a first copy: owner 1, methods 1.
+TEST_F(WaysInTest, AScheduleCLeftUnansweredIsAnsweredAsTheEditorDoes) {
+    std::string error;
+    ASSERT_TRUE(returnFromJson(R"({"copies": [{"form": "1040", "copy": 1},
+        {"form": "C", "copy": 1, "attachedTo": {"form": "1040", "copy": 1, "field": 40},
+         "fields": [{"index": 10, "value": 20000}]}]})",
+                               &error))
+        << error;
+    openCopy(FormCatalogue[KindC].firstCopy);
+    for (Code line : {sch_c::Owner, sch_c::InventoryMethod, sch_c::AccountingMethod})
+        EXPECT_EQ(FormFields[KindC][line.field].data->text[0], '1') << "field " << line.field;
 }
 
 // Every line the user enters on the 100-copy return holds the widest amount its field takes
