@@ -189,14 +189,6 @@ Value convertValue(const FieldDef& f, const json& value, const std::string& wher
     return v;
 }
 
-// The decimals of an amount as written: the shortest text that reads back as it.
-int writtenDecimals(double number) {
-    char text[400];
-    const auto end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
-    const char* point = static_cast<const char*>(std::memchr(text, '.', static_cast<size_t>(end - text)));
-    return point ? static_cast<int>(end - point - 1) : 0;
-}
-
 // "field 30 (line 7a)", or "field 2" for a field without a line of the form.
 std::string fieldPlace(int kind, int field) {
     const std::string line = lineOf(kind, field);
@@ -263,12 +255,11 @@ void checkGiven(std::vector<GivenField>& given) {
         if (g.override && !markedCalculated(kind, g.field))
             refuse(g.where, "the line is not calculated, so it cannot be overridden");
         if (calculatedLine(kind, g.field) && !g.override) continue;
-        if (!g.override && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I' &&
-            (f.type == '$' || f.type == '%' ? writtenDecimals(g.number) > 2 : writtenDecimals(g.number) > 0)) {
-            const json written = g.number;
-            refuse(g.where, "the amount " + written.dump() +
-                                (f.type == '$' || f.type == '%' ? " has more than two decimals" : " is not a whole number"));
-        }
+        // A number as written, before single precision rounds its decimals away.
+        const bool cents = f.type == '$' || f.type == '%';
+        if (!g.override && holdsNumber(f) && decimalsWritten(g.number) > (cents ? 2 : 0))
+            refuse(g.where, "the amount " + json(g.number).dump() +
+                                (cents ? " has more than two decimals" : " is not a whole number"));
         if (const FieldRefusal refusal = setFieldValue(kind, g.field, g.value)) refuse(g.where, refusal.reason);
         g.value = *f.data;  // as typing keeps it (method codes in capitals)
     }

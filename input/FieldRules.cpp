@@ -22,8 +22,6 @@ namespace {
 
 bool isRef(const FieldDef& f, const char* ref) { return f.lineRef && std::strcmp(f.lineRef, ref) == 0; }
 
-bool numberType(char type) { return type != 'A' && type != 'B' && type != 'Y' && type != 'I'; }
-
 FieldRefusal refuse(std::string reason, int message = MsgInvalidValue) { return {message, std::move(reason)}; }
 
 std::string quoted(const char* text, size_t n) { return "\"" + std::string(text, n) + "\""; }
@@ -42,10 +40,9 @@ void upperCaseText(Value& v, int width) {
         v.text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[i])));
 }
 
-// The decimals of the shortest text that reads back as the amount: two at most for a value
-// typed with two, as single precision holds it.
-int decimalsOf(float value) {
-    char text[64];
+template <typename Number>
+int decimalsOfShortest(Number value) {
+    char text[400];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
     const char* point = static_cast<const char*>(std::memchr(text, '.', static_cast<size_t>(end - text)));
     return point ? static_cast<int>(end - point - 1) : 0;
@@ -62,7 +59,8 @@ FieldRefusal amountRule(const FieldDef& f, const Value& v, bool calculated) {
         return {};
     }
     const bool cents = f.type == '$' || f.type == '%';
-    const int decimals = decimalsOf(x);
+    // Two at most for a value typed with two, as single precision holds it.
+    const int decimals = decimalsWritten(x);
     if (cents && decimals > 2) return refuse("the amount " + amountText(x) + " has more than two decimals");
     if (!cents && decimals > 0) return refuse("the number " + amountText(x) + " is not a whole number");
     if (!amountFits(x, width, cents ? 2 : 0))
@@ -72,7 +70,7 @@ FieldRefusal amountRule(const FieldDef& f, const Value& v, bool calculated) {
 }
 
 FieldRefusal typeRule(const FieldDef& f, const Value& v, bool calculated) {
-    if (numberType(f.type)) return amountRule(f, v, calculated);
+    if (holdsNumber(f)) return amountRule(f, v, calculated);
     if (calculated) return {};
     if (f.type == 'I') {
         int most = 1;
@@ -231,8 +229,13 @@ std::string amountText(float value) {
     return std::string(text, end);
 }
 
+int decimalsWritten(float value) { return decimalsOfShortest(value); }
+int decimalsWritten(double value) { return decimalsOfShortest(value); }
+
+bool holdsNumber(const FieldDef& f) { return f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I'; }
+
 std::string unheldValue(const FieldDef& f, const Value& v) {
-    if (numberType(f.type) && !std::isfinite(v.number))
+    if (holdsNumber(f) && !std::isfinite(v.number))
         return "the amount " + amountText(v.number) + " is not a finite number";
     return "";
 }

@@ -38,3 +38,8 @@ FieldRefusal setFieldValue(int kind, int field, const Value& value);
 
 // An amount as the reasons name it: the shortest text that reads back as the value.
 std::string amountText(float value);
+// The decimals of that text, in single or in double precision (as a JSON number is written).
+int decimalsWritten(float value);
+int decimalsWritten(double value);
+// A field that holds a number (amount, percentage, whole number): the types but A, B, Y and I.
+bool holdsNumber(const FieldDef& field);

@@ -213,6 +213,8 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
          "copies[0] (1040 copy 1), field 13 (line F1): the filing status \"7\" is not one of 1 to 5"},
         {w2 + R"({"index": 2, "value": 100.123}]}]})",
          "copies[1] (WS1 copy 1), field 2: the amount 100.123 has more than two decimals"},
+        {w2 + R"({"index": 2, "value": 100.1200001}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 100.1200001 has more than two decimals"},
         {w2 + R"({"index": 2, "value": 1e12}]}]})",
          "copies[1] (WS1 copy 1), field 2: the amount 1e+12 does not fit the field's 12 characters with its cents"},
         {w2 + R"({"index": 2, "value": 3.4e38}]}]})",
