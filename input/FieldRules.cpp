@@ -48,30 +48,21 @@ int decimalsOfShortest(Number value) {
     return point ? static_cast<int>(end - point - 1) : 0;
 }
 
-FieldRefusal amountRule(const FieldDef& f, const Value& v, bool calculated) {
-    const float x = v.number;
-    const int width = fieldTextWidth(f);
-    if (calculated) {
-        // Only an overridden line holds a figure of the user's; F9 keeps the computed one.
-        if (f.overridden == 'Y' && !amountFits(x, width, 0))
+// What a line the user enters takes.
+FieldRefusal enteredRule(const FieldDef& f, const Value& v) {
+    if (holdsNumber(f)) {
+        const float x = v.number;
+        const int width = fieldTextWidth(f);
+        const bool cents = f.type == '$' || f.type == '%';
+        // Two at most for a value typed with two, as single precision holds it.
+        const int decimals = decimalsWritten(x);
+        if (cents && decimals > 2) return refuse("the amount " + amountText(x) + " has more than two decimals");
+        if (!cents && decimals > 0) return refuse("the number " + amountText(x) + " is not a whole number");
+        if (!amountFits(x, width, cents ? 2 : 0))
             return refuse("the amount " + amountText(x) + " does not fit the field's " + std::to_string(width) +
-                          " characters");
+                          " characters" + (cents ? " with its cents" : ""));
         return {};
     }
-    const bool cents = f.type == '$' || f.type == '%';
-    // Two at most for a value typed with two, as single precision holds it.
-    const int decimals = decimalsWritten(x);
-    if (cents && decimals > 2) return refuse("the amount " + amountText(x) + " has more than two decimals");
-    if (!cents && decimals > 0) return refuse("the number " + amountText(x) + " is not a whole number");
-    if (!amountFits(x, width, cents ? 2 : 0))
-        return refuse("the amount " + amountText(x) + " does not fit the field's " + std::to_string(width) +
-                      " characters" + (cents ? " with its cents" : ""));
-    return {};
-}
-
-FieldRefusal typeRule(const FieldDef& f, const Value& v, bool calculated) {
-    if (holdsNumber(f)) return amountRule(f, v, calculated);
-    if (calculated) return {};
     if (f.type == 'I') {
         int most = 1;
         for (int i = 0; i < f.width && most < 10000; ++i) most *= 10;
@@ -82,6 +73,23 @@ FieldRefusal typeRule(const FieldDef& f, const Value& v, bool calculated) {
     if (f.type == 'Y' && std::strchr("YN_ ", v.text[0]) == nullptr)
         return refuse("the answer " + quotedChar(v.text[0]) + " is not Y or N");
     return {};
+}
+
+// What a calculated line takes, less than an entered one: only an overridden line holds a
+// figure of the user's, and F9 keeps the computed one with all its decimals.
+FieldRefusal calculatedRule(const FieldDef& f, const Value& v) {
+    const int width = fieldTextWidth(f);
+    if (holdsNumber(f) && f.overridden == 'Y' && !amountFits(v.number, width, 0))
+        return refuse("the amount " + amountText(v.number) + " does not fit the field's " + std::to_string(width) +
+                      " characters");
+    return {};
+}
+
+// The labels that tell a calculated line are read only for a value an entered line refuses.
+FieldRefusal typeRule(int kind, int field, const FieldDef& f, const Value& v) {
+    FieldRefusal refusal = enteredRule(f, v);
+    if (!refusal || !calculatedLine(kind, field)) return refusal;
+    return calculatedRule(f, v);
 }
 
 // A social security number is blank or written 123-45-6789.
@@ -249,6 +257,6 @@ FieldRefusal setFieldValue(int kind, int field, const Value& value) {
     *f.data = v;
     const std::string unheld = unheldValue(f, v);
     if (!unheld.empty()) return refuse(unheld);
-    if (FieldRefusal r = typeRule(f, v, calculatedLine(kind, field))) return r;
+    if (FieldRefusal r = typeRule(kind, field, f, v)) return r;
     return lineRule(kind, field, f, v);
 }
