@@ -419,8 +419,11 @@ int readReturnRecords(int handle) {
         if (valueBytes > 0 && f.data) {
             decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
             if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
-            // An amount no field holds (not a finite number) would make every total it joins one.
-            const std::string unheld = unheldValue(f, *f.data);
+            // An amount no field holds (not a finite number, or too wide for its field) would
+            // make the totals it joins infinite. The labels tell the calculated lines.
+            std::string unheld = unheldValue(kind, index, f, *f.data);
+            if (!unheld.empty() && !FormCatalogue[kind].screensLoaded && ensureFormScreens(kind))
+                unheld = unheldValue(kind, index, f, *f.data);
             if (!unheld.empty()) {
                 LastReadReason = std::string(formFileCode(kind)) + " copy " +
                                  std::to_string(InstanceTable.rec[current].copy) + ", field " + std::to_string(index) +

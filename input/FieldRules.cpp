@@ -48,6 +48,11 @@ int decimalsOfShortest(Number value) {
     return point ? static_cast<int>(end - point - 1) : 0;
 }
 
+std::string notFinite(const FieldDef& f, const Value& v) {
+    if (!holdsNumber(f) || std::isfinite(v.number)) return "";
+    return "the amount " + amountText(v.number) + " is not a finite number";
+}
+
 // What a line the user enters takes.
 FieldRefusal enteredRule(const FieldDef& f, const Value& v) {
     if (holdsNumber(f)) {
@@ -242,9 +247,15 @@ int decimalsWritten(double value) { return decimalsOfShortest(value); }
 
 bool holdsNumber(const FieldDef& f) { return f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I'; }
 
-std::string unheldValue(const FieldDef& f, const Value& v) {
-    if (holdsNumber(f) && !std::isfinite(v.number))
-        return "the amount " + amountText(v.number) + " is not a finite number";
+std::string unheldValue(int kind, int field, const FieldDef& f, const Value& v) {
+    if (!holdsNumber(f)) return "";
+    if (const std::string wrong = notFinite(f, v); !wrong.empty()) return wrong;
+    // Amounts the width of their fields keep every sum and product of the computation finite;
+    // a calculated line holds what the computation gave, which may be wider.
+    const int width = fieldTextWidth(f);
+    if (width >= 8 && std::fabs(v.number) < 1e6f) return "";  // the common case, without its text
+    if (!amountFits(v.number, width, 0) && f.overridden != 'Y' && !calculatedLine(kind, field))
+        return "the amount " + amountText(v.number) + " does not fit the field's " + std::to_string(width) + " characters";
     return "";
 }
 
@@ -255,8 +266,8 @@ FieldRefusal setFieldValue(int kind, int field, const Value& value) {
     Value v = value;
     if (keptInCapitals(kind, field, f)) upperCaseText(v, fieldTextWidth(f));
     *f.data = v;
-    const std::string unheld = unheldValue(f, v);
-    if (!unheld.empty()) return refuse(unheld);
+    // Finite first; how wide it may be the rules of the line say.
+    if (std::string wrong = notFinite(f, v); !wrong.empty()) return refuse(std::move(wrong));
     if (FieldRefusal r = typeRule(kind, field, f, v)) return r;
     return lineRule(kind, field, f, v);
 }

@@ -22,8 +22,9 @@ bool markedCalculated(int kind, int field);
 bool calculatedLine(int kind, int field);
 
 // What no field can hold however the value came, a saved file included: an amount that is not
-// a finite number. "" when the value is sound.
-std::string unheldValue(const FieldDef& field, const Value& value);
+// a finite number, or one too wide for the field even in whole dollars on a line the user
+// enters. "" when the value is sound.
+std::string unheldValue(int kind, int field, const FieldDef& f, const Value& value);
 
 // Stores `value` in field `field` of kind `kind` (the copy in memory), as typing leaves it (the
 // method codes of the depreciation worksheets in capitals), and checks it. A line the user

@@ -242,21 +242,30 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
     EXPECT_EQ(entries, 0);
 }
 
-// A saved amount that is not a finite number would make every total it joins one: the file is
-// refused, and the command line says where.
-TEST_F(CommandLineTest, ASavedAmountThatIsNotAFiniteNumberIsRefused) {
-    std::string bytes = read(folder / "ONE.R85");
+// A saved amount that is not a finite number, or one too wide for its field (two W-2s of
+// 3.4e38 summed to infinity), would make the totals it joins infinite: the file is refused, and
+// the command line says where and what. The wages of line 7a are changed.
+TEST_F(CommandLineTest, ASavedAmountNoFieldHoldsIsRefused) {
+    const std::string bytes = read(folder / "ONE.R85");
     const std::string wages("\x00\x50\xc3\x46", 4);  // 25000.0, line 7a first
-    for (const char* held : {"\x00\x00\x80\x7f", "\x00\x00\xc0\x7f"}) {
+    const struct {
+        const char* held;
+        const char* reason;
+    } cases[] = {
+        {"\x00\x00\x80\x7f", "the amount inf is not a finite number"},
+        {"\x00\x00\xc0\x7f", "the amount nan is not a finite number"},
+        {"\x9e\xc9\x7f\x7f", "the amount 3.4e+38 does not fit the field's 12 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
         std::string changed = bytes;
         const size_t at = changed.find(wages);
         ASSERT_NE(at, std::string::npos);
-        changed.replace(at, 4, std::string(held, 4));
+        changed.replace(at, 4, std::string(c.held, 4));
         write("INF.R85", changed);
         const Outcome r = run("check INF.R85");
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string("quillon85: INF.R85: Error loading tax return: 1040 copy 1, field 30: the amount ") +
-                             (held[2] == '\x80' ? "inf" : "nan") + " is not a finite number\n");
+        EXPECT_EQ(r.err, std::string("quillon85: INF.R85: Error loading tax return: 1040 copy 1, field 30: ") + c.reason + "\n");
     }
 }
 
