@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
@@ -33,19 +34,15 @@
 
 namespace {
 
-class RealFormsTest : public ::testing::Test {
+class RealFormsTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"realforms"};
+    RealFormsTest() : DeliveredReturnTest("realforms") {}
 
     void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
+        DeliveredReturnTest::SetUp();
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
     }
-    void TearDown() override { closeWorkFile(); }
 
     std::string bytes(const char* name) const {
         std::ifstream in(folder / name, std::ios::binary);

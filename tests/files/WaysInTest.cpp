@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "files/ReturnFile.h"
@@ -31,17 +32,9 @@ namespace {
 
 namespace F = f1040;
 
-class WaysInTest : public ::testing::Test {
+class WaysInTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"waysin"};
-
-    void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
-    }
-    void TearDown() override { closeWorkFile(); }
+    WaysInTest() : DeliveredReturnTest("waysin") {}
 
     static float tax() { return FormFields[F::Kind][F::TotalTax.field].data->number; }
 };
