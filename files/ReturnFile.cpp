@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/Recalc.h"
+#include "input/FieldRules.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
@@ -509,6 +510,12 @@ Status readReturnRecords(int handle) {
         if (valueBytes > 0 && f.data) {
             decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
             if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
+            // An amount no field holds (not a finite number, or too wide for its field) would
+            // make the totals it joins infinite. The labels tell the calculated lines.
+            std::string unheld = unheldValue(kind, index, f, *f.data);
+            if (!unheld.empty() && !FormCatalogue[kind].screensLoaded && ensureFormScreens(kind))
+                unheld = unheldValue(kind, index, f, *f.data);
+            if (!unheld.empty()) return bad(recordNumber, place(), unheld);
         }
     }
     if (copies == 0) return bad(0, "", "no form record");

@@ -15,5 +15,7 @@ void blankReturn();
 // The defaults of a new return: filing status "1", the box "Yourself" of line 6a "Y", and the
 // inventory and accounting methods of Schedule C (lines F and G) "1".
 void setReturnDefaults();
+// Whether field `field` of kind `kind` is one of those defaults (held by copy 1 of its kind).
+bool startsWithDefault(int kind, int field);
 // Name and description back to blanks, the listed file forgotten.
 void blankReturnName();

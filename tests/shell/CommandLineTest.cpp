@@ -197,6 +197,9 @@ TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
 // wrong, status 1, and no file written.
 TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
     const std::string head = R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": "ANN"}]})";
+    // A W-2 of the taxpayer's on line 7a, its fields to follow.
+    const std::string w2 = head + ",\n {\"form\": \"WS1\", \"copy\": 1, \"attachedTo\": {\"form\": \"1040\", \"copy\": 1, "
+                                  "\"field\": 30},\n  \"fields\": [{\"index\": 0, \"value\": \"1\"}, ";
     const struct {
         std::string json;
         const char* message;
@@ -207,13 +210,13 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
         {R"({"copies": []})", "\"copies\" must be a list that starts with the Form 1040"},
         {R"({"copies": [{"form": "A", "copy": 1}]})", "copies[0] (A copy 1): the first copy must be copy 1 of the Form 1040"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": 12}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 0): the value must be a text"},
+         "copies[0] (1040 copy 1), field 0: the value must be a text"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 999, "value": 1}]}]})",
          "copies[0] (1040 copy 1), fields[0]: \"index\" must lie between 0 and 121"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "line": "7b", "value": 1}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 30): field 30 of 1040 is line \"7a\", not \"7b\""},
+         "copies[0] (1040 copy 1), field 30 (line 7a): field 30 of 1040 is line \"7a\", not \"7b\""},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 13, "value": "12"}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 13): the value must be one character"},
+         "copies[0] (1040 copy 1), field 13 (line F1): the value must be one character"},
         {R"({"copies": [{"form": "1040", "copy": 1, "colour": 3}]})", "copies[0] (1040 copy 1): unknown key \"colour\""},
         {(head + R"(, {"form": "A", "copy": 1, "attachedTo": {"form": "1040", "copy": 1, "field": 30}}]})"),
          "copies[1] (A copy 1), attachedTo: line \"7a\" of 1040 is not supported by A"},
@@ -222,6 +225,22 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
         {(head + R"(, {"form": "LIST", "copy": 1, "attachedTo": {"form": "A", "copy": 1, "field": 7}}]})"),
          "copies[1] (LIST copy 1), attachedTo: there is no copy 1 of A before this one"},
         {(head + R"(, {"form": "XYZ", "copy": 1}]})").c_str(), "copies[1]: no form has the code \"XYZ\""},
+        // What typing refuses, import refuses, naming the place and the value.
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 13, "value": "7"}]}]})",
+         "copies[0] (1040 copy 1), field 13 (line F1): the filing status \"7\" is not one of 1 to 5"},
+        {w2 + R"({"index": 2, "value": 100.123}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 100.123 has more than two decimals"},
+        {w2 + R"({"index": 2, "value": 100.1200001}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 100.1200001 has more than two decimals"},
+        {w2 + R"({"index": 2, "value": 1e12}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 1e+12 does not fit the field's 12 characters with its cents"},
+        {w2 + R"({"index": 2, "value": 3.4e38}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 3.4e+38 does not fit the field's 12 characters with its cents"},
+        {w2 + "{\"index\": 2,\n \"value\": 1e999}]}]}", "parse error at line 4, column 15: number overflow parsing '1e999'"},
+        {w2 + R"({"index": 2, "value": 10, "override": true}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the line is not calculated, so it cannot be overridden"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "value": 25000}, {"index": 80, "value": 4000}]}]})",
+         "copies[0] (1040 copy 1), field 80: the line is calculated: the return computes 4158.0 there, not 4000.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -238,6 +257,33 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
     int entries = 0;
     for (const auto& entry : fs::directory_iterator(folder)) entries += entry.path().filename().string()[0] == '.';
     EXPECT_EQ(entries, 0);
+}
+
+// A saved amount that is not a finite number, or one too wide for its field (two W-2s of
+// 3.4e38 summed to infinity), would make the totals it joins infinite: the file is refused, and
+// the command line says where and what. The wages of line 7a are changed.
+TEST_F(CommandLineTest, ASavedAmountNoFieldHoldsIsRefused) {
+    const std::string bytes = read(folder / "ONE.R85");
+    const std::string wages("\x00\x50\xc3\x46", 4);  // 25000.0, line 7a first
+    const struct {
+        const char* held;
+        const char* reason;
+    } cases[] = {
+        {"\x00\x00\x80\x7f", "the amount inf is not a finite number"},
+        {"\x00\x00\xc0\x7f", "the amount nan is not a finite number"},
+        {"\x9e\xc9\x7f\x7f", "the amount 3.4e+38 does not fit the field's 12 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string changed = bytes;
+        const size_t at = changed.find(wages);
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, 4, std::string(c.held, 4));
+        write("INF.R85", changed);
+        const Outcome r = run("check INF.R85");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("quillon85: INF.R85: record 8 (Form 1040 copy 1, field 30): ") + c.reason + "\n");
+    }
 }
 
 // export -> import -> export gives the same JSON, and the import saves the file's own bytes.
