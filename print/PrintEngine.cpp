@@ -33,6 +33,7 @@ constexpr int BodyFirstRow = 2;  // the page body of the screen
 constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
 char MissingLayout[16] = "";  // the first layout of this run that could not be opened
+char FailedLayout[16] = "";   // the first layout of this run whose read failed part way
 
 // The rows of the screen body that the printer box (the labels of the printer page) takes;
 // false when no printer page is loaded.
@@ -380,15 +381,21 @@ int printCopy(int index) {
             break;
         }
     }
-    if (whole && layout->failed) LayoutFailed = true;
+    if (whole && layout->failed && !LayoutFailed) {
+        LayoutFailed = true;
+        std::snprintf(FailedLayout, sizeof FailedLayout, "%s.P85", formFileCode(kind));
+    }
     return key;
 }
 
 bool layoutReadFailed() { return LayoutFailed; }
+
+const char* failedLayout() { return FailedLayout; }
 
 const char* missingLayout() { return MissingLayout[0] ? MissingLayout : nullptr; }
 
 void clearLayoutFailure() {
     LayoutFailed = false;
     MissingLayout[0] = 0;
+    FailedLayout[0] = 0;
 }

@@ -37,10 +37,11 @@ protected:
         for (const auto& entry : fs::directory_iterator(Returns)) fs::copy(entry.path(), folder / entry.path().filename());
     }
 
-    // The program in the folder with these arguments, no terminal and nothing on its input.
-    Outcome run(const std::string& arguments) const {
-        const std::string command = "cd '" + folder.string() + "' && TERM=dumb '" Q85_PROGRAM "' " + arguments +
-                                    " </dev/null >out.txt 2>err.txt";
+    // The program in the folder with these arguments, no terminal and nothing on its input
+    // (unless the arguments redirect it, or `feed` is a command whose output is piped in).
+    Outcome run(const std::string& arguments, const std::string& feed = "") const {
+        const std::string command = "cd '" + folder.string() + "' && " + feed + " TERM=dumb '" Q85_PROGRAM "'" +
+                                    (feed.empty() ? " </dev/null" : "") + " >out.txt 2>err.txt " + arguments;
         const int raw = std::system(command.c_str());
         Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(folder / "out.txt"), read(folder / "err.txt")};
         fs::remove(folder / "out.txt");
@@ -51,13 +52,16 @@ protected:
 };
 
 // One case: the arguments, the exit status, and what standard output and standard error hold
-// (`out` whole, or only a part of it when `outPart` is set).
+// (`out` whole, or only a part of it when `outPart` is set); `feed` pipes a command's output
+// in, `absent` names a file the case must not leave.
 struct Case {
     const char* arguments;
     int status;
     const char* out;
     const char* err;
     bool outPart = false;
+    const char* feed = "";
+    const char* absent = nullptr;
 };
 
 const char* const OneTotals = "ONE.R85  ONE COPY  TAX = 4158  BALANCE DUE = 1158\n";
@@ -66,14 +70,30 @@ const char* const RichTotals = "RICH.R85  RICH RETURN  TAX = 3336  REFUND = 2264
 TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     const std::string both = std::string(OneTotals) + RichTotals;
     const Case cases[] = {
-        {"--version", 0, "Quillon 85 1.", "", true},
+        {"--version", 0, "quillon85 (Quillon 85) 1.", "", true},
+        {"-V", 0, "\nCopyright (C) ", "", true},
+        {"--version", 0, "\nLicense ", "", true},
+        {"--bogus", 2, "", "quillon85: unknown option --bogus\nRun with --help for more information.\n"},
+        {"--data", 2, "", "", true},
         {"--help", 0, "quillon85 import IN.json NAME.R85 [--force]", "", true},
         {"-h", 0, "quillon85 totals FILE.R85... [--json]", "", true},
         {"totals --help", 0, "--json", "", true},
         {"bogus", 2, "", "quillon85: bogus: no such command\nRun with --help for more information.\n"},
         {"totals", 2, "", "quillon85: FILE is required\nRun with --help for more information.\n"},
-        {"totals --colour ONE.R85", 2, "", "quillon85: The following argument was not expected: --colour\n"
-                                          "Run with --help for more information.\n"},
+        {"totals --colour ONE.R85", 2, "", "quillon85: unknown option --colour\nRun with --help for more information.\n"},
+        // A full disk or device: status 1 and one message, for every kind of output.
+        {"totals ONE.R85 >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        {"export ONE.R85 >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        {"show RICH.R85 >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        {"--help >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        {"--version >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        {"print ONE.R85 --select 2 --to - >/dev/full", 1, "", "quillon85: standard output: No space left on device\n"},
+        // - is standard input; a return from a pipe is loaded, and refused, as a file is.
+        {"totals -", 0, "-  ONE COPY  TAX = 4158  BALANCE DUE = 1158\n", "", false, "cat ONE.R85 |"},
+        {"totals /dev/stdin", 0, "/dev/stdin  ONE COPY  TAX = 4158  BALANCE DUE = 1158\n", "", false, "cat ONE.R85 |"},
+        {"check -", 1, "", "quillon85: -: Error loading tax return\n", false, "cat BAD.R85 |"},
+        {"import - PIPED.R85", 0, "", "", false, "cat rich.json |"},
+        {"export - -o -", 0, "{\n  \"description\": \"ONE COPY\",", "", true, "cat ONE.R85 |"},
         {"totals ONE.R85 RICH.R85", 0, both.c_str(), ""},
         {"totals --json ONE.R85", 0,
          "{\"file\":\"ONE.R85\",\"description\":\"ONE COPY\",\"tax\":4158.0,\"refund\":0.0,\"balanceDue\":1158.0,"
@@ -86,6 +106,10 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"totals .", 1, "", "quillon85: .: Disk drive not available (Is a directory)\n"},
         {"check ONE.R85 RICH.R85", 0, "", ""},
         {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"check --json ONE.R85 BAD.R85", 1,
+         "{\"file\":\"ONE.R85\",\"status\":\"ok\"}\n"
+         "{\"file\":\"BAD.R85\",\"status\":\"refused\",\"reason\":\"Error loading tax return\"}\n",
+         ""},
         {"show RICH.R85 --form list", 0,
          "FORM  COPY  NAME                  ATTACHED TO\n"
          "LIST     1        250.00          A copy 1 line 6\n"
@@ -98,6 +122,15 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          ""},
         {"show RICH.R85 --form 1040:1", 0, "1040     1     55         O     1000.00                    Compensation: yours\n", "",
          true},
+        // Amounts as numbers, codes as texts; the form's line number where the caption has one.
+        {"show --json RICH.R85 --form 1040:1", 0,
+         "{\"form\":\"1040\",\"copy\":1,\"field\":55,\"line\":\"\",\"caption\":\"Compensation: yours\",\"value\":1000.0,"
+         "\"mark\":\"overridden\"}",
+         "", true},
+        {"show --json RICH.R85 --form 1040:1", 0,
+         "{\"form\":\"1040\",\"copy\":1,\"field\":29,\"line\":\"\",\"formLine\":\"6f\",\"caption\":\"6f Total exemptions "
+         "claimed\",\"value\":1,\"mark\":\"calculated\"}",
+         "", true},
         {"show RICH.R85 --form A", 0, "A        1      7  6      *     250.00", "", true},
         {"show --json RICH.R85 --form WS1:2", 0,
          "{\"file\":\"RICH.R85\",\"copies\":[{\"form\":\"WS1\",\"copy\":2,\"name\":\"BETA INC\",\"attachedTo\":"
@@ -112,8 +145,14 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "  FORM 1040 1, 37 Taxable income: 24,370.50\n",
          ""},
         {"show --json RICH.R85 --why 1040:1:55", 0,
-         "{\"file\":\"RICH.R85\",\"line\":{\"caption\":\"Compensation: yours\",\"value\":\"1,000.00\",\"form\":\"1040\","
-         "\"copy\":1,\"line\":\"\"},\"calculated\":true,\"overridden\":true,\"supported\":false,\"calculation\":\"-18,000.00\"",
+         "{\"file\":\"RICH.R85\",\"line\":{\"form\":\"1040\",\"copy\":1,\"index\":55,\"line\":\"\",\"caption\":"
+         "\"Compensation: yours\",\"value\":1000.0},\"calculated\":true,\"overridden\":true,\"supported\":false,"
+         "\"calculation\":-18000.0",
+         "", true},
+        {"show --json RICH.R85 --why 1040:1:80", 0,
+         "\"inputs\":[{\"form\":\"1040\",\"copy\":1,\"index\":13,\"line\":\"F1\",\"caption\":\"Filing status (1-5)\","
+         "\"value\":\"2\",\"entered\":true},{\"form\":\"1040\",\"copy\":1,\"index\":79,\"line\":\"\",\"formLine\":\"37\","
+         "\"caption\":\"37 Taxable income\",\"value\":24370.5,\"entered\":false}]}\n",
          "", true},
         {"show RICH.R85 --why 1040:1", 2, "",
          "quillon85: --why 1040:1: not CODE:COPY:FIELD (as 1040:1:79, a field number as show lists it)\n"},
@@ -125,8 +164,22 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"print ONE.R85 --select 18", 2, "",
          "quillon85: --select: Value 18 not in range 1 to 17\nRun with --help for more information.\n"},
         {"print ONE.R85 --underline X", 2, "", "", true},
-        {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: Printer not ready\n"},
+        {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: No such file or directory\n"},
         {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        // Nothing is written over unasked: an existing file, the input, a link.
+        {"print ONE.R85 --to printed.txt", 1, "", "quillon85: printed.txt: the file exists (--force writes over it)\n"},
+        {"print ONE.R85 --to ONE.R85", 1, "", "quillon85: ONE.R85: is an input of the command and is never written over\n"},
+        {"print ONE.R85 --to link.txt", 1, "", "quillon85: link.txt: is a symbolic link, which is never written through\n"},
+        {"print ONE.R85 --to '|'", 2, "", "quillon85: --to |: no command after the |\nRun with --help for more information.\n"},
+        {"print ONE.R85 --select 9 --to r.txt", 1, "",
+         "quillon85: nothing to print: --select 9 chooses no form of the returns given\n", false, "", "r.txt"},
+        {"print ONE.R85 --select 2 --to -", 0, "Form 1040          U.S. Individual Income Tax Return    1985", "", true},
+        {"export ONE.R85 -o ONE.R85 --force", 1, "",
+         "quillon85: ONE.R85: is an input of the command and is never written over\n"},
+        {"export ONE.R85 -o mine.txt", 1, "", "quillon85: mine.txt: the file exists (--force writes over it)\n"},
+        {"export ONE.R85 -o link.txt --force", 1, "",
+         "quillon85: link.txt: is a symbolic link, which is never written through\n"},
+        {"export ONE.R85 -o no-such-folder/one.json", 1, "", "quillon85: no-such-folder/one.json: No such file or directory\n"},
         {"print ONE.R85 --to one.pdf --select 2", 0, "", ""},
         {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
@@ -134,9 +187,12 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     };
     // The work file of a full-screen program on the same folder is never touched.
     write("TEMP!.S85", "held by another program");
+    write("mine.txt", "mine");
+    fs::create_symlink("mine.txt", folder / "link.txt");
+    const std::string one = read(folder / "ONE.R85");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome r = run(c.arguments);
+        const Outcome r = run(c.arguments, c.feed);
         EXPECT_EQ(r.status, c.status);
         if (c.outPart) {
             EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
@@ -149,7 +205,12 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         if (c.status == 2) {
             EXPECT_NE(r.err, "");
         }
+        if (c.absent) EXPECT_FALSE(fs::exists(folder / c.absent));
     }
+    EXPECT_EQ(read(folder / "ONE.R85"), one);
+    EXPECT_EQ(read(folder / "mine.txt"), "mine");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+    EXPECT_TRUE(read(folder / "PIPED.R85") == read(folder / "RICH.R85"));
     // The print run that skipped the damaged return printed the other one, Form 1040 only.
     const std::string printed = read(folder / "printed.txt");
     EXPECT_NE(printed.find("JOHN"), std::string::npos);
@@ -228,7 +289,7 @@ TEST_F(CommandLineTest, TheJsonFormTakesAReturnOutAndBackWhole) {
     for (const char* name : {"ONE", "RICH"}) {
         SCOPED_TRACE(name);
         const std::string file = std::string(name) + ".R85";
-        ASSERT_EQ(run("export " + file + " -o first.json").status, 0);
+        ASSERT_EQ(run("export " + file + " -o first.json --force").status, 0);
         const Outcome imported = run("import first.json AGAIN.R85 --force");
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_TRUE(read(folder / "AGAIN.R85") == read(folder / file)) << "the import saves other bytes";
