@@ -345,7 +345,8 @@ bool startCommands() {
     usePrivateWorkFile();
     readSettingsFile();
     if (!allocateTextPools()) return fails("", MessageTable[MsgNoMemory]);
-    if (!loadProgramScreens(false)) return fails("", MessageTable[MsgNoScreenFile]);
+    if (!loadProgramScreens(false))
+        return fails("", std::string(MessageTable[MsgNoScreenFile]) + " (looked in " + placesLookedIn() + ")");
     // The form screens are read as a return needs them: a one-copy return reads one file.
     bindFields(1);
     bindFields(2);

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     // not end the program by the signal: the exit status still tells what happened.
     std::signal(SIGPIPE, SIG_IGN);
     registerPdfRenderer();
+#ifdef Q85_BUILD_DIR
+    useBuildTreeData(Q85_BUILD_DIR, Q85_SOURCE_DATA);
+#endif
     if (argc > 1) return runCommandLine(argc, argv);
     if (!useTerminalBackend()) return ExitFailed;
     int status = ExitFailed;
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     }
     shutdownBackend();
     if (const int failure = startUpFailure())
-        std::fprintf(stderr, "quillon85: %s\n", MessageTable[failure]);
+        std::fprintf(stderr, "quillon85: %s%s%s%s\n", MessageTable[failure], failure == MsgNoScreenFile ? " (looked in " : "",
+                     failure == MsgNoScreenFile ? placesLookedIn().c_str() : "", failure == MsgNoScreenFile ? ")" : "");
     return status;
 }
