@@ -3,6 +3,8 @@
 // output and standard error, and the JSON form of the returns taken out and put back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +237,129 @@ TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
     EXPECT_NE(read(folder / "PRN.TXT").find("JOHN"), std::string::npos);
     ASSERT_EQ(run("print ONE.R85 --to '|cat > piped.txt'").status, 0);
     EXPECT_NE(read(folder / "piped.txt").find("JOHN"), std::string::npos);
+}
+
+// A reader that goes away: the command stops writing at once and ends with status 1, quietly.
+TEST_F(CommandLineTest, AClosedPipeEndsTheCommandQuietly) {
+    std::string many;
+    for (int i = 0; i < 3000; ++i) many += " ONE.R85";  // far more than a pipe holds
+    const std::string command = "cd '" + folder.string() + "' && { '" Q85_PROGRAM "' totals" + many +
+                                " 2>err.txt; echo $? >status.txt; } | head -1 >out.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(read(folder / "out.txt"), OneTotals);
+    EXPECT_EQ(read(folder / "status.txt"), "1\n");
+    EXPECT_EQ(read(folder / "err.txt"), "");
+}
+
+// The temporary file of a command never outlives it: a signal removes it, and what a killed
+// command left (its process gone) is removed by the next one; another's that runs is kept.
+TEST_F(CommandLineTest, TemporaryFilesGoWithTheCommand) {
+    write(".quillon85-4194303-AbCdEf", "left by a command killed long ago");
+    const std::string running = ".quillon85-" + std::to_string(getpid()) + "-AbCdEf";
+    write(running, "of a command still at work");
+    ASSERT_EQ(run("export ONE.R85 -o one.json").status, 0);
+    EXPECT_FALSE(fs::exists(folder / ".quillon85-4194303-AbCdEf"));
+    EXPECT_TRUE(fs::exists(folder / running));
+    fs::remove(folder / running);
+
+    // The print run makes its temporary file first, then waits for its second return on the
+    // pipe; the signal that ends it takes the file along.
+    const std::string command =
+        "cd '" + folder.string() + "' && mkfifo in && { '" Q85_PROGRAM "' print ONE.R85 - --to out.txt <in & "
+        "exec 3>in; for i in $(seq 200); do ls -A | grep -q '^[.]quillon85-' && break; sleep 0.05; done; "
+        "ls -A | grep -c '^[.]quillon85-' >seen.txt; kill -TERM $!; wait $!; echo $? >status.txt; exec 3>&-; rm in; }";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(read(folder / "seen.txt"), "1\n");
+    EXPECT_EQ(read(folder / "status.txt"), "143\n");  // ended by the signal
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) left += entry.path().filename().string()[0] == '.';
+    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(fs::exists(folder / "out.txt"));
+}
+
+// The PC's characters of a return come out as the screen shows them: UTF-8 text with line
+// feeds by default, the printer's bytes on request, the font's letters in a PDF, and columns
+// that line up by characters.
+TEST_F(CommandLineTest, TheReturnsCharactersComeOutWhole) {
+    write("nunez.json", R"({"copies": [{"form": "1040", "copy": 1, "fields": [
+        {"index": 0, "value": "JOSÉ"}, {"index": 2, "value": "NUÑEZ"}, {"index": 13, "value": "1"}]}]})");
+    ASSERT_EQ(run("import nunez.json NUNEZ.R85").status, 0);
+
+    Outcome r = run("print NUNEZ.R85 --select 2 --to -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  JOSÉ NUÑEZ  "), std::string::npos);
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    r = run("print NUNEZ.R85 --select 2 --to - --encoding cp437");
+    EXPECT_NE(r.out.find("  JOS\x90 NU\xA5" "EZ  "), std::string::npos);
+    EXPECT_NE(r.out.find("\r\n"), std::string::npos);
+    r = run("print NUNEZ.R85 --select 2 --to -", "Q85_PRINTER_ENCODING=cp437 && export Q85_PRINTER_ENCODING &&");
+    EXPECT_NE(r.out.find("  JOS\x90 NU\xA5" "EZ  "), std::string::npos);
+
+    ASSERT_EQ(run("print NUNEZ.R85 --select 2 --to nunez.pdf").status, 0);
+    const std::string text = "cd '" + folder.string() + "' && pdftotext nunez.pdf pdf.txt";
+    if (std::system(text.c_str()) == 0) {
+        EXPECT_NE(read(folder / "pdf.txt").find("JOSÉ NUÑEZ"), std::string::npos);
+    } else {
+        GTEST_LOG_(INFO) << "pdftotext is not installed: the PDF's text is not checked";
+    }
+
+    // Each VALUE is 25 characters wide, É and Ñ taking one column as every other letter does.
+    r = run("show NUNEZ.R85");
+    const auto captionColumn = [&](const std::string& value) {
+        const size_t at = r.out.find(value + " ");
+        const size_t end = r.out.find('\n', at);
+        const std::string line = r.out.substr(0, end);
+        const size_t caption = line.find_first_not_of(' ', at + value.size());
+        size_t column = 0;
+        for (size_t i = r.out.rfind('\n', at) + 1; i < caption; ++i) column += (r.out[i] & 0xC0) != 0x80;
+        return column;
+    };
+    EXPECT_EQ(captionColumn("JOSÉ"), captionColumn("NUÑEZ"));
+    EXPECT_EQ(captionColumn("JOSÉ"), r.out.find("CAPTION") - r.out.find("FORM  COPY  FIELD"));
+}
+
+// A form left out of the printout for want of its layout is named, and the command fails.
+TEST_F(CommandLineTest, PrintSaysWhatItLeftOut) {
+    fs::remove(folder / "A.P85");
+    const Outcome r = run("print RICH.R85 --to rich.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: A.P85: print layout not found: its forms were left out of the printout\n");
+    // The rest printed: the Form 1040 and the itemized list behind Schedule A.
+    EXPECT_NE(read(folder / "rich.txt").find("MARY"), std::string::npos);
+    EXPECT_NE(read(folder / "rich.txt").find("CITY TAX"), std::string::npos);
+}
+
+// The screen and print files are found wherever the command starts: in the folder Q85_DATA or
+// --data names; a message lists the places looked in when none has them.
+TEST_F(CommandLineTest, TheDataIsFoundFromAnywhere) {
+    fs::create_directory(folder / "data");
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".S85" || entry.path().extension() == ".P85")
+            fs::rename(entry.path(), folder / "data" / entry.path().filename());
+    EXPECT_EQ(run("--data data totals ONE.R85").out, OneTotals);
+    EXPECT_EQ(run("totals ONE.R85 --data=data").out, OneTotals);
+    Outcome r = run("totals ONE.R85", "Q85_DATA=data && export Q85_DATA &&");
+    EXPECT_EQ(r.out, OneTotals);
+    r = run("totals ONE.R85", "Q85_DATA=nowhere && export Q85_DATA &&");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: SCREEN file not found (looked in nowhere)\n");
+    // The program file of the build tree, started where no screen files lie, reads its source's.
+    r = run("totals ONE.R85");
+    EXPECT_EQ(r.out, OneTotals) << r.err;
+}
+
+// The help of every command fits 80 columns; the list of all commands is the program's help.
+TEST_F(CommandLineTest, HelpFitsTheTerminal) {
+    for (const char* arguments : {"--help", "totals --help", "show --help", "print --help", "check --help",
+                                  "export --help", "import --help"}) {
+        SCOPED_TRACE(arguments);
+        const Outcome r = run(arguments);
+        ASSERT_EQ(r.status, 0);
+        size_t start = 0;
+        for (size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(end - start, 80u) << r.out.substr(start, end - start);
+        EXPECT_EQ(r.out.find("quillon85 import IN.json") != std::string::npos, std::string(arguments) == "--help");
+    }
 }
 
 // A bad JSON form or a return that cannot be built: one message with the place and what is
