@@ -227,6 +227,17 @@ int parseAndRun(int argc, char** argv) {
 
 }  // namespace
 
+bool takeDataOption(int argc, char** argv) {
+    std::string folder;
+    if (argc == 3 && std::strcmp(argv[1], "--data") == 0)
+        folder = argv[2];
+    else if (argc == 2 && std::strncmp(argv[1], "--data=", 7) == 0)
+        folder = argv[1] + 7;
+    if (folder.empty()) return false;
+    setenv("Q85_DATA", folder.c_str(), 1);
+    return true;
+}
+
 int runCommandLine(int argc, char** argv) {
     // A temporary file of the command goes when a signal ends it; a later command removes
     // what a killed one (kill -9) left.

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 #ifdef Q85_BUILD_DIR
     useBuildTreeData(Q85_BUILD_DIR, Q85_SOURCE_DATA);
 #endif
-    if (argc > 1) return runCommandLine(argc, argv);
+    if (argc > 1 && !takeDataOption(argc, argv)) return runCommandLine(argc, argv);
     if (!useTerminalBackend()) return ExitFailed;
     int status = ExitFailed;
     try {
