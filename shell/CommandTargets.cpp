@@ -8,7 +8,17 @@
 #include "platform/Platform.h"
 #include "shell/CommandOutput.h"
 
+namespace {
+
 const char* const ExistsRefusal = "the file exists (--force writes over it)";
+
+// Says why the file was not written; false.
+bool notWritten(const std::string& path, const std::string& reason) {
+    reportFailure(path, reason);
+    return false;
+}
+
+}  // namespace
 
 std::string targetRefusal(const std::string& path, const std::vector<std::string>& inputs, bool force) {
     switch (hostTargetOf(path.c_str(), inputs)) {
@@ -26,7 +36,7 @@ bool writeTarget(const std::string& path, const std::string& bytes, bool force) 
     hostRemoveStaleTemporaries(path.c_str());
     std::string temporary;
     const FileHandle h = hostCreateBeside(path.c_str(), &temporary);
-    if (h == NoFile) return reportFailure(path, hostFailure()) == 0;
+    if (h == NoFile) return notWritten(path, hostFailure());
     errno = 0;
     int error = 0;
     if (dosWrite(h, bytes.data(), bytes.size()) != static_cast<long>(bytes.size())) error = errno ? errno : ENOSPC;
@@ -34,7 +44,7 @@ bool writeTarget(const std::string& path, const std::string& bytes, bool force) 
     if (!dosClose(h) && !error) error = errno ? errno : EIO;
     if (error) {
         hostDelete(temporary.c_str());
-        return reportFailure(path, std::strerror(error)) == 0;
+        return notWritten(path, std::strerror(error));
     }
     return publishTarget(temporary, path, force);
 }
@@ -44,5 +54,5 @@ bool publishTarget(const std::string& temporary, const std::string& path, bool f
     if (published == 1) return true;
     const std::string reason = published < 0 ? ExistsRefusal : hostFailure();
     hostDelete(temporary.c_str());
-    return reportFailure(path, reason) == 0;
+    return notWritten(path, reason);
 }

@@ -207,7 +207,9 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         if (c.status == 2) {
             EXPECT_NE(r.err, "");
         }
-        if (c.absent) EXPECT_FALSE(fs::exists(folder / c.absent));
+        if (c.absent) {
+            EXPECT_FALSE(fs::exists(folder / c.absent));
+        }
     }
     EXPECT_EQ(read(folder / "ONE.R85"), one);
     EXPECT_EQ(read(folder / "mine.txt"), "mine");
