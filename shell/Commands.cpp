@@ -220,17 +220,21 @@ std::string formLineOf(const std::string& caption) {
     return caption.substr(0, end);
 }
 
+// A number of a field of this type as JSON: a whole number or integer field's count as an
+// integer, every other value as the number that reads back as its single-precision value.
+json numberJson(double value, char type) {
+    if ((type == 'N' || type == 'I') && value == static_cast<double>(static_cast<long>(value)))
+        return static_cast<long>(value);
+    return jsonAmount(static_cast<float>(value));
+}
+
 // A field's value as JSON by its type: amounts as numbers, whole numbers and integers as
 // integers, texts and one-character codes as the strings the screen shows.
 json typedValue(const FieldDef& f, const std::string& shown) {
     switch (f.type) {
         case '$':
-        case '%': return jsonAmount(f.data->number);
-        case 'N': {
-            const float v = f.data->number;
-            if (v == static_cast<float>(static_cast<long>(v))) return static_cast<long>(v);
-            return jsonAmount(v);
-        }
+        case '%':
+        case 'N': return numberJson(f.data->number, f.type);
         case 'I': return f.data->integer;
         default: return shown;
     }
@@ -251,8 +255,10 @@ json explainedLineJson(const LineView& s) {
         if (!number.empty()) line["formLine"] = number;
     }
     line["caption"] = s.caption;
+    const bool field = s.place.what == PlaceKind::Line && s.place.kind >= 0 && s.place.kind < FormKinds &&
+                       s.place.index >= 0 && s.place.index < MaxFormFields;
     if (s.numeric)
-        line["value"] = jsonAmount(static_cast<float>(s.number));
+        line["value"] = numberJson(s.number, field ? FormFields[s.place.kind][s.place.index].type : '$');
     else
         line["value"] = s.value;
     return line;

@@ -156,6 +156,10 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "\"value\":\"2\",\"entered\":true},{\"form\":\"1040\",\"copy\":1,\"index\":79,\"line\":\"\",\"formLine\":\"37\","
          "\"caption\":\"37 Taxable income\",\"value\":24370.5,\"entered\":false}]}\n",
          "", true},
+        {"show --json RICH.R85 --why 1040:1:29", 0,
+         "{\"form\":\"1040\",\"copy\":1,\"index\":29,\"line\":\"\",\"formLine\":\"6f\",\"caption\":\"6f Total exemptions "
+         "claimed\",\"value\":1}",
+         "", true},
         {"show RICH.R85 --why 1040:1", 2, "",
          "quillon85: --why 1040:1: not CODE:COPY:FIELD (as 1040:1:79, a field number as show lists it)\n"},
         {"show RICH.R85 --why C:2:3", 1, "", "quillon85: RICH.R85: the return holds no such copy\n"},
