@@ -186,6 +186,11 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"export ONE.R85 -o link.txt --force", 1, "",
          "quillon85: link.txt: is a symbolic link, which is never written through\n"},
         {"export ONE.R85 -o no-such-folder/one.json", 1, "", "quillon85: no-such-folder/one.json: No such file or directory\n"},
+        // A file that cannot be written whole (here a file size limit, as a full disk) is not left.
+        {"print RICH.R85 --to big.txt", 1, "", "quillon85: big.txt: Printer not ready (File too large)\n", false,
+         "trap '' XFSZ && ulimit -f 4 &&", "big.txt"},
+        {"export RICH.R85 -o big.json", 1, "", "quillon85: big.json: File too large\n", false,
+         "trap '' XFSZ && ulimit -f 4 &&", "big.json"},
         {"print ONE.R85 --to one.pdf --select 2", 0, "", ""},
         {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
@@ -219,6 +224,9 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     EXPECT_EQ(read(folder / "mine.txt"), "mine");
     EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
     EXPECT_TRUE(read(folder / "PIPED.R85") == read(folder / "RICH.R85"));
+    int temporaries = 0;  // no command left a temporary file behind
+    for (const auto& entry : fs::directory_iterator(folder)) temporaries += entry.path().filename().string()[0] == '.';
+    EXPECT_EQ(temporaries, 0);
     // The print run that skipped the damaged return printed the other one, Form 1040 only.
     const std::string printed = read(folder / "printed.txt");
     EXPECT_NE(printed.find("JOHN"), std::string::npos);
