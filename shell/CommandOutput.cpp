@@ -43,6 +43,10 @@ int finishOutput(int status) {
     if (!Failure) return status;
     __fpurge(stdout);  // what could not be written is not tried again at exit
     if (Failure != EPIPE) std::fprintf(stderr, "quillon85: standard output: %s\n", std::strerror(Failure));
+    // A next command in the same process (a test, a fuzz target) starts with a sound output.
+    Failure = 0;
+    std::clearerr(stdout);
+    std::cout.clear();
     return ExitFailed;
 }
 
