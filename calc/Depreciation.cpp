@@ -9,7 +9,6 @@
 #include "screens/TextRoutines.h"
 #include "screens/lines/1040.h"
 
-DepreciableAsset currentAsset;
 
 const int16_t acrsTable[AcrsClasses][AcrsYears] = {
     {25, 38, 37, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},            // 3-year
@@ -114,12 +113,12 @@ std::string automobileLimitWords(int year, int month) {
 
 // The rule of an ACRS percentage: the class, recovery year n + 1 and, for the rows that go by
 // the month placed in service, the month; 0 outside the recovery years or without a month.
-std::string acrsWords(int acrsClassIndex, int n, bool byMonth, int percentage) {
-    const std::string placed = " placed in service in " + yearWords(currentAsset.yearPlaced);
+std::string acrsWords(const DepreciableAsset& asset, int acrsClassIndex, int n, bool byMonth, int percentage) {
+    const std::string placed = " placed in service in " + yearWords(asset.yearPlaced);
     const std::string name = AcrsClassNames[acrsClassIndex];
     if (n < 0 || n >= AcrsYears) return "0%: 1985 is no recovery year of " + name + placed;
     const std::string of = "the ACRS percentage of " + name + " in recovery year " + std::to_string(n + 1);
-    const int month = currentAsset.monthPlaced;
+    const int month = asset.monthPlaced;
     if (!byMonth) return of + placed + ": " + percent(percentage);
     if (month < 1 || month > 12)
         return "0%: " + of + " goes by the month placed in service, and " + std::to_string(month) + " is no month";
@@ -128,9 +127,10 @@ std::string acrsWords(int acrsClassIndex, int n, bool byMonth, int percentage) {
 
 // The rule of the section 179 amount as the limits leave it. An amount that an earlier pass
 // held to the automobile limit is at that limit now, and says so as the pass that cut it did.
-std::string section179Words(double use, bool separate, bool cut, bool overLimit, double s179, double automobile) {
+std::string section179Words(const DepreciableAsset& asset, double use, bool separate, bool cut, bool overLimit, double s179,
+                            double automobile) {
     const double atLimit = use / 100 * automobile;
-    const std::string car = automobileLimitWords(currentAsset.yearPlaced, currentAsset.monthPlaced);
+    const std::string car = automobileLimitWords(asset.yearPlaced, asset.monthPlaced);
     const std::string held = "the section 179 expense, held to the automobile limit: " + percent(use) +
                              " business use of " + (car.empty() ? groupedAmount(automobile, 0) : car);
     if (overLimit) return held;
@@ -142,22 +142,22 @@ std::string section179Words(double use, bool separate, bool cut, bool overLimit,
 
 }  // namespace
 
-void loadAsset(double basis, double businessUse, int period, int yearPlaced, int monthPlaced,
-               const char* method) {
-    currentAsset.basis = static_cast<float>(basis);
-    currentAsset.businessUse = static_cast<float>(businessUse);
-    currentAsset.period = static_cast<int16_t>(period);
-    currentAsset.yearPlaced = static_cast<int16_t>(yearPlaced);
-    currentAsset.monthPlaced = static_cast<int16_t>(monthPlaced);
+DepreciableAsset loadAsset(double basis, double businessUse, int period, int yearPlaced, int monthPlaced,
+                           const char* method) {
+    DepreciableAsset asset;
+    asset.basis = static_cast<float>(basis);
+    asset.businessUse = static_cast<float>(businessUse);
+    asset.period = static_cast<int16_t>(period);
+    asset.yearPlaced = static_cast<int16_t>(yearPlaced);
+    asset.monthPlaced = static_cast<int16_t>(monthPlaced);
     size_t len = method ? trimmedLength(method, std::strlen(method)) : 0;
-    if (len >= sizeof currentAsset.method) len = sizeof currentAsset.method - 1;
-    if (len > 0) std::memcpy(currentAsset.method, method, len);
-    currentAsset.method[len] = 0;
+    if (len >= sizeof asset.method) len = sizeof asset.method - 1;
+    if (len > 0) std::memcpy(asset.method, method, len);
+    asset.method[len] = 0;
+    return asset;
 }
 
-bool assetMethodIsPrescribed() { return std::strcmp(currentAsset.method, "PRE") == 0; }
-
-void resetCurrentAsset() { currentAsset = DepreciableAsset{}; }
+bool assetMethodIsPrescribed(const DepreciableAsset& asset) { return std::strcmp(asset.method, "PRE") == 0; }
 
 double straightLineRate(int period, int year) {
     if (Tracing) [[unlikely]]
@@ -178,29 +178,29 @@ const char* acrsClassName(int acrsClassIndex) {
     return acrsClassIndex >= 0 && acrsClassIndex < AcrsClasses ? AcrsClassNames[acrsClassIndex] : "other property";
 }
 
-double acrsRate(int acrsClassIndex) {
-    if (acrsClassIndex < 0 || acrsClassIndex >= AcrsClasses || !assetMethodIsPrescribed())
-        return straightLineRate(currentAsset.period, currentAsset.yearPlaced);
-    const int n = TaxYear - currentAsset.yearPlaced;
+double acrsRate(const DepreciableAsset& asset, int acrsClassIndex) {
+    if (acrsClassIndex < 0 || acrsClassIndex >= AcrsClasses || !assetMethodIsPrescribed(asset))
+        return straightLineRate(asset.period, asset.yearPlaced);
+    const int n = TaxYear - asset.yearPlaced;
     int p = n < 0 || n >= AcrsYears ? 0 : acrsTable[acrsClassIndex][n];
-    const int month = currentAsset.monthPlaced;
+    const int month = asset.monthPlaced;
     const bool byMonth = p < 0;
     if (byMonth) p = -p > AcrsMonthRows || month < 1 || month > 12 ? 0 : acrsMonthTable[-p][month - 1];
     if (Tracing) [[unlikely]]
-        traceRuleText(acrsWords(acrsClassIndex, n, byMonth, p));
+        traceRuleText(acrsWords(asset, acrsClassIndex, n, byMonth, p));
     return p;
 }
 
-double depreciationRate() {
-    if (currentAsset.businessUse < MinBusinessUse || !assetMethodIsPrescribed()) {
-        const double rate = straightLineRate(currentAsset.period, currentAsset.yearPlaced);
+double depreciationRate(const DepreciableAsset& asset) {
+    if (asset.businessUse < MinBusinessUse || !assetMethodIsPrescribed(asset)) {
+        const double rate = straightLineRate(asset.period, asset.yearPlaced);
         if (Tracing) [[unlikely]]
-            traceRuleText(std::string(currentAsset.businessUse < MinBusinessUse ? "business use under 50%, "
+            traceRuleText(std::string(asset.businessUse < MinBusinessUse ? "business use under 50%, "
                                                                                  : "the method is not PRE, ") +
-                          straightLineWords(currentAsset.period, currentAsset.yearPlaced));
+                          straightLineWords(asset.period, asset.yearPlaced));
         return rate;
     }
-    return acrsRate(acrsClass(currentAsset.period));
+    return acrsRate(asset, acrsClass(asset.period));
 }
 
 namespace {
@@ -218,7 +218,7 @@ void keepSection179(const LimitedLines& lines, bool lowerLine, double section179
 
 }  // namespace
 
-double limitedDepreciation(const LimitedLines& lines, bool lowerLine) {
+double limitedDepreciation(DepreciableAsset& asset, const LimitedLines& lines, bool lowerLine) {
     // The unrounded section 179 amount is what the limits are compared with.
     double s179 = amt(lines.section179);
     const double use = amt(lines.businessUse);  // the business use the asset was loaded with
@@ -227,13 +227,13 @@ double limitedDepreciation(const LimitedLines& lines, bool lowerLine) {
     const double limit179 = separate ? Section179LimitSeparate : Section179Limit;
     const bool cut = !(s179 < limit179);
     if (cut) s179 = limit179;
-    const double basis = currentAsset.basis * use / 100 - s179;
+    const double basis = asset.basis * use / 100 - s179;
     const float businessBasis = static_cast<float>(basis);
-    if (lowerLine) currentAsset.basis = businessBasis;
-    const double automobile = automobileLimit(currentAsset.yearPlaced, currentAsset.monthPlaced);
+    if (lowerLine) asset.basis = businessBasis;
+    const double automobile = automobileLimit(asset.yearPlaced, asset.monthPlaced);
     const bool overLimit = s179 > use / 100 * automobile;
     if (Tracing) [[unlikely]]
-        traceRuleText(section179Words(use, separate, cut, overLimit, s179, automobile));
+        traceRuleText(section179Words(asset, use, separate, cut, overLimit, s179, automobile));
     if (overLimit) {
         // The section 179 amount takes the whole automobile limit: nothing is left to depreciate.
         keepSection179(lines, lowerLine, use / 100 * automobile);
@@ -248,7 +248,7 @@ double limitedDepreciation(const LimitedLines& lines, bool lowerLine) {
     const double limit = amt(lines.businessUse) / 100 * automobile;
     double depreciation = businessBasis * amt(lines.rate) / 100;
     if (Tracing) [[unlikely]] {
-        const std::string car = automobileLimitWords(currentAsset.yearPlaced, currentAsset.monthPlaced);
+        const std::string car = automobileLimitWords(asset.yearPlaced, asset.monthPlaced);
         traceRuleText("the business part of the basis less the section 179 expense (" + groupedAmount(basis, 2) +
                       ") times the depreciation percentage" +
                       (car.empty() ? std::string()

@@ -64,9 +64,9 @@ void computeAcrsWorksheet(int copy) {
             setGuarded(ws7::RecoveryPeriod, periods[0]);
         }
     }
-    loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
+    const DepreciableAsset asset = loadAsset(amt(ws7::Basis), 100, intVal(ws7::RecoveryPeriod), intVal(ws7::YearPlaced), intVal(ws7::MonthPlaced),
               txt(ws7::Method));
-    setGuarded(ws7::Percentage, acrsRate(cls));
+    setGuarded(ws7::Percentage, acrsRate(asset, cls));
     setAmt(ws7::Deduction, amt(ws7::Basis) * amt(ws7::Percentage) / 100,
            Rule{"the cost or other basis times the percentage"});
     publishCopy(K, WS7_Deduction, copy, amt(ws7::Deduction), Rule{"the deduction of this ACRS worksheet"});
@@ -93,13 +93,13 @@ void computeAutoListedWorksheet(int copy) {
            amt(ws12::TotalMiles) - (amt(ws12::BusinessMiles) + amt(ws12::CommutingMiles)),
            Rule{"the other personal miles = the total miles - the business miles - the commuting miles",
                 RuleForm::Difference});
-    loadAsset(amt(ws12::Basis), amt(ws12::BusinessUse), intVal(ws12::RecoveryPeriod), intVal(ws12::YearPlaced),
+    DepreciableAsset asset = loadAsset(amt(ws12::Basis), amt(ws12::BusinessUse), intVal(ws12::RecoveryPeriod), intVal(ws12::YearPlaced),
               intVal(ws12::MonthPlaced), txt(ws12::Method));
     const int cls = textIs(ws12::Method, "PRE") ? acrsClass(intVal(ws12::RecoveryPeriod)) : StraightLineClass;
-    setGuarded(ws12::DepreciationPercentage, automobile ? depreciationRate() : acrsRate(cls));
+    setGuarded(ws12::DepreciationPercentage, automobile ? depreciationRate(asset) : acrsRate(asset, cls));
     if (automobile)
         setGuarded(ws12::Depreciation,
-                   limitedDepreciation(LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage, ws12::Section179Expense},
+                   limitedDepreciation(asset, LimitedLines{ws12::BusinessUse, ws12::DepreciationPercentage, ws12::Section179Expense},
                                        isCalculated(ws12::Depreciation)));
     else
         setGuarded(ws12::Depreciation,

@@ -65,11 +65,11 @@ void computeVehicleWorksheet(int copy) {
            Rule{"line 23 = line 22 times the business-use percentage of line 6"});
     setGuarded(ws5::BusinessBasis, amt(ws5::Basis) * amt(ws5::BusinessUse) / 100,
                Rule{"line 27 = line 26 times the business-use percentage of line 6"});
-    loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
+    DepreciableAsset asset = loadAsset(amt(ws5::Basis), amt(ws5::BusinessUse), intVal(ws5::RecoveryPeriod), intVal(ws5::YearPlaced),
               intVal(ws5::MonthPlaced), txt(ws5::Method));
-    setGuarded(ws5::DepreciationPercentage, depreciationRate());
+    setGuarded(ws5::DepreciationPercentage, depreciationRate(asset));
     setGuarded(ws5::DepreciationDeduction,
-               limitedDepreciation(LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage, ws5::Section179Expense},
+               limitedDepreciation(asset, LimitedLines{ws5::BusinessUse, ws5::DepreciationPercentage, ws5::Section179Expense},
                                    isCalculated(ws5::DepreciationDeduction)));
     setAmt(ws5::Depreciation, amt(ws5::DepreciationDeduction) + amt(ws5::Section179Expense),
            Rule{"line 24 = line 31 + line 32", RuleForm::Sum});

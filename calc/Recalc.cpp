@@ -1,14 +1,19 @@
 // The recalculation driver: the chain from one instance up to the Form 1040, the whole
-// return in two passes, the per-instance step with the itemized-list totals, and row 23.
+// return computed until it settles, the per-instance step with the itemized-list totals, and row 23.
 #include "calc/Recalc.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/CopyAccess.h"
 #include "calc/FieldAccess.h"
 #include "calc/Forms.h"
 #include "calc/Trace.h"
+#include "calc/TaxRates.h"
 #include "model/InstanceTable.h"
+#include "model/WorkFile.h"
+#include "model/WorkRecord.h"
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
 #include "screens/Settings.h"
@@ -135,17 +140,79 @@ void recalcAll() {
     clearWindow(23, 0, 23, 53);
 }
 
-void recalcEveryInstance() {
+namespace {
+
+bool Settled = true;
+
+// Everything a pass of the computation reads that an earlier pass may have written: the values
+// of every copy (from the field table for the copy in memory, from the stored record for the
+// others, so the snapshot does not depend on which copy a pass left in memory), the per-copy
+// results of the kinds present and the zero bracket amount the Form 1040 leaves for Schedule A.
+void takeSnapshot(std::vector<unsigned char>& out) {
+    static unsigned char record[MaxWorkRecordSize];
+    const auto append = [&out](const void* bytes, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        out.insert(out.end(), p, p + n);
+    };
+    out.clear();
+    // A kind the return holds no copy of is never computed, and what other forms write into
+    // the lines it shares with them is in their own records.
+    for (int kind = 0; kind < FormKinds; ++kind) {
+        if (FormCatalogue[kind].copyCount <= 0) continue;
+        if (FormCatalogue[kind].maxCopies <= 1 || FormCatalogue[kind].residentCopy == 0)
+            append(record, encodeWorkRecord(kind, record));
+        append(CopyResults.value[kind], sizeof CopyResults.value[kind]);
+        append(CopyResults.owner[kind], sizeof CopyResults.owner[kind]);
+    }
+    size_t stored = 0;
+    const unsigned char* image = workFileImage(&stored);
     const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
+    for (int i = 1; i <= last; ++i) {
+        const FormInstance& r = InstanceTable.rec[i];
+        if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
+        if (FormCatalogue[r.kind].residentCopy == i) {
+            append(record, encodeWorkRecord(r.kind, record));
+        } else {
+            const size_t n = workRecordSize(r.kind);
+            if (image && r.workPos >= 0 && static_cast<size_t>(r.workPos) + n <= stored) append(image + r.workPos, n);
+        }
+    }
+    append(&ZeroBracketAmount, sizeof ZeroBracketAmount);
+}
+
+// One pass: every copy below its parent first, the Form 1040 last.
+void computeUpwards(int last) {
     for (int i = last; i >= 0; --i) {
         bringIn(i);
         computeInstance(i);
     }
+}
+
+}  // namespace
+
+bool recalcEveryInstance() {
+    const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
+    computeUpwards(last);
     for (int i = 1; i <= last; ++i) {
         bringIn(i);
         computeInstance(i);
     }
+    // Several rules read what the previous computation left (taxable unemployment, the
+    // listed-property section 179 amount of Form 4562, the credits limited by the tax): the
+    // return is computed again until a pass changes nothing, so its figures never depend on
+    // how many passes happened to run before.
+    static std::vector<unsigned char> before, after;
+    takeSnapshot(before);
+    for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
+        computeUpwards(last);
+        takeSnapshot(after);
+        if (after == before) return Settled = true;
+        before.swap(after);
+    }
+    return Settled = false;
 }
+
+bool returnSettled() { return Settled; }
 
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
     double sum = 0;

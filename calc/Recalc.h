@@ -1,13 +1,18 @@
 // The recalculation driver: the chain from one instance up to the Form 1040, the whole
-// return in two passes, the per-instance step and the totals line on row 23.
+// return computed until it settles, the per-instance step and the totals line on row 23.
 #pragma once
 
 #include <string>
 
 void recalcChain(int instance);
 void recalcAll();
-// The whole return in two passes, without a word on the screen.
-void recalcEveryInstance();
+// Passes over the whole return after the first two, at most, before it counts as unsettled.
+constexpr int MaxSettlingPasses = 8;
+// The whole return, without a word on the screen, computed until one more pass changes no
+// value; false when it had not settled within the bound (its figures are then the last pass's).
+bool recalcEveryInstance();
+// Whether the last whole-return computation settled.
+bool returnSettled();
 void computeInstance(int instance);
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
 // The rule of a total over the copies of a kind attached to a line ("{line}" stands for it).

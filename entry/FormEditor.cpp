@@ -8,8 +8,10 @@
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
+#include "calc/Review.h"
 #include "entry/Calculator.h"
 #include "entry/FormsList.h"
+#include "entry/ReviewList.h"
 #include "entry/SupportingDetail.h"
 #include "entry/Validation.h"
 #include "entry/WhyWindow.h"
@@ -44,6 +46,8 @@
 namespace {
 
 constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
+// Between the longest form title and the date of the header.
+constexpr int ReviewCountColumn = 52;
 
 int PendingMessage = -1;
 // Work-file failures already told; a switch of copies that failed since is told after the
@@ -51,10 +55,16 @@ int PendingMessage = -1;
 // outermost editor opened had their own messages.
 long ToldFailures = 0;
 int OpenEditors = 0;
+// The count of findings the editor shows and the change of the return it was found at.
+unsigned long ReviewedAt = 0;
+int ReviewCount = -1;
 
 struct EditorNesting {
     EditorNesting() {
-        if (OpenEditors++ == 0) ToldFailures = workFileFailures();
+        if (OpenEditors++ == 0) {
+            ToldFailures = workFileFailures();
+            ReviewCount = -1;
+        }
     }
     ~EditorNesting() { --OpenEditors; }
     EditorNesting(const EditorNesting&) = delete;
@@ -73,6 +83,14 @@ struct Editor {
 };
 
 uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
+
+// The field itself when the cursor may stop on it, else the first one of its page.
+int fieldToGoTo(int kind, int field) {
+    const ScreenIndex& index = FormIndex[kind];
+    if (field < 0 || field > index.lastFieldIndex || field >= MaxFormFields) return firstEnterableField(FormFields[kind], index, 1);
+    if (FormFields[kind][field].protectFlag != 'Y') return field;
+    return firstEnterableField(FormFields[kind], index, pageOf(index, field));
+}
 
 bool holds(const Editor& e) {
     if (e.instance < 0 || e.instance > InstanceTable.lastInstance) return false;
@@ -136,10 +154,35 @@ void drawStatus(int page, int pageCount) {
     writeText(23, 78, number);
 }
 
+// The whole return computed until it settles, the editor's copy back in memory: every line
+// on the page then shows what the return gives, wherever in the return a change was made.
+void settle(const Editor& e) {
+    recalcEveryInstance();
+    makeCurrent(e.kind, e.instance);
+    selectForm(e.kind);
+}
+
+// A computation that still changed figures after its last pass: the page shows them, and says so.
+constexpr const char* UnsettledNote = "Calculation did not settle";
+
+// "REVIEW n" right of the title while the review finds anything. The review runs again only
+// when the return changed since it last ran in this session of the editor.
+void drawReviewCount() {
+    if (ReviewCount < 0 || ReviewedAt != returnChangeCount()) {
+        ReviewCount = static_cast<int>(reviewAsItStands().size());
+        ReviewedAt = returnChangeCount();
+    }
+    char text[24] = "";
+    if (ReviewCount > 0) std::snprintf(text, sizeof text, "REVIEW %d", ReviewCount);
+    setAttribute(7);
+    clearWindow(0, ReviewCountColumn, 0, ReviewCountColumn + 9);
+    setAttribute(bright(Settings.statusColour));
+    writeText(0, ReviewCountColumn, text);
+}
+
 void redrawPage(Editor& e) {
     e.redraw = false;
-    recalcChain(e.instance);
-    selectForm(e.kind);
+    settle(e);
     drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, e.withLabels ? 1 : 0);
     const char* title = FormCatalogue[e.kind].title;
     const int length = static_cast<int>(std::strlen(title));
@@ -147,12 +190,15 @@ void redrawPage(Editor& e) {
     writeText(0, (80 - length) / 2, title);
     drawStatus(e.page, CurrentIndex->pageCount);
     drawTotalsLine();
+    drawReviewCount();
     // The totals took the message line: a message shown before is gone, and the line editor
     // must not clear the totals at the next key as if it were still there.
     MessageShown = false;
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!returnSettled()) {
+        showMessageText(UnsettledNote);
     }
 }
 
@@ -219,16 +265,16 @@ int editTracked(const FieldDef& f, int kind, int field, bool* changed) {
     return k;
 }
 
-// A field left by a movement key: a changed value is worked into the totals line at once,
-// and the totals come back where the line editor cleared a message over them. A value typed
-// over a calculated line is left for the next redraw, which puts the calculation back, and
-// its note stays in sight.
+// A field left by a movement key: a changed value is worked into the return at once, the
+// calculated lines of the page and the totals line show the new figures, and the totals come
+// back where the line editor cleared a message over them. A value typed over a calculated
+// line is left for the next redraw, which puts the calculation back, and its note stays in sight.
 void keepTotalsInSight(const Editor& e, int field, bool changed) {
     const FieldDef& f = FormFields[e.kind][field];
     if (changed && calculatedLine(f)) return;
     if (changed) {
-        recalcChain(e.instance);
-        selectForm(e.kind);
+        settle(e);
+        drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, 0);
     }
     if (!MessageShown) drawTotalsLine();
 }
@@ -299,7 +345,8 @@ bool move(Editor& e, int key) {
 bool leave(Editor& e) {
     recalcChain(e.instance);
     nameCopy(e.kind, e.instance);
-    if (e.instance != 0 || !returnChanged()) return true;
+    // Only the outermost editor asks: one on the Form 1040 opened from the review returns to it.
+    if (e.instance != 0 || OpenEditors > 1 || !returnChanged()) return true;
     if (askYesNo(QuitPrompt)) return true;
     fullRedraw(e);
     editorKeyBar();
@@ -314,6 +361,7 @@ void editorKeyBar() {
     clearKeyBar();
     KeyBar[0] = LabelHelp;
     KeyBar[1] = LabelSave;
+    KeyBar[2] = LabelReview;
     KeyBar[3] = LabelRecalc;
     KeyBar[4] = LabelCalc;
     KeyBar[5] = LabelSupp;
@@ -344,7 +392,7 @@ void supportedLineTitle(int listInstance, char* out, int width) {
     padText(out, text, width);
 }
 
-void editForm(int instance) {
+void editForm(int instance, int startField) {
     if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances) return;
     Editor e;
     e.instance = instance;
@@ -360,6 +408,7 @@ void editForm(int instance) {
     setUpByKind(e);
     // The first field is chosen once the set-up has closed what this return does not use.
     e.field = firstEnterableField(FormFields[e.kind], FormIndex[e.kind], 1);
+    if (startField >= 0) e.field = fieldToGoTo(e.kind, startField);
 
     for (;;) {
         selectForm(e.kind);
@@ -400,12 +449,23 @@ void editForm(int instance) {
                 clearBody();
                 break;
             case keyF(2):
-                recalcChain(e.instance);
+                settle(e);
                 saveDialog();
                 editorKeyBar();
                 fullRedraw(e);
                 selectForm(e.kind);
                 break;
+            case keyF(3): {
+                makeCurrent(e.kind, e.instance);
+                nameCopy(e.kind, e.instance);
+                const int field = showReviewList(e.instance);
+                if (!holds(e)) return;
+                ensureFormScreens(e.kind);
+                editorKeyBar();
+                fullRedraw(e);
+                if (field >= 0) e.field = fieldToGoTo(e.kind, field);
+                break;
+            }
             case keyF(4):
                 e.redraw = true;
                 e.withLabels = false;
@@ -430,7 +490,7 @@ void editForm(int instance) {
                     // the forms list there); its editor must not go on writing into others.
                     if (!holds(e)) return;
                     ensureFormScreens(e.kind);
-                    recalcChain(e.instance);
+                    settle(e);
                     editorKeyBar();
                     fullRedraw(e);
                 }

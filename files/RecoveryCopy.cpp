@@ -72,6 +72,32 @@ void removeCopy() {
     Written = changeMark();
 }
 
+// A damaged copy goes to the first free name of TEMP!.BAD, TEMP!.BA1 ... TEMP!.BA9, TEMP!.B10
+// ... TEMP!.B99, so one set aside earlier is never replaced; with all of them taken it stays
+// where it is. The message already shown says under which name it was kept.
+void setAsideDamaged(const char* path) {
+    for (int n = 0; n < 100; ++n) {
+        char extension[8];
+        if (n == 0)
+            std::snprintf(extension, sizeof extension, ".BAD");
+        else
+            std::snprintf(extension, sizeof extension, n < 10 ? ".BA%d" : ".B%d", n);
+        char bad[PathCapacity];
+        besideWorkFile(bad, extension);
+        if (!bad[0]) return;
+        if (dosRenameNew(path, bad)) {
+            const char* name = std::strrchr(bad, '\\');
+            name = name ? name + 1 : (bad[0] && bad[1] == ':' ? bad + 2 : bad);
+            const int message = lastFileMessage();
+            char text[PathCapacity + 48];
+            std::snprintf(text, sizeof text, "%s, kept as %s", message >= 0 ? MessageTable[message] : "", name);
+            showMessageText(text);
+            return;
+        }
+        if (!dosExists(bad)) return;  // not taken, and still not renamed: nothing more will do
+    }
+}
+
 void installTasks() {
     kbdSetWaitTask(recoveryWaitTask);
     setTerminationTask(recoveryAtTermination);
@@ -179,9 +205,7 @@ int findRecoveryCopy(RecoveryInfo* info) {
     readDueFormScreens();  // the copy is read by the forms' field tables
     blankReturn();
     if (!loadReturnFrom(h)) {  // the load checks' message is shown
-        char bad[PathCapacity];
-        besideWorkFile(bad, ".BAD");
-        dosRename(path, bad);
+        setAsideDamaged(path);
         blankReturn();
         return -1;
     }

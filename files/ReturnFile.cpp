@@ -148,6 +148,20 @@ int returnPath(char* out, const char* name, const char* extension) {
     return buildPath(out, ReturnPathCapacity, returnsFolder(), name, extension);
 }
 
+int returnPathOf(char* out, const char* name) {
+    char base[sizeof ReturnFileName];
+    size_t n = 0;
+    for (const char* p = ReturnFileName; *p && *p != '.' && n + 1 < sizeof base; ++p) base[n++] = *p;
+    base[n] = 0;
+    char trimmed[sizeof ReturnName];
+    n = 0;
+    for (const char* p = name; *p && n + 1 < sizeof trimmed; ++p)
+        if (*p != ' ') trimmed[n++] = *p;
+    trimmed[n] = 0;
+    if (ReturnFileName[0] && std::strcmp(base, trimmed) == 0) return returnPath(out, ReturnFileName, "");
+    return returnPath(out, name, ".R85");
+}
+
 bool validReturnName(const char* name) {
     int length = 0;
     for (const char* p = name; *p; ++p) {
@@ -426,7 +440,7 @@ int readReturnRecords(int handle) {
 
 int loadReturn() {
     char path[ReturnPathCapacity];
-    returnPath(path, ReturnName, ".R85");
+    returnPathOf(path, ReturnName);
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
     if (h == NoFile) return fail(MsgDriveNotReady);
     return loadReturnFrom(h);

@@ -16,6 +16,10 @@ constexpr int ReturnPathCapacity = 80;
 // The path of a return (or of a file beside it) in returnDir: buildPath of the location, the
 // name and the extension. 1, or 0 with an empty path when it does not fit.
 int returnPath(char* out, const char* name, const char* extension);
+// The path of the saved return called `name`: the file the return was listed from while the
+// name is still that file's (so of two files that differ only in case, the one listed), and
+// NAME.R85 otherwise.
+int returnPathOf(char* out, const char* name);
 // The folder saved returns are listed, loaded and saved in: the one chosen in a listing
 // (F3) for the rest of the run, until the settings name another returns location; the
 // returns location of the settings otherwise. chooseReturnsFolder takes "C:\TAX" or "C:".

@@ -81,7 +81,7 @@ int saveDialog() {
         }
         // The name becomes a file name in the returns folder and must be nothing more.
         char path[ReturnPathCapacity];
-        if (!validReturnName(ReturnName) || !returnPath(path, ReturnName, ".R85")) {
+        if (!validReturnName(ReturnName) || !returnPathOf(path, ReturnName)) {
             pending = MsgInvalidValue;
             continue;
         }

@@ -13,6 +13,7 @@
 
 char ReturnName[9] = "        ";
 char ReturnDescription[26] = "                         ";
+char ReturnFileName[13] = "";
 
 namespace {
 
@@ -36,6 +37,7 @@ void blankReturnName() {
     ReturnName[8] = 0;
     std::memset(ReturnDescription, ' ', 25);
     ReturnDescription[25] = 0;
+    ReturnFileName[0] = 0;
 }
 
 void blankReturn() {

@@ -113,7 +113,7 @@ bool validInstance(int instance) {
 
 // Removes a closed work file, unless another program has taken it over (it holds the lock).
 void removeUnheld(const char* name) {
-    FileHandle h = dosOpen(name, OpenMode::ReadWrite);
+    FileHandle h = dosOpen(name, OpenMode::Read);  // the lock needs no writing
     if (h == NoFile) return;
     if (dosLockExclusive(h)) dosDelete(name);
     dosClose(h);
@@ -171,6 +171,11 @@ void deleteWorkFile() {
 }
 
 long workFileFailures() { return Failures; }
+
+const unsigned char* workFileImage(size_t* size) {
+    *size = Image.size();
+    return Image.empty() ? nullptr : Image.data();
+}
 
 void resetWorkFile() {
     closeWorkFile();

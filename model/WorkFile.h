@@ -2,6 +2,8 @@
 // not resident: one fixed-size record per copy, rewritten in place on every store.
 #pragma once
 
+#include <cstddef>
+
 // Creates the work file empty (truncating an old one); 1 ok, 0 when it cannot be created.
 int createWorkFile();
 void closeWorkFile();
@@ -19,5 +21,8 @@ int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)
 // Failed stores and fetches since the program started: a caller that must know whether a
 // whole pass of switches went right compares the count before and after.
 long workFileFailures();
+// The stored records as this program last wrote or read them (nullptr when none): what the
+// computation compares to tell whether a pass changed a copy that is not in memory.
+const unsigned char* workFileImage(size_t* size);
 // Closed, named "TEMP!.S85", no failures counted: the state of a fresh start.
 void resetWorkFile();

@@ -83,6 +83,19 @@ public:
         }
         return true;
     }
+    bool renameNew(const std::string& from, const std::string& to) override {
+        if (from.empty() || to.empty()) return false;
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system without that rename: a second name, which is never made over an entry.
+        if (link(from.c_str(), to.c_str()) != 0) return false;
+        unlink(from.c_str());
+        return true;
+    }
+    long linkCount(int fd) override {
+        struct stat st{};
+        return fstat(fd, &st) == 0 ? static_cast<long>(st.st_nlink) : -1;
+    }
     bool exists(const std::string& path) override {
         struct stat st{};
         return !path.empty() && lstat(path.c_str(), &st) == 0;
@@ -232,6 +245,10 @@ public:
         files_[to] = file;
         return true;
     }
+    bool renameNew(const std::string& from, const std::string& to) override {
+        return !exists(to) && rename(from, to);
+    }
+    long linkCount(int fd) override { return handle(fd) ? 1 : -1; }
     bool exists(const std::string& path) override { return files_.count(path) || folders_.count(path); }
     bool isFolder(const std::string& path) override { return folders_.count(path) != 0; }
     bool folderWritable(const std::string& path) override { return isFolder(path); }

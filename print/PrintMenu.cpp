@@ -152,14 +152,22 @@ void printMenu() {
     }
     clearLayoutFailure();
     int skipped = -1;
+    bool stopped = false;
     for (int i = 0; i < count; ++i) {
         if (marks[i] != 'Y' && marks[i] != 'y') continue;
-        if (printEntry(ReturnListing[i], selection, &skipped) == KeyEsc || printerFailed() || layoutReadFailed()) break;
+        stopped = printEntry(ReturnListing[i], selection, &skipped) == KeyEsc;
+        if (stopped || printerFailed() || layoutReadFailed()) break;
     }
+    if (stopped) stopPrinterDevice();
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
+    stopped = stopped || printerStopped();
+    // Keys typed while printing went to no one; they must not act on the menu afterwards.
+    discardTypedAhead();
     if (skipped >= 0) holdMessage(skipped);
-    if (failed || !closed) {
+    if (stopped) {
+        // the user ended the run: nothing more to say
+    } else if (failed || !closed) {
         holdMessage(MsgPrinterNotReady);
     } else if (layoutReadFailed()) {
         holdMessage(MsgDriveNotReady);  // a layout file could not be read to its end

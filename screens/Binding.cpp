@@ -6,17 +6,36 @@
 #include <cstring>
 
 #include "screens/ScreenLoader.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2441.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/5695.h"
+#include "screens/lines/6251.h"
+#include "screens/lines/A.h"
+#include "screens/lines/B.h"
+#include "screens/lines/D.h"
+#include "screens/lines/E.h"
+#include "screens/lines/G.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/R.h"
+#include "screens/lines/W.h"
+#include "screens/lines/WS5.h"
 
 Value ReturnVariables[FormKinds][MaxFormFields];
 
 namespace {
 
+// A line by its name in screens/lines/, as the binding needs it: its kind and field.
 struct FieldRef {
     int16_t kind;
     int16_t field;
+    template <char T>
+    constexpr FieldRef(FormLine<T> l) : kind(static_cast<int16_t>(l.kind)), field(static_cast<int16_t>(l.field)) {}
+    constexpr FieldRef() : kind(0), field(0) {}
 };
 
-// Each row: the owner of the variable first, then the fields that share it.
+// Each row: the owner of the variable first, then the lines that share it. The same line of
+// the return stands on both forms, and a pair of fields on one form repeats a line of its own.
 struct Sharing {
     FieldRef owner;
     FieldRef others[2];
@@ -24,34 +43,34 @@ struct Sharing {
 };
 
 constexpr Sharing Sharings[] = {
-    {{Kind1040, 30}, {{KindW, 0}}, 1},
-    {{Kind1040, 31}, {{KindW, 1}}, 1},
-    {{Kind1040, 34}, {{KindB, 3}}, 1},
-    {{Kind1040, 35}, {{KindB, 9}}, 1},
-    {{Kind1040, 47}, {{KindE, 22}}, 1},
-    {{Kind1040, 55}, {{KindW, 4}}, 1},
-    {{Kind1040, 56}, {{KindW, 5}}, 1},
-    {{Kind1040, 69}, {{KindW, 11}}, 1},
-    {{Kind1040, 71}, {{KindR, 13}, {Kind6251, 0}}, 2},
-    {{Kind1040, 72}, {{KindA, 30}}, 1},
-    {{Kind1040, 79}, {{KindG, 7}}, 1},
-    {{Kind1040, 82}, {{KindG, 27}}, 1},
-    {{Kind1040, 88}, {{Kind5695, 33}}, 1},
-    {{Kind1040, 89}, {{Kind2441, 12}}, 1},
-    {{Kind1040, 90}, {{KindR, 19}}, 1},
-    {{Kind1040, 91}, {{Kind5695, 36}, {Kind5695, 38}}, 2},
-    {{Kind1040, 104}, {{Kind6251, 34}}, 1},
-    {{KindB, 5}, {{KindD, 21}}, 1},
-    {{KindD, 0}, {{KindD, 48}}, 1},
-    {{KindD, 32}, {{KindD, 44}}, 1},
-    {{KindG, 6}, {{KindG, 12}, {KindG, 15}}, 2},
-    {{KindG, 10}, {{KindG, 17}}, 1},
-    {{Kind4562, 2}, {{Kind4562, 27}}, 1},
-    {{Kind4562, 12}, {{Kind4562, 26}}, 1},
-    {{Kind5695, 32}, {{Kind5695, 37}}, 1},
-    {{KindWS5, 25}, {{KindWS5, 34}}, 1},
-    {{KindLIST, 0}, {{KindLIST, 32}}, 1},
-    {{KindLIST, 1}, {{KindLIST, 33}}, 1},
+    {f1040::WagesYou, {sch_w::WagesYou}, 1},
+    {f1040::WagesSpouse, {sch_w::WagesSpouse}, 1},
+    {f1040::InterestIncome, {sch_b::TotalInterest}, 1},
+    {f1040::Dividends, {sch_b::TaxableDividends}, 1},
+    {f1040::Rents, {sch_e::TotalIncome}, 1},
+    {f1040::CompensationYou, {sch_w::EarnedIncomeYou}, 1},
+    {f1040::CompensationSpouse, {sch_w::EarnedIncomeSpouse}, 1},
+    {f1040::MarriedCoupleDeduction, {sch_w::Deduction}, 1},
+    {f1040::AdjustedGrossIncome, {sch_r::AdjustedGrossIncome, f6251::AdjustedGrossIncome}, 2},
+    {f1040::ItemizedDeductions, {sch_a::ItemizedDeductions}, 1},
+    {f1040::TaxableIncome, {sch_g::TaxableIncome}, 1},
+    {f1040::ScheduleGTax, {sch_g::Tax}, 1},
+    {f1040::TaxAndAdditionalTaxes, {f5695::Tax}, 1},
+    {f1040::ChildCareCredit, {f2441::TotalCredit}, 1},
+    {f1040::ElderlyCredit, {sch_r::Credit}, 1},
+    {f1040::EnergyCredit, {f5695::EnergyCredit, f5695::CarryforwardUsed}, 2},
+    {f1040::MinimumTax, {f6251::MinimumTax}, 1},
+    {sch_b::CapitalGainDistributions, {sch_d::CapitalGainDistributions}, 1},
+    {sch_d::ReportedSalesPrice, {sch_d::Form1099BSalesPrice}, 1},
+    {sch_d::ElectOutOfInstallment, {sch_d::ElectOutInstallmentMethod}, 1},
+    {sch_g::BasePeriodIncome, {sch_g::BasePeriodIncomeRepeated, sch_g::BasePeriodIncomeAgain}, 2},
+    {sch_g::ExcessCommunityIncome, {sch_g::CommunityIncomeRepeated}, 1},
+    {f4562::ListedSection179, {f4562::ListedPropertySection179}, 1},
+    {f4562::ListedDepreciation, {f4562::ListedPropertyDepreciation}, 1},
+    {f5695::TotalCredit, {f5695::CarryforwardFrom}, 1},
+    {ws5::Depreciation, {ws5::DepreciationAndSection179}, 1},
+    {item_list::Heading, {item_list::HeadingPage2}, 1},
+    {item_list::Total, {item_list::TotalPage2}, 1},
 };
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)

@@ -15,6 +15,7 @@
 #include "print/PrintOrder.h"
 #include "shell/CommandOutput.h"
 #include "shell/Commands.h"
+#include "shell/ReviewCommand.h"
 #include "shell/Startup.h"
 
 #ifndef Q85_VERSION
@@ -33,6 +34,7 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 print FILE.R85... [--to TARGET] [--force] [--select N]
                   [--underline Y|N] [--alternate Y|N] [--encoding utf-8|cp437]
   quillon85 check FILE.R85... [--json]
+  quillon85 check --review FILE.R85... [--json] [--strict]
   quillon85 export FILE.R85 [-o OUT.json] [--force]
   quillon85 import IN.json NAME.R85 [--force]
   quillon85 COMMAND --help           the options of one command
@@ -122,7 +124,8 @@ int parseAndRun(int argc, char** argv) {
 
     std::vector<std::string> files;
     std::string file, other;
-    bool asJson = false, force = false;
+    bool asJson = false, force = false, review = false;
+    ReviewOptions reviewOptions;
     ShowOptions show;
     PrintOptions print;
     std::string underline, alternate;
@@ -163,8 +166,8 @@ int parseAndRun(int argc, char** argv) {
                                      "a file, - standard output, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
             ->type_name("TARGET");
         printCommandLine->add_flag("--force", print.force, "write over a file --to names");
-        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040")
-            ->check(CLI::Range(1, MaxPrintSelection))
+        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040, 18 the review")
+            ->check(CLI::Range(1, ReviewSelection))
             ->type_name("N");
         printCommandLine->add_option("--underline", underline, "N underlines the marked lines")->check(yn)->type_name("Y|N");
         printCommandLine->add_option("--alternate", alternate, "N marks every second line")->check(yn)->type_name("Y|N");
@@ -175,7 +178,10 @@ int parseAndRun(int argc, char** argv) {
     }
     if (named == "check") {
         check->add_option("FILE", files, "saved returns (.R85; - standard input)")->required();
-        check->add_flag("--json", asJson, "one JSON object per file: file, status, reason");
+        check->add_flag("--review", review, "list what to check in each return before it is filed");
+        check->add_flag("--json", asJson, "one JSON object per file: file, status, reason (with --review: its findings)");
+        check->add_flag("--strict", reviewOptions.strict, "with --review: status 1 when a finding may change the tax")
+            ->needs("--review");
     }
     if (named == "export") {
         exportCommandLine->add_option("FILE", file, "a saved return (.R85; - standard input)")->required();
@@ -218,6 +224,10 @@ int parseAndRun(int argc, char** argv) {
 
     if (!startCommands()) return ExitFailed;
     if (totals->parsed()) return totalsCommand(files, asJson);
+    if (check->parsed() && review) {
+        reviewOptions.json = asJson;
+        return reviewCommand(files, reviewOptions);
+    }
     if (check->parsed()) return checkCommand(files, asJson);
     if (showCommandLine->parsed()) return showCommand(show);
     if (printCommandLine->parsed()) return printCommand(print);

@@ -11,6 +11,7 @@
 
 #include "calc/Explain.h"
 #include "calc/FieldAccess.h"
+#include "calc/Recalc.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
 #include "input/HeaderTexts.h"
@@ -69,6 +70,7 @@ std::string loadInput(const std::string& path) {
         const int message = lastFileMessage();
         return MessageTable[message >= 0 ? message : MsgLoadError];
     }
+    if (!returnSettled()) return "the computation of the return did not settle";
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);
@@ -576,3 +578,5 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     if (written == 0) return report(file, MessageTable[lastFileMessage()]);
     return ExitOk;
 }
+
+bool loadCommandFile(const std::string& path) { return loadFile(path); }

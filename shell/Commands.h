@@ -15,6 +15,10 @@ int totalsCommand(const std::vector<std::string>& files, bool json);
 // Loads each file; with `json` one object a line for every file: {"file", "status": "ok" or
 // "refused", "reason"}, else a message for each file refused.
 int checkCommand(const std::vector<std::string>& files, bool json);
+// Loads the saved return at a host path ("-" standard input) as menu choice 2 does,
+// recalculated, with its header texts as the return's; false after saying on standard error why
+// it could not.
+bool loadCommandFile(const std::string& path);
 
 struct ShowOptions {
     std::string file;

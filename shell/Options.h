@@ -13,10 +13,15 @@ constexpr const char* OptionsFileName = "DEV85.OPT";
 void loadOptions();
 // Reads every line of the open file into the settings and closes the file. Settings that
 // the file does not name keep the values a file start gives them (empty locations, print
-// options of three zero bytes, option E "N", colours 7).
+// options "N", "Y", "N", option E "N", colours 7). A print option or option E other than Y
+// or N is that setting's default.
 void readOptions(FileHandle file);
-// Writes the eleven lines A to K and closes the file.
+// Writes the eleven lines A to K and closes the file. A setting the user did not change since
+// noteSettingsInEffect is written as the options file's line held it, when it had one.
 void writeOptions(FileHandle file);
+// The settings now in effect are those of the run's start: start-up calls it once it has
+// replaced what it had to for this run (the locations, when the program files were not found).
+void noteSettingsInEffect();
 // The settings of a start without an options file.
 void applyDefaultSettings();
 // The exit phase: clears the screen, writes the options file (not when it could not be read

@@ -146,6 +146,7 @@ int startUp() {
         Failure = MsgNoScreenFile;
         return ExitFailed;
     }
+    noteSettingsInEffect();  // a location that fell back is this run's alone
 
     char work[ScreenNameCapacity];
     buildPath(work, sizeof work, Settings.workDir.combined, "TEMP!", ".S85");

@@ -28,7 +28,6 @@ protected:
         resetReturnTables();
         bindFields(1);
         bindFields(2);
-        resetCurrentAsset();
         // Instance 0: the Form 1040, the root of every return.
         InstanceTable.rec[0] = FormInstance{};
         InstanceTable.rec[0].kind = Kind1040;

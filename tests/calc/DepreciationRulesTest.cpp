@@ -9,11 +9,11 @@ class DepreciationRules : public ComputeFixture {
 protected:
     // The vehicle worksheet's lines that the limits read and lower, the asset loaded from them.
     static constexpr LimitedLines Vehicle{ws5::BusinessUse, ws5::DepreciationPercentage, ws5::Section179Expense};
-    static void loadVehicle(double basis, double use, int year, int month, double section179, double rate) {
+    static DepreciableAsset loadVehicle(double basis, double use, int year, int month, double section179, double rate) {
         setAmt(ws5::BusinessUse, use);
         setAmt(ws5::DepreciationPercentage, rate);
         setAmt(ws5::Section179Expense, section179);
-        loadAsset(basis, amt(ws5::BusinessUse), 5, year, month, "PRE");
+        return loadAsset(basis, amt(ws5::BusinessUse), 5, year, month, "PRE");
     }
 };
 
@@ -58,18 +58,17 @@ TEST_F(DepreciationRules, AcrsRateReadsTheClassTableAndTheMonthTable) {
         {"PRE", 9, 84, 6, 4, 25},
     };
     for (const Case& c : cases) {
-        loadAsset(1000, 100, c.period, c.year, c.month, c.method);
-        EXPECT_DOUBLE_EQ(acrsRate(c.cls), c.rate) << c.method << " class " << c.cls << " " << c.year << "/" << c.month;
+        const DepreciableAsset asset = loadAsset(1000, 100, c.period, c.year, c.month, c.method);
+        EXPECT_DOUBLE_EQ(acrsRate(asset, c.cls), c.rate) << c.method << " class " << c.cls << " " << c.year << "/" << c.month;
     }
 }
 
 TEST_F(DepreciationRules, MethodIsComparedWithoutTrailingBlanks) {
-    loadAsset(1000, 100, 5, 83, 1, "PRE   ");
-    EXPECT_TRUE(assetMethodIsPrescribed());
-    EXPECT_DOUBLE_EQ(acrsRate(1), 21);
+    const DepreciableAsset prescribed = loadAsset(1000, 100, 5, 83, 1, "PRE   ");
+    EXPECT_TRUE(assetMethodIsPrescribed(prescribed));
+    EXPECT_DOUBLE_EQ(acrsRate(prescribed, 1), 21);
     for (const char* other : {"PREX", " PRE", "pre", "", "SL "}) {
-        loadAsset(1000, 100, 5, 83, 1, other);
-        EXPECT_FALSE(assetMethodIsPrescribed()) << "'" << other << "'";
+        EXPECT_FALSE(assetMethodIsPrescribed(loadAsset(1000, 100, 5, 83, 1, other))) << "'" << other << "'";
     }
 }
 
@@ -80,8 +79,7 @@ TEST_F(DepreciationRules, DepreciationRateTakesStraightLineBelowHalfBusinessUse)
         double rate;
     } cases[] = {{40, "PRE", 10}, {49.99, "PRE", 10}, {50, "PRE", 15}, {100, "PRE", 15}, {100, "SL", 10}};
     for (const Case& c : cases) {
-        loadAsset(1000, c.use, 5, 85, 6, c.method);
-        EXPECT_DOUBLE_EQ(depreciationRate(), c.rate) << c.use << " " << c.method;
+        EXPECT_DOUBLE_EQ(depreciationRate(loadAsset(1000, c.use, 5, 85, 6, c.method)), c.rate) << c.use << " " << c.method;
     }
 }
 
@@ -106,19 +104,19 @@ TEST_F(DepreciationRules, LimitedDepreciationAppliesSection179AndAutomobileLimit
     };
     for (const Case& c : cases) {
         setChr(Kind1040, 13, c.status);
-        loadVehicle(c.basis, c.use, c.year, c.month, c.section179, c.rate);
-        const double d = limitedDepreciation(Vehicle);
+        DepreciableAsset asset = loadVehicle(c.basis, c.use, c.year, c.month, c.section179, c.rate);
+        const double d = limitedDepreciation(asset, Vehicle);
         EXPECT_NEAR(d, c.depreciation, 0.005) << c.what;
         EXPECT_FLOAT_EQ(amt(ws5::Section179Expense), static_cast<float>(c.section179After)) << c.what;
-        EXPECT_FLOAT_EQ(currentAsset.basis, static_cast<float>(c.basisAfter)) << c.what;
+        EXPECT_FLOAT_EQ(asset.basis, static_cast<float>(c.basisAfter)) << c.what;
     }
 }
 
 TEST_F(DepreciationRules, AutomobileLimitFollowsTheBusinessShare) {
     // Two-thirds business use: the limit is 2133.33; the section 179 amount cut to it leaves
     // no depreciation at all, not a rounding remainder.
-    loadVehicle(20000, 200.0 / 3, 85, 7, 5000, 15);
-    const double d = limitedDepreciation(Vehicle);
+    DepreciableAsset asset = loadVehicle(20000, 200.0 / 3, 85, 7, 5000, 15);
+    const double d = limitedDepreciation(asset, Vehicle);
     EXPECT_EQ(d, 0.0);
     EXPECT_NEAR(amt(ws5::Section179Expense), 2133.33, 0.01);
 }

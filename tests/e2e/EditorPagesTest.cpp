@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "calc/FieldAccess.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(EditorTest, OpensOnPageOneWithTitleKeysAndTotals) {
     EXPECT_NE(row(0).find("QUILLON 85"), std::string::npos) << "the header stays above the form";
     EXPECT_EQ(cells(23, 67, 13), "PAGE  1 of  7");
     EXPECT_EQ(cells(23, 3, 6), "TAX = ");
-    EXPECT_EQ(row(24), " 1 Help  2 Save  3       4Recalc 5  +/-  6 Supp  7 Why   8Status 9Ovride 0Return");
+    EXPECT_EQ(row(24), " 1 Help  2 Save  3Review 4Recalc 5  +/-  6 Supp  7 Why   8Status 9Ovride 0Return");
     EXPECT_NE(row(2).find("Your first name"), std::string::npos);
 }
 
@@ -82,12 +83,29 @@ TEST_F(EditorTest, RecalcRedrawsTheCalculatedLines) {
     EXPECT_EQ(shown(Kind1040, 33), "    15000.00");
 }
 
+// Leaving a changed field redraws the calculated lines of the page with the figures the whole
+// return now gives, not only the totals line: the total exemptions of 6f follow 6c at once.
+TEST_F(EditorTest, LeavingAChangedFieldRedrawsTheCalculatedLinesOfThePage) {
+    // Back from the last field of the page: the spouse's fields before it close for status 1.
+    key(BiosEnd);
+    const int children = f1040::ChildrenLivingWithYou.field;
+    for (int n = lastEnterableField(FormFields[Kind1040], FormIndex[Kind1040], 1); n > children;
+         n = prevField(FormFields[Kind1040], FormIndex[Kind1040], n, 1))
+        key(BiosShiftTab);
+    keys("2\t");
+    runNewReturn();
+    EXPECT_EQ(intVal(f1040::ChildrenLivingWithYou), 2);
+    EXPECT_EQ(intVal(f1040::TotalExemptions), 3);
+    EXPECT_NE(shown(Kind1040, f1040::TotalExemptions.field).find('3'), std::string::npos)
+        << "6f shows " << shown(Kind1040, f1040::TotalExemptions.field);
+}
+
 TEST_F(EditorTest, HelpShowsTheEditorKeysThenThePageReturns) {
     fkey(1);
     runNewReturn();
     EXPECT_NE(row(3).find("Display function key HELP screen"), std::string::npos);
     EXPECT_NE(row(8).find("Display the tax form that supports the highlighted line"), std::string::npos);
-    EXPECT_NE(row(5).find("Not Used"), std::string::npos);
+    EXPECT_NE(row(5).find("List what to check in the return before it is filed"), std::string::npos);
     again();
     fkey(1);
     keys(" ");

@@ -234,14 +234,23 @@ TEST_F(RecoveryTest, ARecoveredReturnKeepsTheNameAndDescriptionItWasSavedUnder) 
     EXPECT_EQ(read("JONES.R85"), saved) << "the saved return is never touched";
 }
 
-TEST_F(RecoveryTest, ADamagedCopyIsRefusedAndKeptAsBad) {
-    write("TEMP!.RCV", std::string("\x29\x00H12-24-85", 11) + "garbage");
-    const std::string damaged = read("TEMP!.RCV");
-    EXPECT_THROW(offerRecovery(), KeyScriptEnded);  // the message waits for a key
-    EXPECT_NE(row(23).find("Error loading tax return"), std::string::npos) << row(23);
-    EXPECT_FALSE(screenHas(RecoverPrompt));
-    EXPECT_FALSE(exists("TEMP!.RCV"));
-    EXPECT_EQ(read("TEMP!.BAD"), damaged);
+TEST_F(RecoveryTest, EachDamagedCopyIsRefusedAndKeptUnderANameOfItsOwn) {
+    // TEMP!.BA2 is taken by someone else, in another case: it is skipped, not replaced.
+    write("temp!.ba2", "not ours");
+    const char* const keptAs[] = {"TEMP!.BAD", "TEMP!.BA1", "TEMP!.BA3"};
+    for (int run = 0; run < 3; ++run) {
+        nextStart();
+        const std::string damaged = std::string("\x29\x00H12-24-85", 11) + "garbage " + std::to_string(run);
+        write("TEMP!.RCV", damaged);
+        EXPECT_THROW(offerRecovery(), KeyScriptEnded);  // the message waits for a key
+        EXPECT_NE(row(23).find("Error loading tax return"), std::string::npos) << row(23);
+        EXPECT_NE(row(23).find(std::string("kept as ") + keptAs[run]), std::string::npos) << row(23);
+        EXPECT_FALSE(screenHas(RecoverPrompt));
+        EXPECT_FALSE(exists("TEMP!.RCV"));
+        EXPECT_EQ(read(keptAs[run]), damaged);
+    }
+    EXPECT_EQ(read("TEMP!.BAD"), std::string("\x29\x00H12-24-85", 11) + "garbage 0");
+    EXPECT_EQ(read("temp!.ba2"), "not ours");
 }
 
 TEST_F(RecoveryTest, AnotherProgramHoldingTheWorkFileKeepsTheQuestionAndTheCopyToItself) {

@@ -5,6 +5,7 @@
 #include "../shell/ShellFixture.h"
 #include "model/InstanceTable.h"
 #include "shell/Startup.h"
+#include "support/PrinterFile.h"
 
 namespace {
 
@@ -41,6 +42,61 @@ TEST_F(SaveLoadTest, ALoadedReturnShowsTheTotalsItWasSavedWith) {
     EXPECT_STREQ(ReturnDescription, "TWENTY THOUSAND          ");
     EXPECT_EQ(row(23).substr(0, 52), totals);
     EXPECT_EQ(InstanceTable.lastInstance, 0);
+}
+
+// Two saved returns whose file names differ only in case: both are listed and marked, and the
+// row chosen is the file loaded and saved over; the other is never read or written.
+TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
+    ASSERT_EQ(startUp(), ExitOk);
+    bindingPhase();
+    keys("1\rJOHN");
+    key(biosF(2));
+    keys("SMITH\tJOHN'S");
+    key(biosF(2));
+    key(biosF(10));
+    keys("1\rLOWER");
+    key(biosF(2));
+    keys("OTHER\tLOWER'S");
+    key(biosF(2));
+    key(biosF(10));
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    closeWorkFile();
+    std::filesystem::rename(folder / "OTHER.R85", folder / "smith.r85");
+    const std::string john = read("SMITH.R85");
+
+    blankReturn();
+    keys("2\r");
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_EQ(row(7).substr(8, 10), "SMITH   * ");
+    EXPECT_EQ(row(8).substr(8, 10), "smith   * ");
+    EXPECT_TRUE(screenHas("* another file differs only in case"));
+
+    blankReturn();
+    keys("2\rNY+");  // the second row: smith.r85
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_STREQ(ReturnName, "smith   ");
+    EXPECT_STREQ(ReturnDescription, "LOWER'S                  ");
+    EXPECT_EQ(std::string(FormFields[Kind1040][0].data->text, 5), "LOWER");
+
+    blankReturn();
+    keys("2\rNY+LOWERED");  // loaded again, the first name typed over
+    key(biosF(2));
+    key(biosF(2));
+    keys("Y");  // write over the file it was loaded from
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_EQ(read("SMITH.R85"), john);
+    EXPECT_NE(read("smith.r85").find("LOWERED"), std::string::npos);
+    EXPECT_EQ(read("smith.r85").find("JOHN"), std::string::npos);
+
+    // Printed: the row's own return.
+    PrinterFile printer(folder);
+    blankReturn();
+    keys("3\rNY+2");
+    key(biosF(2));
+    keys(" ");
+    EXPECT_THROW(mainMenu(), KeyScriptEnded);
+    EXPECT_NE(read("PRN.TXT").find("LOWERED"), std::string::npos);
+    EXPECT_EQ(read("PRN.TXT").find("JOHN"), std::string::npos);
 }
 
 }  // namespace

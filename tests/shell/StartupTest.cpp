@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "screens/Binding.h"
+#include "shell/Options.h"
 #include "shell/RecoveryQuestion.h"
 #include "screens/Messages.h"
 
@@ -55,6 +56,9 @@ TEST_F(StartupTest, AMissingProgramFolderFallsBackToTheCurrentDrive) {
     EXPECT_STREQ(Settings.programDir.combined, "C:");
     EXPECT_STREQ(Settings.returnDir.combined, "C:");  // the fallback sets all three
     EXPECT_EQ(MenuIndex.pageCount, 15);
+    // For this run only: the settings file keeps the user's locations.
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").substr(0, 24), "AC:\\NOWHERE\nBC:\\RET\nCC:\n");
 }
 
 TEST_F(StartupTest, AMissingFormFileIsLeftUnloadedQuietly) {
