@@ -53,6 +53,8 @@ LineView viewOfField(int kind, int instance, int field, double value) {
     s.lineRef = ref ? trimmed(ref) : "";
     s.caption = lineCaption(kind, field);
     s.value = valueText(kind, field, value);
+    s.number = value;
+    s.numeric = FormFields[kind][field].type != 'B' && FormFields[kind][field].type != 'Y';
     return s;
 }
 
@@ -73,6 +75,7 @@ LineView shownResult(const Place& p, double value) {
     s.copy = p.instance;
     s.caption = step && step->rule ? step->rule : "what the copy gives its form";
     s.value = groupedAmount(value, 2);
+    s.number = value;
     return s;
 }
 
@@ -86,6 +89,7 @@ LineView shown(const Place& p, double value) {
     s.place = p;
     s.caption = p.name ? p.name : "";
     s.value = groupedAmount(value, 2);
+    s.number = value;
     return s;
 }
 
@@ -243,8 +247,9 @@ Explanation explainTraced(const Place& place) {
     e.line = shown(place, step->held);
     e.overridden = step->heldBack && step->overridden;
     e.supported = (step->heldBack && !step->overridden) || step->supplied;
-    if (step->heldBack) e.calculation = shown(place, step->value).value;
-    if (step->supplied) e.calculation = shown(place, step->calculation).value;
+    if (step->heldBack) e.calculationNumber = step->value;
+    if (step->supplied) e.calculationNumber = step->calculation;
+    if (step->heldBack || step->supplied) e.calculation = shown(place, e.calculationNumber).value;
     e.rule = step->rule ? step->rule : "";
     for (int i = 0; i < step->inputCount; ++i) {
         const TracedRead& read = traceInputs()[static_cast<size_t>(step->firstInput + i)];

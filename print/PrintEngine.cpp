@@ -36,6 +36,7 @@ constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
 char MissingLayout[16] = "";  // the first layout of this run that could not be opened
 Status FirstLayoutFailure;    // the first layout of this run that could not be opened or read
+char FailedLayout[16] = "";   // the first layout of this run whose read failed part way
 
 // The rows of the screen body that the printer box (the labels of the printer page) takes;
 // false when no printer page is loaded.
@@ -396,13 +397,16 @@ int printCopy(int index) {
         }
     }
     if (whole && layout->failed) {
-        LayoutFailed = true;
         if (FirstLayoutFailure.ok()) FirstLayoutFailure = layout->status;
+        if (!LayoutFailed) std::snprintf(FailedLayout, sizeof FailedLayout, "%s.P85", formFileCode(kind));
+        LayoutFailed = true;
     }
     return key;
 }
 
 bool layoutReadFailed() { return LayoutFailed; }
+
+const char* failedLayout() { return FailedLayout; }
 
 const char* missingLayout() { return MissingLayout[0] ? MissingLayout : nullptr; }
 
@@ -412,4 +416,5 @@ void clearLayoutFailure() {
     LayoutFailed = false;
     MissingLayout[0] = 0;
     FirstLayoutFailure = Status{};
+    FailedLayout[0] = 0;
 }

@@ -15,6 +15,7 @@ constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs wit
 int printCopy(int index);
 // True once a layout read has failed since clearLayoutFailure: the run is to end.
 bool layoutReadFailed();
+const char* failedLayout();  // the layout file ("C.P85") whose read failed, "" while none did
 // The first layout file ("C.P85") that could not be opened since clearLayoutFailure, or null.
 const char* missingLayout();
 // Why the first layout since clearLayoutFailure could not be opened or read to its end (missing,
