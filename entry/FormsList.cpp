@@ -82,6 +82,21 @@ bool confirmDeletion(int instance) {
     return askYesNo(prompt) == 1;
 }
 
+// Takes the records just deleted out of the table at once, so that it is whole while the next
+// question waits, and moves the list's later entries to where their records went.
+void compactAfterDeletion(FormsListState& s, int done) {
+    bool gone[MaxInstances] = {};
+    for (int n = 1; n <= InstanceTable.lastInstance; ++n) gone[n] = InstanceTable.rec[n].kind == -1;
+    compactInstances();
+    for (int e = done + 1; e < s.count; ++e) {
+        const int old = s.entries[e];
+        if (old <= 0 || old >= MaxInstances) continue;
+        int before = 0;
+        for (int n = 1; n < old; ++n) before += gone[n];
+        s.entries[e] = static_cast<int16_t>(gone[old] ? -1 : old - before);
+    }
+}
+
 // Deletes every copy marked D that is still there and that the user confirms; a copy kept
 // loses its mark. True when anything went.
 bool deleteMarked(FormsListState& s) {
@@ -96,10 +111,10 @@ bool deleteMarked(FormsListState& s) {
         }
         showMessage(MsgWorking);
         deleteInstance(i);
+        compactAfterDeletion(s, e);
         deleted = true;
     }
     if (!deleted) return false;
-    compactInstances();
     recalcAll();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "model/InstanceTable.h"
+#include "model/TableCheck.h"
 
 namespace {
 
@@ -122,6 +123,26 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
         EXPECT_EQ(cells(7, 12, 20), std::string(20, ' '));
         EXPECT_EQ(cells(5, 4, 1), "_") << "marks back to _";
     }
+}
+
+// Two copies marked: the first goes before the second is asked about, and the table is whole
+// while the question waits (a recovery copy may be written then).
+TEST_F(FormsListTest, TwoMarkedCopiesGoOneAfterTheOther) {
+    markFreshTree("\tDD");  // the W-2 and the Schedule C
+    keys("Y");
+    runNewReturn();
+    EXPECT_EQ(row(23).substr(3, 61), "Delete SCHEDULE C copy 1 and the 1 form attached to it (Y/N)?");
+    EXPECT_EQ(FormCatalogue[KindWS1].copyCount, 0);
+    EXPECT_TRUE(instanceTableSound());
+    EXPECT_EQ(InstanceTable.lastInstance, 2);
+
+    markFreshTree("\tDD");
+    keys("YY");
+    runNewReturn();
+    EXPECT_TRUE(instanceTableSound());
+    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 0);
+    EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
 }
 
 // The question names the copy as the list shows it and counts what goes with it; N, Esc or
