@@ -15,6 +15,7 @@ struct LineView {
     std::string lineRef;  // the line of the form, "" when it has none
     std::string caption;
     std::string value;    // the value as the explanation writes it
+    bool blank = false;   // a line holding nothing: 0, or a blank box
 };
 
 struct ExplainedInput {
@@ -29,6 +30,7 @@ struct Explanation {
     bool supported = false;    // an attached copy supplies its value instead of the calculation
     std::string calculation;   // what the calculation gives now (overridden or supported)
     std::string rule;          // one sentence; "" when the step carries none
+    std::string note;          // what the law's worksheet gives for a line typed from it; "" for most lines
     std::vector<ExplainedInput> inputs;
 };
 

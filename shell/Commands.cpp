@@ -260,6 +260,7 @@ int whyCommand(const ShowOptions& options) {
                   {"overridden", e.overridden}, {"supported", e.supported}};
         if (e.overridden || e.supported) o["calculation"] = e.calculation;
         if (e.calculated) o["rule"] = e.rule;
+        if (!e.note.empty()) o["note"] = e.note;
         o["inputs"] = inputs;
         out(o.dump());
     } else {
