@@ -319,6 +319,11 @@ TEST_F(KeyScriptsTest, ScreensLeaveNothingBehindAndSayWhy) {
         keys("1ACME TOOLS\t20000\t");
         fkey(10);
     };
+    // Wages that leave a balance due of four digits on the totals line, typed on page 2.
+    const auto fourDigitBalanceDue = [] {
+        goTo(Kind1040, 2, Wages7a);
+        keys("20000\t");
+    };
     // Columns 0-53 of the message row beyond the message itself hold nothing.
     const auto onlyTheMessage = [](KeyScriptsTest& t, const std::string& text) {
         const std::string line = t.row(23);
@@ -353,17 +358,15 @@ TEST_F(KeyScriptsTest, ScreensLeaveNothingBehindAndSayWhy) {
              EXPECT_EQ(InstanceTable.rec[2].parentField, Wages7b);
          }},
         {"no supporting detail, over a four-digit balance due",
-         [](KeyScriptsTest&) {
-             goTo(Kind1040, 2, Wages7a);
-             keys("20000\t");
+         [fourDigitBalanceDue](KeyScriptsTest&) {
+             fourDigitBalanceDue();
              tabTo(Kind1040, Wages7b, Refunds10);
              fkey(6);
          },
          [onlyTheMessage](KeyScriptsTest& t) { onlyTheMessage(t, "No supporting detail for this line"); }},
         {"overriding, over a four-digit balance due",
-         [](KeyScriptsTest&) {
-             goTo(Kind1040, 2, Wages7a);
-             keys("20000\t");
+         [fourDigitBalanceDue](KeyScriptsTest&) {
+             fourDigitBalanceDue();
              key(BiosPgUp);
              key(BiosPgUp);  // from page 1 to the last page, line 57, calculated
              fkey(9);
