@@ -18,6 +18,7 @@ struct LineView {
     std::string value;    // the value as the explanation writes it
     double number = 0;    // the value itself
     bool numeric = true;  // false for a one-character code (its text is the value)
+    bool blank = false;   // a line holding nothing: 0, or a blank box
 };
 
 struct ExplainedInput {
@@ -33,6 +34,7 @@ struct Explanation {
     std::string calculation;   // what the calculation gives now (overridden or supported)
     double calculationNumber = 0;
     std::string rule;          // one sentence; "" when the step carries none
+    std::string note;          // what the law's worksheet gives for a line typed from it; "" for most lines
     std::vector<ExplainedInput> inputs;
 };
 

@@ -87,6 +87,14 @@ constexpr float LineHeight = (PageHeight - 2 * Margin) / PdfLinesPerPage;
 constexpr float Ascent = 0.629f * FontSize;
 constexpr float Descent = 0.157f * FontSize;
 constexpr float BaselineBelowTop = (LineHeight - Ascent - Descent) / 2 + Ascent;
+// An underline is drawn below the descender line, clear of the lowest ink of a g or a p: Courier
+// declares a descent of 0.157 em, and a reader without Courier draws a font whose g reaches a
+// little further (DejaVu Sans Mono's to about 0.22 em), so the line goes below that.
+constexpr float UnderlineWidth = 0.4f;
+constexpr float DescenderInk = 0.22f * FontSize;
+constexpr float UnderlineBelowBaseline = DescenderInk + UnderlineWidth / 2 + 0.15f;
+static_assert(UnderlineBelowBaseline + UnderlineWidth / 2 < LineHeight - BaselineBelowTop + (LineHeight - Ascent - Descent) / 2,
+              "the underline stays above the ascent of the next line");
 constexpr float LeftMargin = (PageWidth - CharWidth * PdfColumns) / 2;
 static_assert(LeftMargin >= Margin);
 
@@ -185,9 +193,9 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
         }
     }
     h.pageEndText(page);
-    h.pageSetLineWidth(page, 0.6f);
+    h.pageSetLineWidth(page, UnderlineWidth);
     for (int r = 0; r < PdfLinesPerPage; ++r) {
-        const float y = baseline(r) - 1.5f;
+        const float y = baseline(r) - UnderlineBelowBaseline;
         for (int c = 0; c < PdfColumns;) {
             if (!sheet[r][c].underlined) {
                 ++c;

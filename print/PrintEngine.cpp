@@ -404,6 +404,37 @@ int printCopy(int index) {
     return key;
 }
 
+std::vector<int> layoutReferenceFields(int kind) {
+    std::vector<int> fields;
+    if (kind < 0 || kind >= FormKinds) return fields;
+    const RunLayout* layout = layoutOf(kind);
+    if (!layout) return fields;
+    for (const auto& l : layout->lines) {
+        char line[PrintColumns + 1];
+        std::memset(line, ' ', PrintColumns);
+        line[PrintColumns] = 0;
+        std::memcpy(line, l.data(), strnlen(l.data(), PrintColumns));
+        // As printLine meets the markers: a new-page line has none, a field's digits are no
+        // marker, a keyword runs to the next blank.
+        for (int c = 0; c < PrintColumns;) {
+            c += static_cast<int>(std::strcspn(line + c, Markers));
+            if (c >= PrintColumns || line[c] == NewPageMarker) break;
+            int f = 0;
+            if (line[c] == '#' && readIndex(line, c + 1, 3, &f)) {
+                c += 4;
+            } else if (line[c] == '+' && referenceIndex(line, c, &f) && fieldInForm(f)) {
+                fields.push_back(f);
+                ++c;
+            } else if (line[c] == '!') {
+                while (c < PrintColumns && line[c] != ' ') ++c;
+            } else {
+                ++c;
+            }
+        }
+    }
+    return fields;
+}
+
 bool layoutReadFailed() { return LayoutFailed; }
 
 const char* failedLayout() { return FailedLayout; }

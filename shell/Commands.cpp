@@ -249,11 +249,17 @@ json explainedLineJson(const LineView& s) {
     }
     if (!s.form.empty() && s.place.what == PlaceKind::Line) {
         line["index"] = s.place.index;
-        line["line"] = s.lineRef;
-        const std::string number = formLineOf(s.caption);
+        // The screen file's reference; the explanation takes the form's own number out of a
+        // caption that begins with one when the screen file gives none.
+        const std::string reference = lineRef(s.place.kind, s.place.index);
+        line["line"] = reference;
+        const std::string number = reference.empty() ? s.lineRef : formLineOf(s.caption);
         if (!number.empty()) line["formLine"] = number;
+        // The caption whole, as show gives it.
+        line["caption"] = reference.empty() && !s.lineRef.empty() ? s.lineRef + " " + s.caption : s.caption;
+    } else {
+        line["caption"] = s.caption;
     }
-    line["caption"] = s.caption;
     const bool field = s.place.what == PlaceKind::Line && s.place.kind >= 0 && s.place.kind < FormKinds &&
                        s.place.index >= 0 && s.place.index < MaxFormFields;
     if (s.numeric)
@@ -295,6 +301,7 @@ int whyCommand(const ShowOptions& options) {
                   {"overridden", e.overridden}, {"supported", e.supported}};
         if (e.overridden || e.supported) o["calculation"] = jsonAmount(static_cast<float>(e.calculationNumber));
         if (e.calculated) o["rule"] = e.rule;
+        if (!e.note.empty()) o["note"] = e.note;
         o["inputs"] = inputs;
         writeLine(o.dump());
     } else {

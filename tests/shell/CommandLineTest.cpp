@@ -142,11 +142,11 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "", true},
         {"show RICH.R85 --form C:2", 1, "", "quillon85: RICH.R85: the return holds no such copy\n"},
         {"show RICH.R85 --why 1040:1:80", 0,
-         "FORM 1040 1, 38 Tax from the Tax Table: 3,336.00\n"
+         "FORM 1040 1, line 38 Tax from the Tax Table: 3,336.00\n"
          "rule: tax from the 1985 Tax Table: the $50 bracket 24,350 to 24,400, taxed at its middle 24,375 by Schedule Y "
          "(married filing jointly): 2,598.00 + 22% of the amount over 21,020, rounded to whole dollars\n"
          "  FORM 1040 1, line F1 Filing status (1-5): 2  entered\n"
-         "  FORM 1040 1, 37 Taxable income: 24,370.50\n",
+         "  FORM 1040 1, line 37 Taxable income: 24,370.50\n",
          ""},
         {"show --json RICH.R85 --why 1040:1:55", 0,
          "{\"file\":\"RICH.R85\",\"line\":{\"form\":\"1040\",\"copy\":1,\"index\":55,\"line\":\"\",\"caption\":"
