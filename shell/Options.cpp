@@ -194,11 +194,23 @@ Status saveOptions() {
 
 }  // namespace
 
+namespace {
+
+// A file that gave every setting its line, none of them changed this run, already holds what
+// a write would put there: it is left alone, and a quit costs no write to the disk.
+bool fileHoldsTheSettings() {
+    for (int i = 0; i < OptionKeys; ++i)
+        if (!HadLine[i] || changedSinceStart(static_cast<char>('A' + i))) return false;
+    return true;
+}
+
+}  // namespace
+
 Status shutdown() {
     setAttribute(7);
     clearScreen();
     // Settings that could not be read whole stay as the file holds them.
-    const bool keepFile = OptionsReadFailed;
+    const bool keepFile = OptionsReadFailed || fileHoldsTheSettings();
     OptionsReadFailed = false;
     const Status saved = keepFile ? Status{} : saveOptions();
     closeWorkFile();

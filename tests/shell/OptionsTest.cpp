@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -169,6 +170,37 @@ TEST_F(OptionsTest, OnlyWhatChangedSinceTheStartIsWrittenOverItsLine) {
     std::strcpy(Settings.returnDir.combined, "D:\\OTHER");
     shutdown();
     EXPECT_EQ(read("DEV85.OPT").substr(0, 22), "AC:\\NOPE\nBD:\\OTHER\nCC:");
+}
+
+// A file that holds every setting, none changed this run, is not written at quit (its other
+// lines stay); one change, or a line it lacks, and it is written again.
+TEST_F(OptionsTest, AnUnchangedFileIsNotWrittenAtQuit) {
+    const std::string whole = "AC:\\TAX\nBC:\nCC:\nDNYN\nEN\nF\x07\nG\x07\nH\x07\nI\x07\nJ\x07\nK\x07\nZ kept\n";
+    write("DEV85.OPT", whole);
+    struct stat before {};
+    ASSERT_EQ(stat((folder / "DEV85.OPT").c_str(), &before), 0);
+    loadOptions();
+    noteSettingsInEffect();
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT"), whole);
+    struct stat after {};
+    ASSERT_EQ(stat((folder / "DEV85.OPT").c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "the file was replaced";
+
+    loadOptions();
+    noteSettingsInEffect();
+    Settings.labelColour = 4;
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").find("Z kept"), std::string::npos);
+    EXPECT_NE(read("DEV85.OPT").find("J\x04\n"), std::string::npos);
+
+    write("DEV85.OPT", "EY\n");  // the other settings' lines are missing
+    loadOptions();
+    noteSettingsInEffect();
+    shutdown();
+    const std::string written = read("DEV85.OPT");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 11) << "the eleven lines";
+    EXPECT_NE(written.find("EY\n"), std::string::npos);
 }
 
 TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
