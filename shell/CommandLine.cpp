@@ -11,6 +11,7 @@
 #include "print/PrintOrder.h"
 #include "shell/Commands.h"
 #include "shell/Startup.h"
+#include "shell/TaxsimCommand.h"
 
 #ifndef Q85_VERSION
 #define Q85_VERSION "0"
@@ -27,6 +28,7 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 check FILE.R85...
   quillon85 export FILE.R85 [-o OUT.json]
   quillon85 import IN.json NAME.R85 [--force]
+  quillon85 taxsim [IN.csv|-] [-o OUT.csv|-] [--lines FORM:LINE,...] [--jobs N]
   quillon85 COMMAND --help           the options of one command
 
 Exit status: 0 when every file was handled, 1 when a file was refused or could not be
@@ -64,6 +66,8 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Load each return and report those that fail.");
     CLI::App* exportCommandLine = app.add_subcommand("export", "The JSON form of a return.");
     CLI::App* importCommandLine = app.add_subcommand("import", "Build a return from its JSON form and save it.");
+    CLI::App* taxsimCommandLine = app.add_subcommand("taxsim", "1985 taxes of households given as TAXSIM CSV records.");
+    TaxsimOptions taxsim;
     const std::string named = argv[1];
 
     if (named == "totals") {
@@ -103,6 +107,18 @@ int runCommandLine(int argc, char** argv) {
         importCommandLine->add_flag("--force", force, "write over an existing file");
     }
 
+    if (named == "taxsim") {
+        taxsimCommandLine->add_option("IN", taxsim.input, "the records (CSV with a header row); - or none: standard input")
+            ->type_name("IN.csv");
+        taxsimCommandLine->add_option("-o,--output", taxsim.output, "write the results to this file instead of standard output")
+            ->type_name("OUT.csv");
+        taxsimCommandLine->add_option("--lines", taxsim.lines, "further columns: form lines by index, name or line")
+            ->type_name("FORM:LINE,...");
+        taxsimCommandLine->add_option("--jobs", taxsim.jobs, "compute in N worker processes")
+            ->check(CLI::Range(1, 256))
+            ->type_name("N");
+    }
+
     // A word that names no command would otherwise be reported as a missing command.
     bool known = argv[1][0] == '-';
     for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
@@ -125,5 +141,6 @@ int runCommandLine(int argc, char** argv) {
     if (showCommandLine->parsed()) return showCommand(show);
     if (printCommandLine->parsed()) return printCommand(print);
     if (exportCommandLine->parsed()) return exportCommand(file, other);
+    if (taxsimCommandLine->parsed()) return taxsimCommand(taxsim);
     return importCommand(file, other, force);
 }
