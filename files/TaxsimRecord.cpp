@@ -395,7 +395,7 @@ bool addLineColumns(std::string_view list, TaxsimColumns* columns, std::string* 
         for (int k = 0; k < FormKinds; ++k)
             if (code == formFileCode(k)) kind = k;
         if (colon == std::string_view::npos || kind < 0) {
-            *error = "--lines " + std::string(item) + ": not FORM:LINE (1040:37, C:1a, sch_c::GrossReceipts ...)";
+            *error = "--lines " + std::string(item) + ": not FORM:FIELD (1040:79, 1040:line37, C:1a, sch_c::GrossReceipts ...)";
             return ok = false;
         }
         if (!ensureFormScreens(kind)) {

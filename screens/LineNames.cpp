@@ -2,6 +2,7 @@
 // line and type, so commands can take a field by the name the code gives it.
 #include "screens/LineNames.h"
 
+#include <cctype>
 #include <iterator>
 
 #include "screens/Catalogue.h"
@@ -796,6 +797,25 @@ const LineName* findLineName(std::string_view name) {
     return nullptr;
 }
 
+int fieldOfLine(int kind, std::string_view line, std::string* error) {
+    const std::string code = formFileCode(kind);
+    const int fields = fieldsOf(kind);
+    // The line its name gives a field, else the line its screen file refers to.
+    int found = -1;
+    std::string candidates;
+    for (int f = 0; f < fields && f < MaxFormFields; ++f) {
+        const LineName* n = lineNameOf(kind, f);
+        const char* ref = n ? n->line : FormFields[kind][f].lineRef;
+        if (line.empty() || !ref || line != ref) continue;
+        candidates += (candidates.empty() ? "" : ", ") + (n ? std::string(n->name) : "field " + std::to_string(f));
+        found = found < 0 ? f : -2;
+    }
+    if (found >= 0) return found;
+    *error = found == -1 ? code + " has no line " + std::string(line)
+                         : "line " + std::string(line) + " of " + code + " holds several fields: " + candidates;
+    return -1;
+}
+
 int fieldOnForm(int kind, std::string_view text, std::string* error) {
     const std::string code = formFileCode(kind);
     const int fields = fieldsOf(kind);
@@ -809,25 +829,13 @@ int fieldOnForm(int kind, std::string_view text, std::string* error) {
         *error = code + " has no field " + std::string(text) + " (its fields are 0 to " + std::to_string(fields - 1) + ")";
         return -1;
     }
+    if (text.starts_with("line")) return fieldOfLine(kind, text.substr(4), error);
     const bool qualified = text.find("::") != std::string_view::npos;
     for (const LineName& n : Names)
         if (n.kind == kind && (qualified ? text == n.name : text == unqualified(n.name))) return n.field;
-    if (qualified || (text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == 0 && text.size() > 2)) {
+    if (qualified || (std::isupper(static_cast<unsigned char>(text[0])) && text.size() > 2)) {
         *error = code + " has no line named " + std::string(text);
         return -1;
     }
-    // A line of the form: the line its name gives a field, else its screen file's reference.
-    int found = -1;
-    std::string candidates;
-    for (int f = 0; f < fields && f < MaxFormFields; ++f) {
-        const LineName* n = lineNameOf(kind, f);
-        const char* ref = n ? n->line : FormFields[kind][f].lineRef;
-        if (!ref || text != ref) continue;
-        candidates += (candidates.empty() ? "" : ", ") + (n ? std::string(n->name) : "field " + std::to_string(f));
-        found = found < 0 ? f : -2;
-    }
-    if (found >= 0) return found;
-    *error = found == -1 ? code + " has no line " + std::string(text)
-                         : "line " + std::string(text) + " of " + code + " holds several fields: " + candidates;
-    return -1;
+    return fieldOfLine(kind, text, error);
 }

@@ -22,7 +22,10 @@ const LineName* lineNameOf(int kind, int field);
 // The name written whole ("f1040::WagesYou"), or nullptr.
 const LineName* findLineName(std::string_view name);
 
-// The field a text names on a form: its index ("30"), its name ("f1040::WagesYou", or
-// "WagesYou" within the form's own names) or its line where no other field of the form
-// stands on it ("7a"). The index, or -1 with `error` saying why.
+// The field that alone stands on a line of the form ("1a", "37"): the index, or -1 with
+// `error` saying why (no such line, or the fields that share it).
+int fieldOfLine(int kind, std::string_view line, std::string* error);
+// The field a text names on a form: its index ("79"), its name ("f1040::TaxableIncome", or
+// "TaxableIncome" within the form's own names), or its line, written "line37" or, where the
+// line is no number, as it stands ("1a"). The index, or -1 with `error` saying why.
 int fieldOnForm(int kind, std::string_view text, std::string* error);

@@ -28,7 +28,8 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 check FILE.R85...
   quillon85 export FILE.R85 [-o OUT.json]
   quillon85 import IN.json NAME.R85 [--force]
-  quillon85 taxsim [IN.csv|-] [-o OUT.csv|-] [--lines FORM:LINE,...] [--jobs N]
+  quillon85 taxsim [IN.csv|-] [-o OUT.csv|-] [--lines FORM:FIELD,...] [--jobs N]
+                   [--names NAME,...] [--no-header]
   quillon85 COMMAND --help           the options of one command
 
 Exit status: 0 when every file was handled, 1 when a file was refused or could not be
@@ -112,8 +113,11 @@ int runCommandLine(int argc, char** argv) {
             ->type_name("IN.csv");
         taxsimCommandLine->add_option("-o,--output", taxsim.output, "write the results to this file instead of standard output")
             ->type_name("OUT.csv");
-        taxsimCommandLine->add_option("--lines", taxsim.lines, "further columns: form lines by index, name or line")
-            ->type_name("FORM:LINE,...");
+        taxsimCommandLine->add_option("--lines", taxsim.lines, "further columns: form fields by index, name or line (1040:79, 1040:line37, sch_c::GrossReceipts)")
+            ->type_name("FORM:FIELD,...");
+        taxsimCommandLine->add_option("--names", taxsim.names, "the input has no header row: these are its columns")
+            ->type_name("NAME,...");
+        taxsimCommandLine->add_flag("--no-header", taxsim.noHeader, "write no header row");
         taxsimCommandLine->add_option("--jobs", taxsim.jobs, "compute in N worker processes")
             ->check(CLI::Range(1, 256))
             ->type_name("N");

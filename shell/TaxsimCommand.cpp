@@ -223,8 +223,8 @@ int taxsimCommand(const TaxsimOptions& options) {
     // is started, so no worker reads them again).
     for (int k = 0; k < FormKinds; ++k) ensureFormScreens(k);
     LineReader reader(fd);
-    std::string_view line;
-    if (!reader.next(&line, [] {})) {
+    std::string_view line = options.names;
+    if (options.names.empty() && !reader.next(&line, [] {})) {
         std::fprintf(stderr, "quillon85: %s: no header row\n", InputName.c_str());
         closeStream(fd);
         return ExitFailed;
@@ -259,11 +259,11 @@ int taxsimCommand(const TaxsimOptions& options) {
         TaxsimInput first;
         std::string ignored;
         if (readTaxsimRecord(line, Columns, &first, &ignored)) Columns.detail = first.value[TsIdtl] >= 1;
-        out.put(taxsimHeader(Columns));
+        if (!options.noHeader) out.put(taxsimHeader(Columns));
         recordFailed = !computeLine(line, ++record, &rows, &messages);
         break;
     }
-    if (record == 0) out.put(taxsimHeader(Columns));
+    if (record == 0 && !options.noHeader) out.put(taxsimHeader(Columns));
     out.put(rows);
     std::fputs(messages.c_str(), stderr);
     rows.clear();
