@@ -139,7 +139,6 @@ void buildReturn(const TaxsimInput& in, double extraWages) {
     selectForm(Kind1040);
     const char status = filingStatusOf(in);
     enterCode(F::FilingStatus, status);
-    if (v[TsMstat] == 8) enterCode(F::ExemptYourself, 'N');
     if (v[TsPage] >= 65) enterCode(F::YouOver65, 'Y');
     if (status == '2') {
         enterCode(F::ExemptSpouse, 'Y');
@@ -291,9 +290,12 @@ std::string refusal(const TaxsimInput& in) {
     if (v[TsYear] != 1985)
         return "year " + std::to_string(static_cast<long long>(v[TsYear])) + ": only 1985 is computed";
     const double m = v[TsMstat];
-    if (!(m == 1 || m == 2 || m == 3 || m == 6 || m == 8))
+    if (m == 8)
+        return "mstat 8: a dependent filer cannot be computed (the return always counts the exemption of line 6a "
+               "and has no worksheet for a dependent's zero bracket amount)";
+    if (!(m == 1 || m == 2 || m == 3 || m == 6))
         return "mstat " + std::to_string(static_cast<long long>(m)) +
-               ": not 1 single, 2 joint, 3 head of household, 6 separate or 8 a dependent filer";
+               ": not 1 single, 2 joint, 3 head of household or 6 separate";
     for (int c : {TsPage, TsSage, TsDepx, TsDep13, TsDep17, TsDep18, TsAge1, TsAge2, TsAge3})
         if (v[c] < 0 || !wholeNumber(v[c]) || v[c] > 999)
             return std::string(VariableNames[c]) + " must be a whole number from 0 to 999";
@@ -321,7 +323,19 @@ void appendStart(std::string* out, const TaxsimInput& in) {
     appendInteger(out, in.value[TsState]);
 }
 
+// The rest of a row whose figures cannot be given: its cells after the first `written` empty.
+void appendEmptyCells(std::string* out, const TaxsimColumns& columns, size_t written) {
+    const size_t cells = 10 + (columns.detail ? DetailColumns : 0) + columns.extra.size();
+    out->append(cells - written, ',');
+    out->push_back('\n');
+}
+
 }  // namespace
+
+void appendUnreadRow(const std::string& id, const TaxsimColumns& columns, std::string* out) {
+    out->append(id.find_first_of(",\"") == std::string::npos ? id : "");
+    appendEmptyCells(out, columns, 1);
+}
 
 bool readTaxsimHeader(std::string_view line, TaxsimColumns* columns, std::string* error) {
     columns->inputVariable.clear();
@@ -345,8 +359,11 @@ bool readTaxsimHeader(std::string_view line, TaxsimColumns* columns, std::string
 }
 
 bool readTaxsimRecord(std::string_view line, const TaxsimColumns& columns, TaxsimInput* in, std::string* error) {
+    // A missing column is 0, but for the year and the filing status: a file without them is
+    // of single filers of 1985.
     std::memset(in->value, 0, sizeof in->value);
     in->value[TsYear] = 1985;
+    in->value[TsMstat] = 1;
     in->id.clear();
     const int count = static_cast<int>(columns.inputVariable.size());
     const int cells = forEachCell(line, [&](int n, std::string_view cell) {
@@ -430,9 +447,7 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
     appendStart(out, in);
     *error = refusal(in);
     if (!error->empty()) {
-        const size_t cells = 7 + (columns.detail ? DetailColumns : 0) + columns.extra.size();
-        out->append(cells, ',');
-        out->push_back('\n');
+        appendEmptyCells(out, columns, 7);
         return false;
     }
     // The marginal rates first: the return left in memory is then the household's own.

@@ -53,3 +53,5 @@ std::string taxsimHeader(const TaxsimColumns& columns);
 // newline); false with `error` saying why it cannot be computed, after appending a row that
 // holds the identifier, year and state and leaves the other columns empty.
 bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, std::string* out, std::string* error);
+// The row of a record that could not be read: its identifier (when it was read) and empty cells.
+void appendUnreadRow(const std::string& id, const TaxsimColumns& columns, std::string* out);

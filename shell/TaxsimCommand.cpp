@@ -82,6 +82,7 @@ bool computeLine(std::string_view line, long record, std::string* out, std::stri
     TaxsimInput in;
     std::string why;
     if (!readTaxsimRecord(line, Columns, &in, &why)) {
+        appendUnreadRow(in.id, Columns, out);
         noteFailure(messages, record, in.id, why);
         return false;
     }
