@@ -10,6 +10,7 @@
 
 #include "print/PrintOrder.h"
 #include "shell/Commands.h"
+#include "shell/FieldsCommand.h"
 #include "shell/Startup.h"
 #include "shell/TaxsimCommand.h"
 
@@ -28,6 +29,7 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 check FILE.R85...
   quillon85 export FILE.R85 [-o OUT.json]
   quillon85 import IN.json NAME.R85 [--force]
+  quillon85 fields [FORM] [--json]
   quillon85 taxsim [IN.csv|-] [-o OUT.csv|-] [--lines FORM:FIELD,...] [--jobs N]
                    [--names NAME,...] [--no-header]
   quillon85 COMMAND --help           the options of one command
@@ -69,6 +71,7 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* importCommandLine = app.add_subcommand("import", "Build a return from its JSON form and save it.");
     CLI::App* taxsimCommandLine = app.add_subcommand("taxsim", "1985 taxes of households given as TAXSIM CSV records.");
     TaxsimOptions taxsim;
+    CLI::App* fieldsCommandLine = app.add_subcommand("fields", "Every field of a form (or of every form): index, name, line, caption, type.");
     const std::string named = argv[1];
 
     if (named == "totals") {
@@ -108,6 +111,10 @@ int runCommandLine(int argc, char** argv) {
         importCommandLine->add_flag("--force", force, "write over an existing file");
     }
 
+    if (named == "fields") {
+        fieldsCommandLine->add_option("FORM", file, "a form code (1040, A, WS10 ...); none: every form");
+        fieldsCommandLine->add_flag("--json", asJson, "one JSON object a field");
+    }
     if (named == "taxsim") {
         taxsimCommandLine->add_option("IN", taxsim.input, "the records (CSV with a header row); - or none: standard input")
             ->type_name("IN.csv");
@@ -146,5 +153,6 @@ int runCommandLine(int argc, char** argv) {
     if (printCommandLine->parsed()) return printCommand(print);
     if (exportCommandLine->parsed()) return exportCommand(file, other);
     if (taxsimCommandLine->parsed()) return taxsimCommand(taxsim);
+    if (fieldsCommandLine->parsed()) return fieldsCommand(file, asJson);
     return importCommand(file, other, force);
 }

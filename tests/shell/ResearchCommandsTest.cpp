@@ -1,6 +1,6 @@
-// quillon85 taxsim run as a command in a folder with the delivered screen files: TAXSIM's own
+// quillon85 taxsim and fields run in a folder with the delivered screen files: TAXSIM's own
 // 1985 results for 30 households, the lines each input variable reaches, the records and
-// columns refused, worker processes, streaming, and the command as a stage of GNU parallel.
+// columns refused, worker processes, streaming, GNU parallel, and the list of every field.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "calc/TaxRates.h"
+#include "screens/Catalogue.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -70,7 +73,7 @@ struct Outcome {
     std::string out, err;
 };
 
-class TaxsimCommand : public ::testing::Test {
+class ResearchCommands : public ::testing::Test {
 protected:
     TestFolder folder{"taxsim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
 
@@ -79,8 +82,11 @@ protected:
     }
     // The program in the folder: `arguments` after "taxsim", `input` on its standard input.
     Outcome run(const std::string& arguments, const std::string& input = "") const {
+        return runCommand("taxsim " + arguments, input);
+    }
+    Outcome runCommand(const std::string& arguments, const std::string& input = "") const {
         std::ofstream(folder / "in.csv", std::ios::binary) << input;
-        const std::string command = "cd '" + folder.string() + "' && '" Q85_PROGRAM "' taxsim " + arguments +
+        const std::string command = "cd '" + folder.string() + "' && '" Q85_PROGRAM "' " + arguments +
                                     " <in.csv >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(folder / "out.txt"), read(folder / "err.txt")};
@@ -130,7 +136,7 @@ double explainedDifference(char status, double income, bool itemizes) {
     return 0;
 }
 
-TEST_F(TaxsimCommand, AgreesWithTaxsimWithinItsApproximationsOf1985) {
+TEST_F(ResearchCommands, AgreesWithTaxsimWithinItsApproximationsOf1985) {
     const Outcome r = run("--lines 1040:line37,f1040::FilingStatus,1040:line34a", read(Fixtures / "sample-in.csv"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<Row> ours = rows(r.out);
@@ -165,7 +171,7 @@ TEST_F(TaxsimCommand, AgreesWithTaxsimWithinItsApproximationsOf1985) {
 
 // ---- What each variable reaches ----
 
-TEST_F(TaxsimCommand, EachVariableReachesItsLineOfThe1985Return) {
+TEST_F(ResearchCommands, EachVariableReachesItsLineOfThe1985Return) {
     struct Case {
         const char* what;
         const char* header;  // after taxsimid,year
@@ -216,7 +222,7 @@ TEST_F(TaxsimCommand, EachVariableReachesItsLineOfThe1985Return) {
 
 // ---- Refusals ----
 
-TEST_F(TaxsimCommand, RefusesWhatThe1985FormsCannotCarryAndGoesOn) {
+TEST_F(ResearchCommands, RefusesWhatThe1985FormsCannotCarryAndGoesOn) {
     struct Case {
         const char* input;
         int status;
@@ -283,7 +289,7 @@ std::string households(int count) {
     return text;
 }
 
-TEST_F(TaxsimCommand, WorkerProcessesGiveTheRowsAndMessagesOfOneProcess) {
+TEST_F(ResearchCommands, WorkerProcessesGiveTheRowsAndMessagesOfOneProcess) {
     const std::string input = households(3000);
     const Outcome one = run("", input);
     const Outcome many = run("--jobs 3", input);
@@ -298,7 +304,7 @@ TEST_F(TaxsimCommand, WorkerProcessesGiveTheRowsAndMessagesOfOneProcess) {
 }
 
 // The first row comes out while the input is still open: the command is a stage of a pipe.
-TEST_F(TaxsimCommand, RowsComeOutBeforeTheInputEnds) {
+TEST_F(ResearchCommands, RowsComeOutBeforeTheInputEnds) {
     int toProgram[2], fromProgram[2];
     ASSERT_EQ(pipe(toProgram), 0);
     ASSERT_EQ(pipe(fromProgram), 0);
@@ -336,7 +342,7 @@ TEST_F(TaxsimCommand, RowsComeOutBeforeTheInputEnds) {
 
 // GNU parallel hands out pieces of 100,000 records with the header; the pieces' own headers
 // but the first are dropped, and the rows are those of one process, byte for byte.
-TEST_F(TaxsimCommand, GnuParallelOverAMillionRecordsGivesTheBytesOfOneProcess) {
+TEST_F(ResearchCommands, GnuParallelOverAMillionRecordsGivesTheBytesOfOneProcess) {
     if (std::system("command -v parallel >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "GNU parallel is not installed (make installs it): the test of the command under it is skipped";
     {
@@ -354,6 +360,46 @@ TEST_F(TaxsimCommand, GnuParallelOverAMillionRecordsGivesTheBytesOfOneProcess) {
     const std::string one = read(folder / "one.csv");
     EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 1000001);
     EXPECT_TRUE(one == read(folder / "many.csv"));
+}
+
+// ---- fields ----
+
+// Every field of every form once, as many as the forms must define, each with its name where
+// the code gives one, and a shared variable named from both of its fields.
+TEST_F(ResearchCommands, FieldsListsEveryFieldOfEveryFormWithWhatSharesIt) {
+    const Outcome r = runCommand("fields --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::map<std::string, nlohmann::json> fields;
+    std::stringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const nlohmann::json o = nlohmann::json::parse(line);
+        const std::string place = o["form"].get<std::string>() + ":" + std::to_string(o["index"].get<int>());
+        EXPECT_TRUE(fields.emplace(place, o).second) << place << " is listed twice";
+    }
+    size_t due = 0;
+    for (int k = 0; k < FormKinds; ++k) due += static_cast<size_t>(FormCatalogue[k].boundFields);
+    EXPECT_EQ(fields.size(), due);
+    const nlohmann::json& wages = fields.at("1040:30");
+    EXPECT_EQ(wages["name"], "f1040::WagesYou");
+    EXPECT_EQ(wages["line"], "7a");
+    EXPECT_EQ(wages["type"], "$");
+    EXPECT_EQ(wages["supportedBy"], "WS1");
+    EXPECT_EQ(wages["sharedWith"], nlohmann::json::array({"W:0"}));
+    EXPECT_EQ(fields.at("W:0")["sharedWith"], nlohmann::json::array({"1040:30"}));
+    EXPECT_EQ(fields.at("G:6")["sharedWith"], nlohmann::json::array({"G:12", "G:15"}));
+    const nlohmann::json& taxable = fields.at("1040:79");
+    EXPECT_TRUE(taxable["calculated"]);
+    EXPECT_NE(taxable["caption"].get<std::string>().find("Taxable income"), std::string::npos) << taxable;
+    EXPECT_FALSE(fields.at("1040:30")["calculated"]);
+
+    const Outcome one = runCommand("fields w");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 13);  // the heading and W's 12 fields
+    EXPECT_NE(one.out.find("sch_w::Deduction"), std::string::npos) << one.out;
+    const Outcome bad = runCommand("fields Z9");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "quillon85: Z9: not a form code (1040, A, WS10 ...)\n");
 }
 
 }  // namespace
