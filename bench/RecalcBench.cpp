@@ -11,6 +11,11 @@
 #include "model/InstanceTable.h"
 #include "model/WorkFile.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/C.h"
+#include "screens/lines/WS7.h"
+#include "tests/support/DeliveredForms.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
 
@@ -70,6 +75,36 @@ void BM_RecalcChainFromDeepWorksheet(benchmark::State& state) {
     closeWorkFile();
 }
 BENCHMARK(BM_RecalcChainFromDeepWorksheet)->Unit(benchmark::kMicrosecond);
+
+// The recalculation of a return of one Schedule C whose Form 4562 carries n ACRS worksheets on
+// one line: what a copy costs should not grow with the copies of its kind.
+void BM_RecalcCopiesOfOneKind(benchmark::State& state) {
+    const TestFolder folder("bench-recalc");
+    TestFolder::mapDataDrive();
+    resetReturnTables();
+    if (!loadDeliveredScreens().empty() || startBlankReturn() != 1) {
+        state.SkipWithError("no delivered forms");
+        return;
+    }
+    const int c = addCopy(KindC, 0, f1040::BusinessIncome.field);
+    const int f = addCopy(Kind4562, c, sch_c::Depreciation.field);
+    for (int i = 0; i < state.range(0); ++i) {
+        addCopy(KindWS7, f, f4562::Acrs5Year.field);
+        setAmt(ws7::Basis, 1000 + i);
+        setInt(ws7::YearPlaced, 85);
+    }
+    openCopy(0);
+    for (auto _ : state) {
+        recalcEveryInstance();
+        benchmark::DoNotOptimize(amt(Kind1040, 108));
+    }
+    state.counters["copies"] = static_cast<double>(state.range(0));
+    state.counters["perCopy"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+    closeWorkFile();
+}
+BENCHMARK(BM_RecalcCopiesOfOneKind)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // What opening the explanation of a line costs: the traced recalculation of the whole return
 // and the explanation of the total tax of its Form 1040.

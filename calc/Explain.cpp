@@ -205,18 +205,6 @@ std::string lineCaption(int kind, int field) {
     return heading.empty() ? line : line + ", " + heading;
 }
 
-bool markedCalculated(int kind, int field) {
-    if (!validKind(kind) || !validField(field)) return false;
-    const FieldDef& f = FormFields[kind][field];
-    const int page = pageOf(FormIndex[kind], field);
-    const int row = f.position / 100 - 1;
-    const int col = f.position % 100 - 1 - 3;
-    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col >= ScreenCols) return false;
-    char text[ScreenCols + 1];
-    labelRowText(FormLabels[kind], &FormIndex[kind], page, row, text);
-    return text[col] == 'C';
-}
-
 const TraceStep* stepOfField(int instance, int field) {
     if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return nullptr;
     const int kind = InstanceTable.rec[instance].kind;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Trace.h"
+#include "input/FieldRules.h"  // markedCalculated
 
 // A line as the explanation shows it; `place` is what its own explanation is asked for with.
 struct LineView {
@@ -46,5 +47,3 @@ std::vector<std::string> explanationText(const Explanation& e);
 
 // The caption of field `field` of a kind: the words left of it on its row of the form.
 std::string lineCaption(int kind, int field);
-// Whether the form shows a "C" before the field: a line the computation gives.
-bool markedCalculated(int kind, int field);

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
+#include "calc/Review.h"
 #include "entry/Calculator.h"
 #include "entry/FormsList.h"
+#include "entry/ReviewList.h"
 #include "entry/SupportingDetail.h"
 #include "entry/Validation.h"
 #include "entry/WhyWindow.h"
@@ -44,17 +47,26 @@
 namespace {
 
 constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
+// Between the longest form title and the date of the header.
+constexpr int ReviewCountColumn = 52;
 
 int PendingMessage = -1;
+std::string PendingText;  // a message made up at the time, shown as PendingMessage is
 // Work-file failures already told; a switch of copies that failed since is told after the
 // redraw that ran it, which would otherwise wipe its message. Failures from before the
 // outermost editor opened had their own messages.
 long ToldFailures = 0;
 int OpenEditors = 0;
+// The count of findings the editor shows and the change of the return it was found at.
+unsigned long ReviewedAt = 0;
+int ReviewCount = -1;
 
 struct EditorNesting {
     EditorNesting() {
-        if (OpenEditors++ == 0) ToldFailures = workFileFailures();
+        if (OpenEditors++ == 0) {
+            ToldFailures = workFileFailures();
+            ReviewCount = -1;
+        }
     }
     ~EditorNesting() { --OpenEditors; }
     EditorNesting(const EditorNesting&) = delete;
@@ -73,6 +85,14 @@ struct Editor {
 };
 
 uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
+
+// The field itself when the cursor may stop on it, else the first one of its page.
+int fieldToGoTo(int kind, int field) {
+    const ScreenIndex& index = FormIndex[kind];
+    if (field < 0 || field > index.lastFieldIndex || field >= MaxFormFields) return firstEnterableField(FormFields[kind], index, 1);
+    if (FormFields[kind][field].protectFlag != 'Y') return field;
+    return firstEnterableField(FormFields[kind], index, pageOf(index, field));
+}
 
 bool holds(const Editor& e) {
     if (e.instance < 0 || e.instance > InstanceTable.lastInstance) return false;
@@ -147,6 +167,21 @@ void settle(const Editor& e) {
 // A computation that still changed figures after its last pass: the page shows them, and says so.
 constexpr const char* UnsettledNote = "Calculation did not settle";
 
+// "REVIEW n" right of the title while the review finds anything. The review runs again only
+// when the return changed since it last ran in this session of the editor.
+void drawReviewCount() {
+    if (ReviewCount < 0 || ReviewedAt != returnChangeCount()) {
+        ReviewCount = static_cast<int>(reviewAsItStands().size());
+        ReviewedAt = returnChangeCount();
+    }
+    char text[24] = "";
+    if (ReviewCount > 0) std::snprintf(text, sizeof text, "REVIEW %d", ReviewCount);
+    setAttribute(7);
+    clearWindow(0, ReviewCountColumn, 0, ReviewCountColumn + 9);
+    setAttribute(bright(Settings.statusColour));
+    writeText(0, ReviewCountColumn, text);
+}
+
 void redrawPage(Editor& e) {
     e.redraw = false;
     settle(e);
@@ -157,15 +192,19 @@ void redrawPage(Editor& e) {
     writeText(0, (80 - length) / 2, title);
     drawStatus(e.page, CurrentIndex->pageCount);
     drawTotalsLine();
+    drawReviewCount();
     // The totals took the message line: a message shown before is gone, and the line editor
     // must not clear the totals at the next key as if it were still there.
     MessageShown = false;
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!PendingText.empty()) {
+        showMessageText(PendingText.c_str());
     } else if (!returnSettled()) {
         showMessageText(UnsettledNote);
     }
+    PendingText.clear();
 }
 
 // The itemized list shows its total beside the heading as amounts are typed.
@@ -311,7 +350,8 @@ bool move(Editor& e, int key) {
 bool leave(Editor& e) {
     recalcChain(e.instance);
     nameCopy(e.kind, e.instance);
-    if (e.instance != 0 || !returnChanged()) return true;
+    // Only the outermost editor asks: one on the Form 1040 opened from the review returns to it.
+    if (e.instance != 0 || OpenEditors > 1 || !returnChanged()) return true;
     if (askYesNo(QuitPrompt)) return true;
     fullRedraw(e);
     editorKeyBar();
@@ -326,6 +366,7 @@ void editorKeyBar() {
     clearKeyBar();
     KeyBar[0] = LabelHelp;
     KeyBar[1] = LabelSave;
+    KeyBar[2] = LabelReview;
     KeyBar[3] = LabelRecalc;
     KeyBar[4] = LabelCalc;
     KeyBar[5] = LabelSupp;
@@ -356,13 +397,17 @@ void supportedLineTitle(int listInstance, char* out, int width) {
     padText(out, text, width);
 }
 
-void editForm(int instance) {
+void editForm(int instance, int startField) {
     if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances) return;
     Editor e;
     e.instance = instance;
     e.kind = InstanceTable.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
-    if (!ensureFormScreens(e.kind)) return;
+    if (!ensureFormScreens(e.kind)) {
+        // The editor it was opened from names the screen file once it has redrawn.
+        PendingText = statusMessage(formScreensStatus(e.kind));
+        return;
+    }
     const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
@@ -372,6 +417,7 @@ void editForm(int instance) {
     setUpByKind(e);
     // The first field is chosen once the set-up has closed what this return does not use.
     e.field = firstEnterableField(FormFields[e.kind], FormIndex[e.kind], 1);
+    if (startField >= 0) e.field = fieldToGoTo(e.kind, startField);
 
     for (;;) {
         selectForm(e.kind);
@@ -384,7 +430,7 @@ void editForm(int instance) {
         if (e.redraw) redrawPage(e);
         if (workFileFailures() != ToldFailures) {
             ToldFailures = workFileFailures();
-            showMessage(MsgTempFile);
+            showStatus(lastWorkFileFailure());
         }
 
         const char statusBefore = filingStatus();
@@ -418,6 +464,17 @@ void editForm(int instance) {
                 fullRedraw(e);
                 selectForm(e.kind);
                 break;
+            case keyF(3): {
+                makeCurrent(e.kind, e.instance);
+                nameCopy(e.kind, e.instance);
+                const int field = showReviewList(e.instance);
+                if (!holds(e)) return;
+                ensureFormScreens(e.kind);
+                editorKeyBar();
+                fullRedraw(e);
+                if (field >= 0) e.field = fieldToGoTo(e.kind, field);
+                break;
+            }
             case keyF(4):
                 e.redraw = true;
                 e.withLabels = false;

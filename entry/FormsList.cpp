@@ -82,20 +82,40 @@ bool confirmDeletion(int instance) {
     return askYesNo(prompt) == 1;
 }
 
-// Deletes every copy marked D that is still there and that the user confirms; a copy kept
-// loses its mark. True when anything went.
+// Whether `instance` lies below `above` in the tree of copies.
+bool isBelow(int instance, int above) {
+    int i = instance;
+    for (int guard = 0; i > 0 && guard < MaxInstances; ++guard) {
+        const FormInstance& r = InstanceTable.rec[i];
+        i = findCopy(r.parentKind, r.parentCopy);
+        if (i == above) return true;
+    }
+    return false;
+}
+
+// Deletes every copy marked D that the user confirms, with what is attached to it; a copy
+// kept loses its mark. Every question is asked before anything goes, so no key is read while
+// the table holds copies deleted but not yet removed. True when anything went.
 bool deleteMarked(FormsListState& s) {
-    bool deleted = false;
+    int16_t confirmed[MaxInstances];
+    int count = 0;
     for (int e = 1; e < s.count; ++e) {
         if (s.marks[e] != 'D') continue;
         const int i = s.entries[e];
         if (i <= 0 || !live(i)) continue;
+        bool goesWithAnother = false;
+        for (int n = 0; n < count && !goesWithAnother; ++n) goesWithAnother = isBelow(i, confirmed[n]);
+        if (goesWithAnother) continue;
         if (!confirmDeletion(i)) {
             s.marks[e] = '_';
             continue;
         }
+        confirmed[count++] = static_cast<int16_t>(i);
+    }
+    bool deleted = false;
+    for (int n = 0; n < count; ++n) {
         showMessage(MsgWorking);
-        deleteInstance(i);
+        deleteInstance(confirmed[n]);
         deleted = true;
     }
     if (!deleted) return false;

@@ -30,7 +30,8 @@ int checkMenuField(int field, int page) {
     const int d = field - MenuIndex.firstField[page];
     switch (page) {
         case PrintChoicesPage:
-            if (d == 0 && value->integer > 17) return reject();
+            // 0 cancel, 1 to 17 forms, 18 the review of the return.
+            if (d == 0 && value->integer > 18) return reject();
             return 1;
         case LocationsPage:
             if (d == 0 || d == 2 || d == 4) {

@@ -36,7 +36,30 @@ int makeCurrent(int kind, int instance) {
     return instance;
 }
 
+namespace {
+
+// Where copy n of a kind was last found. A hint is taken only while that record is still
+// copy n of the kind, which in a sound table is the n-th record of the kind's chain; so the
+// recalculation finds each copy at once instead of walking the chain from its first copy.
+int16_t CopyHints[FormKinds][MaxCopyHint + 1];
+
+bool hintHolds(int kind, int copy, int i) {
+    return i > 0 && i <= InstanceTable.lastInstance && i < MaxInstances && InstanceTable.rec[i].kind == kind &&
+           InstanceTable.rec[i].copy == copy;
+}
+
+}  // namespace
+
 int findCopy(int kind, int copy) {
+    if (kind <= 0 || kind >= FormKinds) return 0;
+    const bool hinted = copy >= 1 && copy <= MaxCopyHint;
+    if (hinted && hintHolds(kind, copy, CopyHints[kind][copy])) return CopyHints[kind][copy];
+    const int found = walkCopies(kind, copy);
+    if (hinted && hintHolds(kind, copy, found)) CopyHints[kind][copy] = static_cast<int16_t>(found);
+    return found;
+}
+
+int walkCopies(int kind, int copy) {
     if (kind <= 0 || kind >= FormKinds) return 0;
     int i = FormCatalogue[kind].firstCopy;
     // The chain ends at a copy that points to itself, so walking past it stays there;

@@ -34,6 +34,9 @@ extern InstanceTableData InstanceTable;
 int makeCurrent(int kind, int instance);
 // Instance index of copy `copy` (from 1) of the kind; 0 for kind 0 or a kind without copies.
 int findCopy(int kind, int copy);
+// The same found by walking the kind's chain from its first copy, without the hints findCopy keeps.
+int walkCopies(int kind, int copy);
+constexpr int MaxCopyHint = 50;  // the most copies a kind allows
 // Fills list[1..] with every instance below `instance`, pre-order; returns their number.
 int listDescendants(int16_t* list, int instance);
 // Removes the records marked -1 and fixes every index and supporting link.

@@ -3,6 +3,7 @@
 // quarter-inch margin.
 #include "print/PdfRenderer.h"
 
+#include <cstdio>
 #include <type_traits>
 #include <vector>
 
@@ -97,7 +98,9 @@ struct Haru {
     decltype(&HPDF_Free) free;
     decltype(&HPDF_GetFont) getFont;
     decltype(&HPDF_AddPage) addPage;
-    decltype(&HPDF_SaveToFile) saveToFile;
+    decltype(&HPDF_SaveToStream) saveToStream;
+    decltype(&HPDF_GetStreamSize) getStreamSize;
+    decltype(&HPDF_ReadFromStream) readFromStream;
     decltype(&HPDF_SetCompressionMode) setCompressionMode;
     decltype(&HPDF_Page_BeginText) pageBeginText;
     decltype(&HPDF_Page_EndText) pageEndText;
@@ -127,7 +130,9 @@ const Haru* haru() {
     take(calls.free, "HPDF_Free");
     take(calls.getFont, "HPDF_GetFont");
     take(calls.addPage, "HPDF_AddPage");
-    take(calls.saveToFile, "HPDF_SaveToFile");
+    take(calls.saveToStream, "HPDF_SaveToStream");
+    take(calls.getStreamSize, "HPDF_GetStreamSize");
+    take(calls.readFromStream, "HPDF_ReadFromStream");
     take(calls.setCompressionMode, "HPDF_SetCompressionMode");
     take(calls.pageBeginText, "HPDF_Page_BeginText");
     take(calls.pageEndText, "HPDF_Page_EndText");
@@ -184,7 +189,7 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
 
 }  // namespace
 
-int renderPrintout(const std::string& bytes, const std::string& hostPath) {
+int renderPdf(const std::string& bytes, std::string* out) {
 #ifdef Q85_HAVE_HPDF
     const Haru* library = haru();
     if (!library) return 0;
@@ -203,14 +208,30 @@ int renderPrintout(const std::string& bytes, const std::string& hostPath) {
         }
         drawSheet(h, page, font, sheet);
     }
-    if (!failed && h.saveToFile(pdf, hostPath.c_str()) != HPDF_OK) failed = true;
+    // Made in memory: the caller writes it, to a file or a pipe it opened without waiting.
+    if (!failed && h.saveToStream(pdf) != HPDF_OK) failed = true;
+    if (!failed) {
+        out->resize(h.getStreamSize(pdf));
+        HPDF_UINT32 size = static_cast<HPDF_UINT32>(out->size());
+        const HPDF_STATUS read = h.readFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(out->data()), &size);
+        if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || size != out->size()) failed = true;
+    }
     h.free(pdf);
     return failed ? 0 : 1;
 #else
     (void)bytes;
-    (void)hostPath;
+    (void)out;
     return 0;
 #endif
 }
 
-void registerPdfRenderer() { setPdfRenderer(renderPrintout); }
+int renderPrintout(const std::string& bytes, const std::string& hostPath) {
+    std::string pdf;
+    if (!renderPdf(bytes, &pdf)) return 0;
+    FILE* file = std::fopen(hostPath.c_str(), "wb");
+    if (!file) return 0;
+    const bool written = std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
+    return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+void registerPdfRenderer() { setPdfRenderer(renderPdf); }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/Status.h"
+
 constexpr int PrintColumns = 80;
 constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs with its terminator
 
@@ -15,6 +17,9 @@ int printCopy(int index);
 bool layoutReadFailed();
 // The first layout file ("C.P85") that could not be opened since clearLayoutFailure, or null.
 const char* missingLayout();
+// Why the first layout since clearLayoutFailure could not be opened or read to its end (missing,
+// unreadable, a read failed part way); done when every layout was read.
+const Status& layoutFailure();
 void clearLayoutFailure();  // both, for a new run
 // Fills the markers of one layout line of copy `index` and sends it (underlined when marked).
 void printLine(const char* layoutLine, int index, int marked);

@@ -6,6 +6,7 @@
 #include "model/InstanceTable.h"
 #include "print/PrintEngine.h"
 #include "print/PrinterDevice.h"
+#include "print/ReviewPage.h"
 #include "screens/Catalogue.h"
 
 int buildPrintOrder(int16_t* order) {
@@ -51,11 +52,12 @@ int printReturn(int selection) {
     int16_t order[MaxInstances + 1];
     const int count = buildPrintOrder(order);
     int key = 0;
-    for (int n = 0; n < count; ++n) {
+    for (int n = 0; n < count && selection != ReviewSelection; ++n) {
         const int index = order[n];
         if (!copySelected(index, selection)) continue;
         key = printCopy(index);
-        if (key == KeyEsc || printerFailed() || layoutReadFailed()) break;
+        if (key == KeyEsc || printerFailed() || layoutReadFailed()) return key;
     }
+    if (selection == 1 || selection == ReviewSelection) key = printReviewPage();
     return key;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 constexpr int MaxPrintSelection = 17;
+// The code that prints the review of the return alone; the entire return prints it last.
+constexpr int ReviewSelection = 18;
 
 // order[0] := 0 (the Form 1040), then every other copy, each followed by its supporting
 // copies; returns the number of entries.
@@ -13,6 +15,7 @@ int buildPrintOrder(int16_t* order);
 int selectionCodeOf(int kind);
 // Whether copy `index` prints under the selection code, its statement mark or its parent's.
 bool copySelected(int index, int selection);
-// Prints the loaded return's selected copies in print order; returns Esc when the user
-// stopped, and stops as well when the printer has failed.
+// Prints the loaded return's selected copies in print order, and then the review of the
+// return for the entire return or the review's own code; returns Esc when the user stopped,
+// and stops as well when the printer has failed.
 int printReturn(int selection);

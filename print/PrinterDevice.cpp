@@ -48,6 +48,12 @@ int closePrinterDevice() {
 
 bool printerOpen() { return Printer != NoFile; }
 
+void stopPrinterDevice() {
+    if (Printer != NoFile) dosStopPrinter(Printer);
+}
+
+bool printerStopped() { return dosPrinterStopped(); }
+
 bool printerFailed() { return Failed; }
 
 unsigned printerRun() { return Run; }

@@ -18,5 +18,11 @@ unsigned printerRun();
 // (a form feed among them), when 4 KB have gathered, or at the close.
 void sendToPrinter(const char* bytes, size_t n);
 
+// The user stopped the run (Esc): a printer command is ended now rather than waited for.
+void stopPrinterDevice();
+// True when an Esc typed while the device kept the program waiting ended the wait: the run
+// was stopped by the user, and the failed write or close that followed is no printer fault.
+bool printerStopped();
+
 // Closes a device left open and clears the failure.
 void resetPrinterDevice();

@@ -18,7 +18,7 @@ const char* const KeyLabels[KeyLabelCount] = {
     "      ", " Help ", " Enter", "NewDir", "Return", " Save ", "Status",
     " Supp ", "Recalc", "  +/- ", "Ovride", "  Yes ", "  No  ", "C Line",
     "C Mem ", "C All ", "Mem + ", "Mem - ", "R Mem ", "Save R", "NoSave",
-    " Why  ",
+    " Why  ", "Review",
 };
 
 const char* const KeyHelpTexts[KeyLabelCount] = {
@@ -44,6 +44,7 @@ const char* const KeyHelpTexts[KeyLabelCount] = {
     "Leave calculator and transfer result to tax form",
     "Leave calculator but do not change tax form",
     "Show the lines and rule a calculated line comes from",
+    "List what to check in the return before it is filed",
 };
 
 void clearKeyBar() {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 constexpr int KeySlots = 10;
-constexpr int KeyLabelCount = 22;
+constexpr int KeyLabelCount = 23;
 
-// Label number (0..20) of each function key F1..F10; 0 shows blanks and leaves the key inactive.
+// Label number (0..22) of each function key F1..F10; 0 shows blanks and leaves the key inactive.
 extern int16_t KeyBar[KeySlots];
 // Key codes that end input besides the active function keys (0: empty slot).
 extern int16_t ExitKeys[KeySlots];
@@ -26,7 +26,7 @@ enum KeyLabel : int16_t {
     LabelSave = 5, LabelStatus = 6, LabelSupp = 7, LabelRecalc = 8, LabelCalc = 9,
     LabelOvride = 10, LabelYes = 11, LabelNo = 12, LabelCLine = 13, LabelCMem = 14,
     LabelCAll = 15, LabelMemPlus = 16, LabelMemMinus = 17, LabelRMem = 18, LabelSaveR = 19,
-    LabelNoSave = 20, LabelWhy = 21,
+    LabelNoSave = 20, LabelWhy = 21, LabelReview = 22,
 };
 
 // All KeyBar slots and all ExitKeys := 0.

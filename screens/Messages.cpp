@@ -2,6 +2,8 @@
 // editor uses to clear the message at the next key.
 #include "screens/Messages.h"
 
+#include <cerrno>
+
 #include "screens/Settings.h"
 #include "screens/Video.h"
 
@@ -43,6 +45,32 @@ void showMessageText(const char* text) {
     writeText(23, 3, text);
     MessageShown = true;
     beep();
+}
+
+std::string statusMessage(const Status& s) {
+    if (s.ok()) return "";
+    const bool missing = s.step == FileStep::Open && s.error == ENOENT;
+    switch (s.role) {
+        case FileRole::Return:
+            if (s.step == FileStep::Open || s.step == FileStep::Create) return MessageTable[MsgDriveNotReady];
+            if (s.step == FileStep::Read || s.step == FileStep::Content) return MessageTable[MsgLoadError];
+            return MessageTable[MsgCannotWrite];
+        case FileRole::WorkFile:
+            // A disk without room for the work file's records cannot hold the work file.
+            if (s.step == FileStep::Create || s.error == ENOSPC) return MessageTable[MsgWorkFile];
+            return MessageTable[MsgTempFile];
+        case FileRole::RecoveryCopy: return MessageTable[MsgRecoveryCopy];
+        case FileRole::ScreenFile: return "Screen file " + s.file + (missing ? " not found" : " cannot be read");
+        case FileRole::Layout: return "Print layout " + s.file + (missing ? " not found" : " cannot be read");
+        case FileRole::Printer: return MessageTable[MsgPrinterNotReady];
+        case FileRole::Settings: return "";
+    }
+    return "";
+}
+
+void showStatus(const Status& status) {
+    const std::string text = statusMessage(status);
+    if (!text.empty()) showMessageText(text.c_str());
 }
 
 void resetMessages() { MessageShown = false; }

@@ -2,6 +2,10 @@
 // message is showing and must be cleared at the next key.
 #pragma once
 
+#include <string>
+
+#include "platform/Status.h"
+
 constexpr int MessageCount = 30;
 extern const char* const MessageTable[MessageCount];
 
@@ -22,5 +26,12 @@ extern bool MessageShown;
 void showMessage(int n);
 // The same for a message made up at the time (one that names a file).
 void showMessageText(const char* text);
+
+// The message line's text for a file operation that failed, chosen here alone: the numbered
+// message of its file and step, or a text that names the screen file or layout at fault; empty
+// when it is done or its file has no message (the settings file).
+std::string statusMessage(const Status& status);
+// Shows that text as a message (nothing when it is empty).
+void showStatus(const Status& status);
 
 void resetMessages();

@@ -11,6 +11,7 @@
 #include "print/PrintOrder.h"
 #include "shell/Commands.h"
 #include "shell/FieldsCommand.h"
+#include "shell/ReviewCommand.h"
 #include "shell/Startup.h"
 #include "shell/TaxsimCommand.h"
 
@@ -27,6 +28,7 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 show FILE.R85 --why CODE:COPY:FIELD [--json]
   quillon85 print FILE.R85... [--to TARGET] [--select N] [--underline Y|N] [--alternate Y|N]
   quillon85 check FILE.R85...
+  quillon85 check --review FILE.R85... [--json] [--strict]
   quillon85 export FILE.R85 [-o OUT.json]
   quillon85 import IN.json NAME.R85 [--force]
   quillon85 fields [FORM] [--json]
@@ -55,7 +57,8 @@ int runCommandLine(int argc, char** argv) {
 
     std::vector<std::string> files;
     std::string file, other;
-    bool asJson = false, force = false;
+    bool asJson = false, force = false, review = false;
+    ReviewOptions reviewOptions;
     ShowOptions show;
     PrintOptions print;
     std::string underline, alternate;
@@ -91,14 +94,18 @@ int runCommandLine(int argc, char** argv) {
         printCommandLine->add_option("FILE", print.files, "saved returns (.R85)")->required();
         printCommandLine->add_option("--to", print.target, "a file, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
             ->type_name("TARGET");
-        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040")
-            ->check(CLI::Range(1, MaxPrintSelection))
+        printCommandLine->add_option("--select", print.selection, "1 entire return, 2 Form 1040, 3-16 one form, 17 all but the Form 1040, 18 the review")
+            ->check(CLI::Range(1, ReviewSelection))
             ->type_name("N");
         printCommandLine->add_option("--underline", underline, "N underlines the marked lines")->check(yn)->type_name("Y|N");
         printCommandLine->add_option("--alternate", alternate, "N marks every second line")->check(yn)->type_name("Y|N");
     }
     if (named == "check") {
         check->add_option("FILE", files, "saved returns (.R85)")->required();
+        check->add_flag("--review", review, "list what to check in each return before it is filed");
+        check->add_flag("--json", reviewOptions.json, "with --review: one JSON object per file")->needs("--review");
+        check->add_flag("--strict", reviewOptions.strict, "with --review: status 1 when a finding may change the tax")
+            ->needs("--review");
     }
     if (named == "export") {
         exportCommandLine->add_option("FILE", file, "a saved return (.R85)")->required();
@@ -148,7 +155,7 @@ int runCommandLine(int argc, char** argv) {
 
     if (!startCommands()) return ExitFailed;
     if (totals->parsed()) return totalsCommand(files, asJson);
-    if (check->parsed()) return checkCommand(files);
+    if (check->parsed()) return review ? reviewCommand(files, reviewOptions) : checkCommand(files);
     if (showCommandLine->parsed()) return showCommand(show);
     if (printCommandLine->parsed()) return printCommand(print);
     if (exportCommandLine->parsed()) return exportCommand(file, other);

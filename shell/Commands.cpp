@@ -66,14 +66,10 @@ void out(const std::string& line) {
 bool loadFile(const std::string& path) {
     closeWorkFile();
     blankReturn();
-    if (!createWorkFile()) return fails(path, MessageTable[MsgWorkFile]);
+    if (!createWorkFile()) return fails(path, describe(lastWorkFileFailure()));
     const FileHandle h = hostOpenRead(path.c_str());
-    if (h == NoFile)
-        return fails(path, std::string(MessageTable[MsgDriveNotReady]) + " (" + hostFailure() + ")");
-    if (!loadReturnFrom(h)) {
-        const int message = lastFileMessage();
-        return fails(path, MessageTable[message >= 0 ? message : MsgLoadError]);
-    }
+    if (h == NoFile) return fails(path, hostFailure());
+    if (!loadReturnFrom(h)) return fails(path, describe(lastFileStatus()));
     if (!returnSettled()) return fails(path, "the computation of the return did not settle");
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
@@ -277,7 +273,8 @@ bool startCommands() {
     usePrivateWorkFile();
     readSettingsFile();
     if (!allocateTextPools()) return fails("", MessageTable[MsgNoMemory]);
-    if (!loadProgramScreens(false)) return fails("", MessageTable[MsgNoScreenFile]);
+    if (!loadProgramScreens(false))
+        return fails("", menuFileFailure().ok() ? MessageTable[MsgNoScreenFile] : describe(menuFileFailure()));
     // The form screens are read as a return needs them: a one-copy return reads one file.
     bindFields(1);
     bindFields(2);
@@ -402,7 +399,7 @@ int printCommand(const PrintOptions& options) {
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
     if (failed || !closed) return report(printer, MessageTable[MsgPrinterNotReady]);
-    if (layoutReadFailed()) return report(printer, MessageTable[MsgDriveNotReady]);
+    if (!layoutFailure().ok()) return report("", describe(layoutFailure()));
     return status;
 }
 
@@ -420,11 +417,13 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     std::string text;
     if (!readHostFile(input, &text)) return ExitFailed;
     closeWorkFile();
-    if (!createWorkFile()) return report(file, MessageTable[MsgWorkFile]);
+    if (!createWorkFile()) return report(file, describe(lastWorkFileFailure()));
     std::string error;
     if (!returnFromJson(text, &error)) return report(input, error);
     const int written = writeReturnToHost(file.c_str(), force);
     if (written < 0) return report(file, "the file exists (--force writes over it)");
-    if (written == 0) return report(file, MessageTable[lastFileMessage()]);
+    if (written == 0) return report(file, describe(lastFileStatus()));
     return ExitOk;
 }
+
+bool loadCommandFile(const std::string& path) { return loadFile(path); }

@@ -13,6 +13,9 @@ bool startCommands();
 
 int totalsCommand(const std::vector<std::string>& files, bool json);
 int checkCommand(const std::vector<std::string>& files);
+// Loads the saved return at a host path as menu choice 2 does, recalculated, with its header
+// texts as the return's; false after saying on standard error why it could not.
+bool loadCommandFile(const std::string& path);
 
 struct ShowOptions {
     std::string file;

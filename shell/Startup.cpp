@@ -2,6 +2,7 @@
 // Only two failures end the run here: too little memory for the pools and no menu file.
 #include "shell/Startup.h"
 
+#include <cerrno>
 #include <string>
 
 #include "input/HeaderTexts.h"
@@ -23,6 +24,13 @@
 namespace {
 
 int Failure = 0;
+Status MenuFailure;
+
+// The first menu file of the places tried that is there but cannot be read.
+int menuFileFailed(const Status& why) {
+    if (MenuFailure.ok() && !(why.step == FileStep::Open && why.error == ENOENT)) MenuFailure = why;
+    return 0;
+}
 
 // The menu screens of the program files location: read, or only found when `read` is false (a
 // command shows no menu and needs to know only where the screen and print files are).
@@ -30,9 +38,12 @@ int loadMenuScreens(bool read) {
     char name[ScreenNameCapacity];
     buildPath(name, sizeof name, programFilesLocation(), "SCREENS", ".S85");
     if (name[0] == 0) return 0;
-    if (read) return loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+    if (read) {
+        if (loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind)) return 1;
+        return menuFileFailed(lastScreenFileFailure());
+    }
     const FileHandle h = dosOpen(name, OpenMode::Read);
-    if (h == NoFile) return 0;
+    if (h == NoFile) return menuFileFailed(hostFailed(FileRole::ScreenFile, FileStep::Open, "SCREENS.S85"));
     dosClose(h);
     return 1;
 }
@@ -53,7 +64,10 @@ int startUpFailure() { return Failure; }
 
 void readSettingsFile() { loadOptions(); }
 
+const Status& menuFileFailure() { return MenuFailure; }
+
 int loadProgramScreens(bool read) {
+    MenuFailure = Status{};
     if (loadMenuScreens(read)) return 1;
     defaultLocations();
     if (loadMenuScreens(read)) return 1;
@@ -91,11 +105,15 @@ int startUp() {
     MenuFields[1].data = &TimeText;
 
     if (!loadProgramScreens(true)) {
-        showMessage(MsgNoScreenFile);
+        if (MenuFailure.ok())
+            showMessage(MsgNoScreenFile);
+        else
+            showStatus(MenuFailure);
         showCursor();
         Failure = MsgNoScreenFile;
         return ExitFailed;
     }
+    noteSettingsInEffect();  // a location that fell back is this run's alone
 
     char work[ScreenNameCapacity];
     buildPath(work, sizeof work, Settings.workDir.combined, "TEMP!", ".S85");

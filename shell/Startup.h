@@ -2,12 +2,15 @@
 // the first binding group), the binding phase, the menu phase and the exit phase.
 #pragma once
 
+#include "platform/Status.h"
+
 // Exit statuses of a run.
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 
 // The start-up phase. ExitOk to go on; otherwise the status the program ends with, after
-// message 4 (no memory for the text pools) or message 25 (no menu screen file).
+// message 4 (no memory for the text pools) or message 25 (no menu screen file; a menu file
+// that is there but cannot be read is named instead).
 int startUp();
 // The message number that ended start-up (0 when it did not fail).
 int startUpFailure();
@@ -18,6 +21,9 @@ void readSettingsFile();
 // (the screen and print files are then read there); 1 when loaded. With `read` false the menu
 // file is only looked for, not read: a command finds the program files the same way.
 int loadProgramScreens(bool read);
+// Why the last loadProgramScreens that failed could not read a menu file that is there; done
+// when there was none to read.
+const Status& menuFileFailure();
 // The binding phase: the second group of forms.
 void bindingPhase();
 // The four phases in order; returns the program's exit status.

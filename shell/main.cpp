@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     shutdownBackend();
-    if (const int failure = startUpFailure())
-        std::fprintf(stderr, "quillon85: %s\n", MessageTable[failure]);
+    if (const int failure = startUpFailure()) {
+        const bool named = failure == MsgNoScreenFile && !menuFileFailure().ok();
+        std::fprintf(stderr, "quillon85: %s\n", named ? describe(menuFileFailure()).c_str() : MessageTable[failure]);
+    }
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "model/InstanceTable.h"
+#include "model/TableCheck.h"
 
 namespace {
 
@@ -122,6 +123,27 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
         EXPECT_EQ(cells(7, 12, 20), std::string(20, ' '));
         EXPECT_EQ(cells(5, 4, 1), "_") << "marks back to _";
     }
+}
+
+// Two copies marked D, each asked about: the second question waits with the table as it was,
+// nothing deleted yet, so a hangup there never meets a half-deleted return; both go after.
+TEST_F(FormsListTest, EveryQuestionIsAskedBeforeAnyCopyGoes) {
+    markFreshTree("\tDD");
+    runNewReturn();
+    EXPECT_EQ(row(23).substr(3, 30), std::string("Delete W-2 INCOME copy 1 (Y/N)?").substr(0, 30));
+
+    markFreshTree("\tDD");
+    keys("Y");
+    runNewReturn();
+    EXPECT_EQ(row(23).substr(3, 20), "Delete SCHEDULE C co");
+    EXPECT_EQ(InstanceTable.lastInstance, 3) << "nothing goes before the last answer";
+    EXPECT_TRUE(instanceTableSound());
+
+    markFreshTree("\tDD");
+    keys("YY");
+    runNewReturn();
+    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_TRUE(instanceTableSound());
 }
 
 // The question names the copy as the list shows it and counts what goes with it; N, Esc or

@@ -14,7 +14,7 @@ TEST_F(EditorTest, OpensOnPageOneWithTitleKeysAndTotals) {
     EXPECT_NE(row(0).find("QUILLON 85"), std::string::npos) << "the header stays above the form";
     EXPECT_EQ(cells(23, 67, 13), "PAGE  1 of  7");
     EXPECT_EQ(cells(23, 3, 6), "TAX = ");
-    EXPECT_EQ(row(24), " 1 Help  2 Save  3       4Recalc 5  +/-  6 Supp  7 Why   8Status 9Ovride 0Return");
+    EXPECT_EQ(row(24), " 1 Help  2 Save  3Review 4Recalc 5  +/-  6 Supp  7 Why   8Status 9Ovride 0Return");
     EXPECT_NE(row(2).find("Your first name"), std::string::npos);
 }
 
@@ -105,7 +105,7 @@ TEST_F(EditorTest, HelpShowsTheEditorKeysThenThePageReturns) {
     runNewReturn();
     EXPECT_NE(row(3).find("Display function key HELP screen"), std::string::npos);
     EXPECT_NE(row(8).find("Display the tax form that supports the highlighted line"), std::string::npos);
-    EXPECT_NE(row(5).find("Not Used"), std::string::npos);
+    EXPECT_NE(row(5).find("List what to check in the return before it is filed"), std::string::npos);
     again();
     fkey(1);
     keys(" ");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Explain.h"
 #include "input/HeaderTexts.h"
@@ -22,16 +23,9 @@
 
 namespace {
 
-class ExplainFullReturnTest : public ::testing::Test {
+class ExplainFullReturnTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"explainfull"};
-    void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
-    }
-    void TearDown() override { closeWorkFile(); }
+    ExplainFullReturnTest() : DeliveredReturnTest("explainfull") {}
 };
 
 // The lines marked "C" that the computation gives only under a condition and otherwise leaves

@@ -9,11 +9,13 @@
 #include <iterator>
 #include <string>
 
+#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
+#include "input/FieldRules.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
@@ -28,33 +30,32 @@
 #include "screens/Settings.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/TypedReturn.h"
+#include "support/ResidentCopies.h"
 
 namespace {
 
-class RealFormsTest : public ::testing::Test {
+class RealFormsTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"realforms"};
+    RealFormsTest() : DeliveredReturnTest("realforms") {}
 
     void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
+        DeliveredReturnTest::SetUp();
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
     }
-    void TearDown() override { closeWorkFile(); }
 
     std::string bytes(const char* name) const {
         std::ifstream in(folder / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Every field the user may type into gets a value of its type.
+    // Every field the user may type into gets a value of its type that the field takes.
     static void fill(int kind, int seed) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
             if (!f.data || f.protectFlag == 'Y' || (n + seed) % 4 == 0) continue;
+            const Value before = *f.data;
             switch (f.type) {
                 case 'A': std::memset(f.data->text, 'A' + (n + seed) % 26, f.width > 3 ? 3 : f.width); break;
                 case 'I': f.data->integer = static_cast<int16_t>(1 + (n + seed) % 9); break;
@@ -62,6 +63,7 @@ protected:
                 case 'Y': f.data->text[0] = (n + seed) % 2 ? 'Y' : 'N'; break;
                 default: f.data->number = 100.0f + 7.25f * n + seed;
             }
+            if (setFieldValue(kind, n, *f.data)) *f.data = before;
         }
     }
 
@@ -177,6 +179,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     for (char status : {'1', '2', '3', '4', '5'}) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
+        onlyWhatTypingTakes();
         ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
         const std::string full = returnToJson();
         blankReturn();

@@ -122,7 +122,7 @@ TEST_F(InputEngineTest, PageChecksRejectWithMessageTwoAndKeepTheCursor) {
         const char* typed;
         bool accepted;
     } cases[] = {
-        {4, 'I', 2, 0, "17", true},   {4, 'I', 2, 0, "18", false},  {4, 'I', 2, 1, "99", true},
+        {4, 'I', 2, 0, "18", true},   {4, 'I', 2, 0, "19", false},  {4, 'I', 2, 1, "99", true},
         {10, 'B', 1, 0, "c", true},   {10, 'B', 1, 2, "5", false},  {10, 'B', 1, 1, "5", true},
         {11, 'I', 2, 1, "7", true},   {11, 'I', 2, 2, "8", false},  {11, 'I', 2, 0, "9", true},
         {12, 'B', 1, 0, "d", true},   {12, 'B', 1, 0, "x", false},  {12, 'B', 1, 1, "y", true},

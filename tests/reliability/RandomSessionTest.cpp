@@ -49,6 +49,8 @@ void checkBetweenKeys() {
     for (int k = 0; k < FormKinds; ++k) {
         const FormDef& d = FormCatalogue[k];
         if (d.copyCount < 0 || d.copyCount > d.maxCopies) throw InvariantBroken("more copies than the kind allows");
+        for (int c = 1; c <= d.copyCount; ++c)
+            if (findCopy(k, c) != walkCopies(k, c)) throw InvariantBroken("a copy found where its chain does not put it");
         if (d.maxCopies > 1 && d.residentCopy != 0 &&
             (d.residentCopy > InstanceTable.lastInstance || InstanceTable.rec[d.residentCopy].kind != k))
             throw InvariantBroken("a resident copy that is not a copy of its kind");

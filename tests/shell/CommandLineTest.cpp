@@ -79,13 +79,14 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          "{\"file\":\"ONE.R85\",\"description\":\"ONE COPY\",\"tax\":4158.0,\"refund\":0.0,\"balanceDue\":1158.0,"
          "\"adjustedGrossIncome\":25000.0,\"taxableIncome\":23960.0}\n",
          ""},
-        // A refused file does not stop the others; each refusal names the file and the message.
+        // A refused file does not stop the others; each refusal names the file and why: the
+        // record at fault and what is wrong with it, or the host's reason.
         {"totals BAD.R85 ONE.R85 MISSING.R85", 1, OneTotals,
-         "quillon85: BAD.R85: Error loading tax return\n"
-         "quillon85: MISSING.R85: Disk drive not available (No such file or directory)\n"},
-        {"totals .", 1, "", "quillon85: .: Disk drive not available (Is a directory)\n"},
+         "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"
+         "quillon85: MISSING.R85: No such file or directory\n"},
+        {"totals .", 1, "", "quillon85: .: Is a directory\n"},
         {"check ONE.R85 RICH.R85", 0, "", ""},
-        {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"check ONE.R85 BAD.R85", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"show RICH.R85 --form list", 0,
          "FORM  COPY  NAME                  ATTACHED TO\n"
          "LIST     1        250.00          A copy 1 line 6\n"
@@ -121,14 +122,14 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
         {"show RICH.R85 --why 1040:1:500", 1, "", "quillon85: RICH.R85: the form has no field 500\n"},
         {"show RICH.R85 --form Q", 2, "",
          "quillon85: --form Q: not a form code (1040, A, WS10 ...) with an optional :COPY\n"},
-        {"show BAD.R85", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
-        {"print ONE.R85 --select 18", 2, "",
-         "quillon85: --select: Value 18 not in range 1 to 17\nRun with --help for more information.\n"},
+        {"show BAD.R85", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
+        {"print ONE.R85 --select 19", 2, "",
+         "quillon85: --select: Value 19 not in range 1 to 18\nRun with --help for more information.\n"},
         {"print ONE.R85 --underline X", 2, "", "", true},
         {"print ONE.R85 --to no-such-folder/out.txt", 1, "", "quillon85: no-such-folder/out.txt: Printer not ready\n"},
-        {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"print BAD.R85 ONE.R85 --to printed.txt --select 2", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"print ONE.R85 --to one.pdf --select 2", 0, "", ""},
-        {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: Error loading tax return\n"},
+        {"export BAD.R85 -o bad.json", 1, "", "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n"},
         {"import rich.json RICH.R85", 1, "", "quillon85: RICH.R85: the file exists (--force writes over it)\n"},
         {"import missing.json NEW.R85", 1, "", "quillon85: missing.json: No such file or directory\n"},
     };
@@ -160,6 +161,22 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
     EXPECT_FALSE(fs::exists(folder / "NEW.R85"));
 }
 
+// A sound return whose screen file or layout cannot be read: the message names that file and
+// the host's reason, not the return.
+TEST_F(CommandLineTest, AScreenFileOrLayoutThatCannotBeReadIsNamed) {
+    fs::remove(folder / "1040.P85");
+    fs::create_directory(folder / "1040.P85");
+    Outcome r = run("print ONE.R85 --to out.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: layout 1040.P85: Is a directory\n");
+
+    fs::remove(folder / "1040.S85");
+    fs::create_directory(folder / "1040.S85");
+    r = run("check ONE.R85");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon85: ONE.R85: screen file 1040.S85: Is a directory\n");
+}
+
 TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
     const Outcome r = run("print RICH.R85 ONE.R85 --to both.txt");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -180,6 +197,9 @@ TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
 // wrong, status 1, and no file written.
 TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
     const std::string head = R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": "ANN"}]})";
+    // A W-2 of the taxpayer's on line 7a, its fields to follow.
+    const std::string w2 = head + ",\n {\"form\": \"WS1\", \"copy\": 1, \"attachedTo\": {\"form\": \"1040\", \"copy\": 1, "
+                                  "\"field\": 30},\n  \"fields\": [{\"index\": 0, \"value\": \"1\"}, ";
     const struct {
         std::string json;
         const char* message;
@@ -190,13 +210,13 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
         {R"({"copies": []})", "\"copies\" must be a list that starts with the Form 1040"},
         {R"({"copies": [{"form": "A", "copy": 1}]})", "copies[0] (A copy 1): the first copy must be copy 1 of the Form 1040"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 0, "value": 12}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 0): the value must be a text"},
+         "copies[0] (1040 copy 1), field 0: the value must be a text"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 999, "value": 1}]}]})",
          "copies[0] (1040 copy 1), fields[0]: \"index\" must lie between 0 and 121"},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "line": "7b", "value": 1}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 30): field 30 of 1040 is line \"7a\", not \"7b\""},
+         "copies[0] (1040 copy 1), field 30 (line 7a): field 30 of 1040 is line \"7a\", not \"7b\""},
         {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 13, "value": "12"}]}]})",
-         "copies[0] (1040 copy 1), fields[0] (field 13): the value must be one character"},
+         "copies[0] (1040 copy 1), field 13 (line F1): the value must be one character"},
         {R"({"copies": [{"form": "1040", "copy": 1, "colour": 3}]})", "copies[0] (1040 copy 1): unknown key \"colour\""},
         {(head + R"(, {"form": "A", "copy": 1, "attachedTo": {"form": "1040", "copy": 1, "field": 30}}]})"),
          "copies[1] (A copy 1), attachedTo: line \"7a\" of 1040 is not supported by A"},
@@ -205,6 +225,22 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
         {(head + R"(, {"form": "LIST", "copy": 1, "attachedTo": {"form": "A", "copy": 1, "field": 7}}]})"),
          "copies[1] (LIST copy 1), attachedTo: there is no copy 1 of A before this one"},
         {(head + R"(, {"form": "XYZ", "copy": 1}]})").c_str(), "copies[1]: no form has the code \"XYZ\""},
+        // What typing refuses, import refuses, naming the place and the value.
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 13, "value": "7"}]}]})",
+         "copies[0] (1040 copy 1), field 13 (line F1): the filing status \"7\" is not one of 1 to 5"},
+        {w2 + R"({"index": 2, "value": 100.123}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 100.123 has more than two decimals"},
+        {w2 + R"({"index": 2, "value": 100.1200001}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 100.1200001 has more than two decimals"},
+        {w2 + R"({"index": 2, "value": 1e12}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 1e+12 does not fit the field's 12 characters with its cents"},
+        {w2 + R"({"index": 2, "value": 3.4e38}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the amount 3.4e+38 does not fit the field's 12 characters with its cents"},
+        {w2 + "{\"index\": 2,\n \"value\": 1e999}]}]}", "parse error at line 4, column 15: number overflow parsing '1e999'"},
+        {w2 + R"({"index": 2, "value": 10, "override": true}]}]})",
+         "copies[1] (WS1 copy 1), field 2: the line is not calculated, so it cannot be overridden"},
+        {R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "value": 25000}, {"index": 80, "value": 4000}]}]})",
+         "copies[0] (1040 copy 1), field 80: the line is calculated: the return computes 4158.0 there, not 4000.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -221,6 +257,33 @@ TEST_F(CommandLineTest, ImportRefusesWhatCannotBeBuilt) {
     int entries = 0;
     for (const auto& entry : fs::directory_iterator(folder)) entries += entry.path().filename().string()[0] == '.';
     EXPECT_EQ(entries, 0);
+}
+
+// A saved amount that is not a finite number, or one too wide for its field (two W-2s of
+// 3.4e38 summed to infinity), would make the totals it joins infinite: the file is refused, and
+// the command line says where and what. The wages of line 7a are changed.
+TEST_F(CommandLineTest, ASavedAmountNoFieldHoldsIsRefused) {
+    const std::string bytes = read(folder / "ONE.R85");
+    const std::string wages("\x00\x50\xc3\x46", 4);  // 25000.0, line 7a first
+    const struct {
+        const char* held;
+        const char* reason;
+    } cases[] = {
+        {"\x00\x00\x80\x7f", "the amount inf is not a finite number"},
+        {"\x00\x00\xc0\x7f", "the amount nan is not a finite number"},
+        {"\x9e\xc9\x7f\x7f", "the amount 3.4e+38 does not fit the field's 12 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string changed = bytes;
+        const size_t at = changed.find(wages);
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, 4, std::string(c.held, 4));
+        write("INF.R85", changed);
+        const Outcome r = run("check INF.R85");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("quillon85: INF.R85: record 8 (Form 1040 copy 1, field 30): ") + c.reason + "\n");
+    }
 }
 
 // export -> import -> export gives the same JSON, and the import saves the file's own bytes.
