@@ -11,6 +11,7 @@
 #include "calc/FieldAccess.h"
 #include "calc/Recalc.h"
 #include "calc/TaxRates.h"
+#include "input/FieldRules.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
@@ -76,16 +77,22 @@ int forEachCell(std::string_view line, Each each) {
 
 // ---- The return of one household ----
 
-// The one way this unit sets a value of the return: an amount, a count or a one-character
-// code, by the type of the field.
+// Why the last return built could not take a value ("" when it took every one).
+std::string Refused;
+
+// Every value of a household goes into the return here, checked as a typed value is: an
+// amount, a count or a one-character code, by the type of the field.
 void enterField(int kind, int field, double number, char code) {
-    Value& v = var(kind, field);
+    Value v = var(kind, field);
     switch (FormFields[kind][field].type) {
         case 'I': v.integer = static_cast<int16_t>(number); break;
         case 'B':
         case 'Y': v.text[0] = code; break;
         default: v.number = static_cast<float>(number);
     }
+    const FieldRefusal refusal = setFieldValue(kind, field, v);
+    if (refusal && Refused.empty())
+        Refused = std::string(formFileCode(kind)) + " field " + std::to_string(field) + ": " + refusal.reason;
 }
 template <char T>
 void enter(FormLine<T> line, double number) { enterField(line.kind, line.field, number, 0); }
@@ -134,6 +141,7 @@ void enterGain(Amount lossColumn, Amount gainColumn, double amount) {
 
 void buildReturn(const TaxsimInput& in, double extraWages) {
     const double* v = in.value;
+    Refused.clear();
     blankReturn();
     startNewReturnTable();
     selectForm(Kind1040);
@@ -381,7 +389,8 @@ bool readTaxsimRecord(std::string_view line, const TaxsimColumns& columns, Taxsi
             *error = std::string(VariableNames[v]) + ": \"" + std::string(cell) + "\" is not a number";
             return false;
         }
-        in->value[v] = value;
+        // Amounts are entered in cents, as a return holds them.
+        in->value[v] = std::round(value * 100) / 100;
         return true;
     });
     if (cells < 0) return false;
@@ -453,6 +462,11 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
     // The marginal rates first: the return left in memory is then the household's own.
     const Figures more = compute(in, MarginalStep);
     const Figures f = compute(in, 0);
+    if (!Refused.empty()) {
+        *error = Refused;
+        appendEmptyCells(out, columns, 3);
+        return false;
+    }
     appendCell(out, f.incomeTax);
     appendCell(out, 0);
     appendCell(out, f.fica);
