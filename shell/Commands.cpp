@@ -24,6 +24,7 @@
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
+#include "screens/LineNames.h"
 #include "screens/Messages.h"
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
@@ -355,9 +356,11 @@ int showCommand(const ShowOptions& options) {
             const FieldDef& f = FormFields[r.kind][n];
             if (!f.data || !fieldRecordDue(f)) continue;
             const ShownLine shown = shownLine(r.kind, n);
+            const LineName* name = lineNameOf(r.kind, n);
             lines.push_back({{"form", code},
                              {"copy", r.copy},
                              {"field", n},
+                             {"name", name ? name->name : ""},
                              {"line", lineRef(r.kind, n)},
                              {"caption", shown.caption},
                              {"value", shown.value},

@@ -402,4 +402,12 @@ TEST_F(ResearchCommands, FieldsListsEveryFieldOfEveryFormWithWhatSharesIt) {
     EXPECT_EQ(bad.err, "quillon85: Z9: not a form code (1040, A, WS10 ...)\n");
 }
 
+// show names each line beside its index, as fields does.
+TEST_F(ResearchCommands, ShowNamesEachLineBesideItsIndex) {
+    fs::copy(fs::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns" / "RICH.R85", folder / "RICH.R85");
+    const Outcome r = runCommand("show --json RICH.R85 --form 1040");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("field":30,"name":"f1040::WagesYou","line":"7a")"), std::string::npos) << r.out;
+}
+
 }  // namespace
