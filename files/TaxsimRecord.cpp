@@ -13,6 +13,8 @@
 #include "calc/TaxRates.h"
 #include "input/FieldRules.h"
 #include "model/BlankReturn.h"
+#include "model/CopyResults.h"
+#include "model/WorkFile.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
@@ -47,6 +49,9 @@ constexpr double FicaWageBase = 39600;
 // The step of the finite difference of the marginal rates: a multiple of the $50 width of the
 // tax table's rows, so the table's rounding does not show in the rate.
 constexpr double MarginalStep = 100;
+// The work file is emptied for a new household once it holds this much: each new return's
+// copies go after the old ones, so memory stays bounded without emptying it every time.
+constexpr size_t WorkFileRoom = 1 << 20;
 // Schedule B is due above this much interest or dividends.
 constexpr double ScheduleBThreshold = 400;
 
@@ -79,6 +84,8 @@ int forEachCell(std::string_view line, Each each) {
 
 // Why the last return built could not take a value ("" when it took every one).
 std::string Refused;
+// The taxpayer's W-2 of the return in memory (0 when there is none).
+int TaxpayerW2 = 0;
 
 // Every value of a household goes into the return here, checked as a typed value is: an
 // amount, a count or a one-character code, by the type of the field.
@@ -90,6 +97,7 @@ void enterField(int kind, int field, double number, char code) {
         case 'Y': v.text[0] = code; break;
         default: v.number = static_cast<float>(number);
     }
+    if (std::memcmp(&v, &var(kind, field), sizeof v) == 0) return;  // what the new return holds
     const FieldRefusal refusal = setFieldValue(kind, field, v);
     if (refusal && Refused.empty())
         Refused = std::string(formFileCode(kind)) + " field " + std::to_string(field) + ": " + refusal.reason;
@@ -121,6 +129,7 @@ char filingStatusOf(const TaxsimInput& in) {
 
 void enterW2(Amount line, char owner, double wages) {
     attach(KindWS1, line);
+    if (owner == '1') TaxpayerW2 = FormCatalogue[KindWS1].residentCopy;
     enterCode(ws1::Owner, owner);
     enter(ws1::Wages, wages);
     enter(ws1::FicaWithheld, std::round(FicaRate * std::min(wages, FicaWageBase) * 100) / 100);
@@ -139,11 +148,40 @@ void enterGain(Amount lossColumn, Amount gainColumn, double amount) {
     enter(amount < 0 ? lossColumn : gainColumn, amount);
 }
 
+// The return of the last household back to the new return of menu choice 1. Only the kinds it
+// held a copy of are blanked: a kind without a copy is neither entered nor computed, and what
+// it shares with another form is blanked with that form. The work file is emptied, so it never
+// grows past a bound with the records.
+void startHousehold() {
+    static bool blankOnce = true;
+    if (blankOnce) {
+        blankReturn();
+        blankOnce = false;
+    } else {
+        for (int kind = 0; kind < FormKinds; ++kind) {
+            FormDef& def = FormCatalogue[kind];
+            if (kind != Kind1040 && def.copyCount == 0) continue;
+            selectForm(kind);
+            resetFields(FormFields[kind], &FormIndex[kind], 0);
+            if (kind != Kind4562) {
+                std::memset(CopyResults.value[kind], 0, sizeof CopyResults.value[kind]);
+                std::memset(CopyResults.owner[kind], ' ', sizeof CopyResults.owner[kind]);
+            }
+            def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
+        }
+        setReturnDefaults();
+    }
+    size_t stored = 0;
+    if (workFileImage(&stored) && stored > WorkFileRoom) createWorkFile();
+    startNewReturnTable();
+}
+
+void attachScheduleW(const TaxsimInput& in, double wagesYou);
+
 void buildReturn(const TaxsimInput& in, double extraWages) {
     const double* v = in.value;
     Refused.clear();
-    blankReturn();
-    startNewReturnTable();
+    startHousehold();
     selectForm(Kind1040);
     const char status = filingStatusOf(in);
     enterCode(F::FilingStatus, status);
@@ -182,13 +220,35 @@ void buildReturn(const TaxsimInput& in, double extraWages) {
         enter(f2441::QualifyingPersons, v[TsDep13]);
         enter(f2441::ExpensesPaid, v[TsChildcare]);
     }
+    TaxpayerW2 = 0;
     const double wagesYou = v[TsPwages] + extraWages;
     if (wagesYou != 0) enterW2(F::WagesYou, '1', wagesYou);
     if (v[TsSwages] != 0) enterW2(F::WagesSpouse, '2', v[TsSwages]);
     if (v[TsPsemp] != 0) enterBusiness('1', v[TsPsemp]);
     if (v[TsSsemp] != 0) enterBusiness('2', v[TsSsemp]);
-    if (status == '2' && v[TsSwages] + v[TsSsemp] > 0 && wagesYou + v[TsPsemp] > 0)
+    attachScheduleW(in, wagesYou);
+}
+
+// Schedule W when both of a married couple filing jointly have earned income.
+void attachScheduleW(const TaxsimInput& in, double wagesYou) {
+    const double* v = in.value;
+    if (filingStatusOf(in) == '2' && !returnHolds(KindW) && v[TsSwages] + v[TsSsemp] > 0 && wagesYou + v[TsPsemp] > 0)
         attach(KindW, F::MarriedCoupleDeduction);
+}
+
+// The taxpayer's wages of the return in memory raised by `more`, as a W-2 typed over would
+// raise them: the figures are those of the household built with the higher wages.
+void raiseWages(const TaxsimInput& in, double more) {
+    const double wages = in.value[TsPwages] + more;
+    if (TaxpayerW2 > 0) {
+        selectForm(KindWS1);
+        makeCurrent(KindWS1, TaxpayerW2);
+        enter(ws1::Wages, wages);
+        enter(ws1::FicaWithheld, std::round(FicaRate * std::min(wages, FicaWageBase) * 100) / 100);
+    } else {
+        enterW2(F::WagesYou, '1', wages);
+    }
+    attachScheduleW(in, wages);
 }
 
 // The figures of one computation of the household.
@@ -200,8 +260,9 @@ struct Figures {
 
 double ficaOn(double wages) { return FicaRate * std::min(std::max(wages, 0.0), FicaWageBase); }
 
-Figures compute(const TaxsimInput& in, double extraWages) {
-    buildReturn(in, extraWages);
+// Computes the return in memory until it settles, with the benefits worksheet for line 21b,
+// and takes its figures; `extraWages` are the taxpayer's wages above the household's.
+Figures settle(const TaxsimInput& in, double extraWages) {
     recalcEveryInstance();
     selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
@@ -338,6 +399,8 @@ void appendEmptyCells(std::string* out, const TaxsimColumns& columns, size_t wri
     out->push_back('\n');
 }
 
+void appendExtraColumns(std::string* out, const TaxsimColumns& columns);
+
 }  // namespace
 
 void appendUnreadRow(const std::string& id, const TaxsimColumns& columns, std::string* out) {
@@ -460,13 +523,20 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
         return false;
     }
     // The marginal rates first: the return left in memory is then the household's own.
-    const Figures more = compute(in, MarginalStep);
-    const Figures f = compute(in, 0);
+    buildReturn(in, 0);
     if (!Refused.empty()) {
         *error = Refused;
         appendEmptyCells(out, columns, 3);
         return false;
     }
+    const Figures f = settle(in, 0);
+    double d[DetailColumns];
+    if (columns.detail) detail(d, f);
+    // The further columns are read before the wages are raised for the marginal rates.
+    std::string extra;
+    appendExtraColumns(&extra, columns);
+    raiseWages(in, MarginalStep);
+    const Figures more = settle(in, MarginalStep);
     appendCell(out, f.incomeTax);
     appendCell(out, 0);
     appendCell(out, f.fica);
@@ -474,11 +544,16 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
     appendCell(out, 0);
     appendCell(out, (more.fica - f.fica) / MarginalStep * 100);
     appendCell(out, f.employeeFica);
-    if (columns.detail) {
-        double d[DetailColumns];
-        detail(d, f);
+    if (columns.detail)
         for (double value : d) appendCell(out, value);
-    }
+    out->append(extra);
+    out->push_back('\n');
+    return true;
+}
+
+namespace {
+
+void appendExtraColumns(std::string* out, const TaxsimColumns& columns) {
     for (const ExtraColumn& e : columns.extra) {
         // A line of a form the return does not hold is 0; of a kind with copies, the first copy's.
         if (FormCatalogue[e.kind].copyCount == 0 && e.kind != Kind1040) {
@@ -489,6 +564,6 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
         makeCurrent(e.kind, e.kind == Kind1040 ? 0 : findCopy(e.kind, 1));
         appendField(out, e.kind, e.field);
     }
-    out->push_back('\n');
-    return true;
 }
+
+}  // namespace
