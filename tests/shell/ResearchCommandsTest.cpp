@@ -303,6 +303,25 @@ TEST_F(ResearchCommands, WorkerProcessesGiveTheRowsAndMessagesOfOneProcess) {
     EXPECT_EQ(read(folder / "results.csv"), one.out);
 }
 
+// A household's row does not depend on the one before it: the same households in the
+// opposite order give the same row for each (a form left over from the last return, or a
+// value it entered, would show).
+TEST_F(ResearchCommands, EachHouseholdIsComputedAsIfItWereTheFirst) {
+    const std::string input = households(600);
+    std::stringstream lines(input);
+    std::string header, line;
+    std::getline(lines, header);
+    std::vector<std::string> records;
+    while (std::getline(lines, line)) records.push_back(line);
+    std::string reversed = header + "\n";
+    for (auto it = records.rbegin(); it != records.rend(); ++it) reversed += *it + "\n";
+    const std::vector<Row> forward = rows(run("--lines 1040:line37,1040:line56", input).out);
+    std::vector<Row> backward = rows(run("--lines 1040:line37,1040:line56", reversed).out);
+    ASSERT_EQ(forward.size(), 600u);
+    ASSERT_EQ(backward.size(), 600u);
+    for (size_t i = 0; i < forward.size(); ++i) EXPECT_EQ(forward[i], backward[599 - i]) << "taxsimid " << forward[i].at("taxsimid");
+}
+
 // The first row comes out while the input is still open: the command is a stage of a pipe.
 TEST_F(ResearchCommands, RowsComeOutBeforeTheInputEnds) {
     int toProgram[2], fromProgram[2];
