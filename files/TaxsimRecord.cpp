@@ -555,9 +555,10 @@ namespace {
 
 void appendExtraColumns(std::string* out, const TaxsimColumns& columns) {
     for (const ExtraColumn& e : columns.extra) {
-        // A line of a form the return does not hold is 0; of a kind with copies, the first copy's.
+        // A line of a form the return does not hold is 0 (a text empty); of a kind with copies,
+        // the first copy's.
         if (FormCatalogue[e.kind].copyCount == 0 && e.kind != Kind1040) {
-            out->append(",0");
+            out->append(holdsNumber(FormFields[e.kind][e.field]) || FormFields[e.kind][e.field].type == 'I' ? ",0" : ",");
             continue;
         }
         selectForm(e.kind);
