@@ -16,6 +16,9 @@ struct LineView {
     std::string lineRef;  // the line of the form, "" when it has none
     std::string caption;
     std::string value;    // the value as the explanation writes it
+    double number = 0;    // the value itself
+    bool numeric = true;  // false for a one-character code (its text is the value)
+    bool blank = false;   // a line holding nothing: 0, or a blank box
 };
 
 struct ExplainedInput {
@@ -29,7 +32,9 @@ struct Explanation {
     bool overridden = false;   // its value was typed over the calculation
     bool supported = false;    // an attached copy supplies its value instead of the calculation
     std::string calculation;   // what the calculation gives now (overridden or supported)
+    double calculationNumber = 0;
     std::string rule;          // one sentence; "" when the step carries none
+    std::string note;          // what the law's worksheet gives for a line typed from it; "" for most lines
     std::vector<ExplainedInput> inputs;
 };
 

@@ -509,7 +509,9 @@ void editForm(int instance, int startField) {
                 // other line the total tax that the totals line shows as TAX, whose inputs lead
                 // to every line the cursor cannot stop on.
                 nameCopy(e.kind, e.instance);
-                if (markedLine(FormFields[e.kind][e.field]))
+                // Line 21b is typed from the benefits worksheet, which its window works out.
+                if (markedLine(FormFields[e.kind][e.field]) ||
+                    (e.kind == Kind1040 && e.field == f1040::SocialSecurityTaxable.field))
                     showWhyWindow(e.instance, e.field);
                 else
                     showWhyWindow(0, f1040::TotalTax.field);

@@ -67,7 +67,7 @@ int fail(const Status& status) {
 }
 
 void showSaving() {
-    clearWindow(23, 0, 23, 50);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
     writeText(23, 3, "Saving tax return...");
 }

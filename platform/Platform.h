@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int ScreenRows = 25;
 constexpr int ScreenCols = 80;
@@ -105,9 +106,21 @@ int dosFindNext(DosFindData* out);
 // ---- Host files named by ordinary paths (the file arguments of a command), relative to the
 // current directory. Their handles work with dosRead, dosWrite, dosFlush and dosClose. ----
 FileHandle hostOpenRead(const char* path);  // a regular file; NoFile otherwise
-// A new file in the folder of `path` under a unique name, created exclusively (never through a
-// link); its name goes into `temporary`.
-FileHandle hostCreateBeside(const char* path, std::string* temporary);
+// An input: "-" standard input, a regular file as hostOpenRead, a pipe or device copied whole
+// into a scratch file first (at most 16 MB), so that every input is read as a file is.
+FileHandle hostOpenInput(const char* path);
+// What a path that a command is to write names now: nothing, a regular file, a symbolic link,
+// a folder, anything else (a device, a pipe), or (also through a link) one of its inputs.
+enum class HostTarget { Absent, File, Link, Folder, Other, Input };
+HostTarget hostTargetOf(const char* path, const std::vector<std::string>& inputs);
+// A new file in the folder of `path` under a unique name (.quillon85-PID-XXXXXX and `suffix`),
+// created exclusively (never through a link); its name goes into `temporary`. Until it is
+// published or deleted, a signal that ends the program removes it.
+FileHandle hostCreateBeside(const char* path, std::string* temporary, const char* suffix = "");
+// Removes the temporary files that programs no longer running left in the folder of `path`.
+void hostRemoveStaleTemporaries(const char* path);
+// Makes the signals that end the program remove the temporary file first.
+void hostRemoveTemporaryOnSignals();
 // Gives the finished file `temporary` the name `path`, replacing a file of that name only when
 // `replace`: 1 done; 0 failed; -1 `path` exists and is not to be replaced. `temporary` is gone
 // after 1 and still there otherwise.

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Cp437.h"
 #include "platform/Platform.h"
 
 #ifdef Q85_HAVE_HPDF
@@ -62,7 +63,7 @@ std::vector<Sheet> replay(const std::string& bytes) {
                     c.underlined = true;
                 } else if (!c.written || c.ch == ' ') {
                     const unsigned char u = static_cast<unsigned char>(b);
-                    c.ch = u >= 32 && u < 127 ? b : (u >= 128 ? '?' : ' ');
+                    c.ch = u >= 32 ? b : ' ';  // a PC character, mapped to the font when drawn
                     c.written = true;
                 }
             }
@@ -86,6 +87,14 @@ constexpr float LineHeight = (PageHeight - 2 * Margin) / PdfLinesPerPage;
 constexpr float Ascent = 0.629f * FontSize;
 constexpr float Descent = 0.157f * FontSize;
 constexpr float BaselineBelowTop = (LineHeight - Ascent - Descent) / 2 + Ascent;
+// An underline is drawn below the descender line, clear of the lowest ink of a g or a p: Courier
+// declares a descent of 0.157 em, and a reader without Courier draws a font whose g reaches a
+// little further (DejaVu Sans Mono's to about 0.22 em), so the line goes below that.
+constexpr float UnderlineWidth = 0.4f;
+constexpr float DescenderInk = 0.22f * FontSize;
+constexpr float UnderlineBelowBaseline = DescenderInk + UnderlineWidth / 2 + 0.15f;
+static_assert(UnderlineBelowBaseline + UnderlineWidth / 2 < LineHeight - BaselineBelowTop + (LineHeight - Ascent - Descent) / 2,
+              "the underline stays above the ascent of the next line");
 constexpr float LeftMargin = (PageWidth - CharWidth * PdfColumns) / 2;
 static_assert(LeftMargin >= Margin);
 
@@ -148,6 +157,21 @@ const Haru* haru() {
     return state == 1 ? &calls : nullptr;
 }
 
+// The byte of the font's WinAnsi (code page 1252) encoding that shows the glyph of a PC byte:
+// the accented letters, currency signs and punctuation both sets have; a glyph the font lacks
+// (box lines, Greek letters) as its closest plain character.
+char winAnsiOf(char pc) {
+    const uint32_t code = cp437ToUnicode(static_cast<uint8_t>(pc));
+    if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    static const struct {
+        uint32_t code;
+        unsigned char byte;
+    } Extras[] = {{0x20AC, 0x80}, {0x0192, 0x83}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97}};
+    for (const auto& extra : Extras)
+        if (extra.code == code) return static_cast<char>(extra.byte);
+    return cp437ToAscii(static_cast<uint8_t>(pc));
+}
+
 void onError(HPDF_STATUS, HPDF_STATUS, void* failed) { *static_cast<bool*>(failed) = true; }
 
 void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet) {
@@ -164,14 +188,14 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
             }
             std::string word;
             const int start = c;
-            while (c < PdfColumns && sheet[r][c].ch != ' ') word += sheet[r][c++].ch;
+            while (c < PdfColumns && sheet[r][c].ch != ' ') word += winAnsiOf(sheet[r][c++].ch);
             h.pageTextOut(page, LeftMargin + CharWidth * static_cast<float>(start), baseline(r), word.c_str());
         }
     }
     h.pageEndText(page);
-    h.pageSetLineWidth(page, 0.6f);
+    h.pageSetLineWidth(page, UnderlineWidth);
     for (int r = 0; r < PdfLinesPerPage; ++r) {
-        const float y = baseline(r) - 1.5f;
+        const float y = baseline(r) - UnderlineBelowBaseline;
         for (int c = 0; c < PdfColumns;) {
             if (!sheet[r][c].underlined) {
                 ++c;
@@ -198,7 +222,7 @@ int renderPdf(const std::string& bytes, std::string* out) {
     HPDF_Doc pdf = h.newDoc(onError, &failed);
     if (!pdf) return 0;
     h.setCompressionMode(pdf, HPDF_COMP_ALL);
-    HPDF_Font font = h.getFont(pdf, "Courier", nullptr);
+    HPDF_Font font = h.getFont(pdf, "Courier", "WinAnsiEncoding");
     for (const Sheet& sheet : replay(bytes)) {
         if (failed) break;
         HPDF_Page page = h.addPage(pdf);

@@ -36,6 +36,7 @@ constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
 char MissingLayout[16] = "";  // the first layout of this run that could not be opened
 Status FirstLayoutFailure;    // the first layout of this run that could not be opened or read
+char FailedLayout[16] = "";   // the first layout of this run whose read failed part way
 
 // The rows of the screen body that the printer box (the labels of the printer page) takes;
 // false when no printer page is loaded.
@@ -396,13 +397,47 @@ int printCopy(int index) {
         }
     }
     if (whole && layout->failed) {
-        LayoutFailed = true;
         if (FirstLayoutFailure.ok()) FirstLayoutFailure = layout->status;
+        if (!LayoutFailed) std::snprintf(FailedLayout, sizeof FailedLayout, "%s.P85", formFileCode(kind));
+        LayoutFailed = true;
     }
     return key;
 }
 
+std::vector<int> layoutReferenceFields(int kind) {
+    std::vector<int> fields;
+    if (kind < 0 || kind >= FormKinds) return fields;
+    const RunLayout* layout = layoutOf(kind);
+    if (!layout) return fields;
+    for (const auto& l : layout->lines) {
+        char line[PrintColumns + 1];
+        std::memset(line, ' ', PrintColumns);
+        line[PrintColumns] = 0;
+        std::memcpy(line, l.data(), strnlen(l.data(), PrintColumns));
+        // As printLine meets the markers: a new-page line has none, a field's digits are no
+        // marker, a keyword runs to the next blank.
+        for (int c = 0; c < PrintColumns;) {
+            c += static_cast<int>(std::strcspn(line + c, Markers));
+            if (c >= PrintColumns || line[c] == NewPageMarker) break;
+            int f = 0;
+            if (line[c] == '#' && readIndex(line, c + 1, 3, &f)) {
+                c += 4;
+            } else if (line[c] == '+' && referenceIndex(line, c, &f) && fieldInForm(f)) {
+                fields.push_back(f);
+                ++c;
+            } else if (line[c] == '!') {
+                while (c < PrintColumns && line[c] != ' ') ++c;
+            } else {
+                ++c;
+            }
+        }
+    }
+    return fields;
+}
+
 bool layoutReadFailed() { return LayoutFailed; }
+
+const char* failedLayout() { return FailedLayout; }
 
 const char* missingLayout() { return MissingLayout[0] ? MissingLayout : nullptr; }
 
@@ -412,4 +447,5 @@ void clearLayoutFailure() {
     LayoutFailed = false;
     MissingLayout[0] = 0;
     FirstLayoutFailure = Status{};
+    FailedLayout[0] = 0;
 }

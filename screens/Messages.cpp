@@ -23,7 +23,7 @@ const char* const MessageTable[MessageCount] = {
     "Printer not ready",
     "No supporting detail for this line",
     "Cannot support any more forms",
-    "Calculated field is being overriden",
+    "Calculated field is being overridden",
     "Returning field to calculated mode",
     "Error with temp storage file",
     "Invalid -- not filing joint return",
@@ -40,9 +40,9 @@ const char* const MessageTable[MessageCount] = {
 void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? MessageTable[n] : " "); }
 
 void showMessageText(const char* text) {
-    clearWindow(23, 0, 23, 50);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
-    writeText(23, 3, text);
+    writeText(MessageRow, 3, text);
     MessageShown = true;
     beep();
 }

@@ -3,7 +3,10 @@
 #include "shell/Startup.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
@@ -32,6 +35,12 @@ int menuFileFailed(const Status& why) {
     return 0;
 }
 
+// The folders the last loadProgramScreens looked in, in order.
+std::vector<std::string> Looked;
+
+// The build tree a program file in it sits in, and the delivered data of its source tree.
+std::string BuildFolder, SourceData;
+
 // The menu screens of the program files location: read, or only found when `read` is false (a
 // command shows no menu and needs to know only where the screen and print files are).
 int loadMenuScreens(bool read) {
@@ -53,12 +62,50 @@ int loadMenuScreens(bool read) {
 std::string installedDataFolder() {
 #ifdef Q85_INSTALLED_DATA
     const std::string program = hostProgramFolder();
-    if (!program.empty()) return program + "/" + Q85_INSTALLED_DATA;
+    if (!program.empty()) return std::filesystem::path(program + "/" + Q85_INSTALLED_DATA).lexically_normal().string();
 #endif
     return "";
 }
 
+// The host folder a DOS location names, as a message shows it.
+std::string hostFolderOf(const char* location) {
+    const std::string host = dosHostPath(location);
+    return host.empty() ? location : host;
+}
+
+// A folder of screen and print files outside the locations of the settings (Q85_DATA, the
+// source tree's, the installed one) becomes the program files location when it holds the menu
+// file; 1 then.
+int useDataFolder(const std::string& folder, bool read) {
+    if (folder.empty()) return 0;
+    Looked.push_back(folder);
+    dosSetDriveFolder(DataDrive, folder);
+    if (!dosDriveReady(DataDrive)) return 0;
+    useInstalledProgramFiles(true);
+    if (loadMenuScreens(read)) return 1;
+    useInstalledProgramFiles(false);
+    return 0;
+}
+
+// The source tree's data folder when this program file lies in its build tree, else "".
+std::string buildTreeData() {
+    if (BuildFolder.empty()) return "";
+    std::error_code ec;
+    return std::filesystem::equivalent(hostProgramFolder(), BuildFolder, ec) ? SourceData : "";
+}
+
 }  // namespace
+
+void useBuildTreeData(const char* buildFolder, const char* sourceData) {
+    BuildFolder = buildFolder;
+    SourceData = sourceData;
+}
+
+std::string placesLookedIn() {
+    std::string places;
+    for (const std::string& place : Looked) places += (places.empty() ? "" : ", ") + place;
+    return places;
+}
 
 int startUpFailure() { return Failure; }
 
@@ -68,16 +115,19 @@ const Status& menuFileFailure() { return MenuFailure; }
 
 int loadProgramScreens(bool read) {
     MenuFailure = Status{};
+    Looked.clear();
+    // A folder named in the environment is the one place looked in.
+    const char* named = std::getenv("Q85_DATA");
+    if (named && *named) return useDataFolder(named, read);
+    Looked.push_back(hostFolderOf(programFilesLocation()));
     if (loadMenuScreens(read)) return 1;
     defaultLocations();
+    if (hostFolderOf(programFilesLocation()) != Looked.back()) Looked.push_back(hostFolderOf(programFilesLocation()));
     if (loadMenuScreens(read)) return 1;
+    // A program in its build tree: the data delivered in the source tree.
+    if (useDataFolder(buildTreeData(), read)) return 1;
     // Installed: the screen and print files delivered with the program, in its data folder.
-    dosSetDriveFolder(DataDrive, installedDataFolder());
-    if (!dosDriveReady(DataDrive)) return 0;
-    useInstalledProgramFiles(true);
-    if (loadMenuScreens(read)) return 1;
-    useInstalledProgramFiles(false);
-    return 0;
+    return useDataFolder(installedDataFolder(), read);
 }
 
 int startUp() {

@@ -35,7 +35,10 @@ protected:
         blankReturn();
         startNewReturnTable();
         setText(Kind1040, 0, name);
-        for (int i = 0; i < schedules; ++i) add(KindC, 0, 40);
+        for (int i = 0; i < schedules; ++i) {
+            add(KindC, 0, 40);
+            setText(KindC, 3, "SHOP");  // an entry: an empty copy would not print
+        }
         open(0);
         ASSERT_EQ(writeReturn((std::string("C:") + file).c_str()), 1);
         blankReturn();

@@ -45,9 +45,9 @@ line() { sed -n "${1}p" "$out" | tr -d '\r'; }
     fail "first line: $(line 1)"
 [[ "$(line 4)" == "  JOHN SMITH "* ]] || fail "names line: $(line 4)"
 grep -q '^Filing Status       \[x\] 1  Single' "$out" || fail "the filing status box is not ticked"
-# Every line is 80 columns and ends with a carriage return and a line feed.
-awk '{ if (length($0) != 81 || substr($0, 81) != "\r") { print "line " NR ": " length($0); exit 1 } }' \
-    <(tr '\f' '\n' < "$out" | grep -v '^$') || fail "a printed line is not 80 columns with CR LF"
+# Every line is 80 columns of text and ends with a line feed alone.
+awk '{ if (length($0) != 80 || index($0, "\r")) { print "line " NR ": " length($0); exit 1 } }' \
+    <(tr '\f' '\n' < "$out" | grep -v '^$') || fail "a printed line is not 80 columns ending with LF"
 
 type_text "q"
 send_keys Enter
