@@ -127,12 +127,15 @@ char filingStatusOf(const TaxsimInput& in) {
     }
 }
 
+// The social security tax a W-2 shows withheld from the wages, in cents.
+double ficaWithheld(double wages) { return std::round(FicaRate * std::min(wages, FicaWageBase) * 100) / 100; }
+
 void enterW2(Amount line, char owner, double wages) {
     attach(KindWS1, line);
     if (owner == '1') TaxpayerW2 = FormCatalogue[KindWS1].residentCopy;
     enterCode(ws1::Owner, owner);
     enter(ws1::Wages, wages);
-    enter(ws1::FicaWithheld, std::round(FicaRate * std::min(wages, FicaWageBase) * 100) / 100);
+    enter(ws1::FicaWithheld, ficaWithheld(wages));
 }
 
 void enterBusiness(char owner, double profit) {
@@ -178,7 +181,7 @@ void startHousehold() {
 
 void attachScheduleW(const TaxsimInput& in, double wagesYou);
 
-void buildReturn(const TaxsimInput& in, double extraWages) {
+void buildReturn(const TaxsimInput& in) {
     const double* v = in.value;
     Refused.clear();
     startHousehold();
@@ -221,7 +224,7 @@ void buildReturn(const TaxsimInput& in, double extraWages) {
         enter(f2441::ExpensesPaid, v[TsChildcare]);
     }
     TaxpayerW2 = 0;
-    const double wagesYou = v[TsPwages] + extraWages;
+    const double wagesYou = v[TsPwages];
     if (wagesYou != 0) enterW2(F::WagesYou, '1', wagesYou);
     if (v[TsSwages] != 0) enterW2(F::WagesSpouse, '2', v[TsSwages]);
     if (v[TsPsemp] != 0) enterBusiness('1', v[TsPsemp]);
@@ -244,7 +247,7 @@ void raiseWages(const TaxsimInput& in, double more) {
         selectForm(KindWS1);
         makeCurrent(KindWS1, TaxpayerW2);
         enter(ws1::Wages, wages);
-        enter(ws1::FicaWithheld, std::round(FicaRate * std::min(wages, FicaWageBase) * 100) / 100);
+        enter(ws1::FicaWithheld, ficaWithheld(wages));
     } else {
         enterW2(F::WagesYou, '1', wages);
     }
@@ -523,7 +526,7 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
         return false;
     }
     // The marginal rates first: the return left in memory is then the household's own.
-    buildReturn(in, 0);
+    buildReturn(in);
     if (!Refused.empty()) {
         *error = Refused;
         appendEmptyCells(out, columns, 3);
