@@ -5,7 +5,7 @@ BUILD   ?= build
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils python3-pyte \
-           libcli11-dev nlohmann-json3-dev man-db
+           libcli11-dev nlohmann-json3-dev man-db parallel
 
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz

@@ -20,6 +20,7 @@
 #include "model/InstanceTable.h"
 #include "platform/Cp437.h"
 #include "screens/Catalogue.h"
+#include "screens/LineNames.h"
 #include "screens/ScreenLoader.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/2106.h"
@@ -63,7 +64,10 @@ json copyJson(int index) {
         // A line a new return fills in is written blank too: import starts from a new return.
         const bool defaulted = r.copy == 1 && startsWithDefault(r.kind, n);
         if (!f.data || !(fieldRecordDue(f) || defaulted)) continue;
-        json field = {{"index", n}, {"line", lineOf(r.kind, n)}, {"value", fieldValue(f)}};
+        json field = {{"index", n}};
+        if (const LineName* name = lineNameOf(r.kind, n)) field["name"] = name->name;
+        field["line"] = lineOf(r.kind, n);
+        field["value"] = fieldValue(f);
         if (f.overridden != 'N') field["override"] = true;
         fields.push_back(field);
     }
@@ -195,6 +199,30 @@ std::string fieldPlace(int kind, int field) {
     return "field " + std::to_string(field) + (line.empty() ? "" : " (line " + line + ")");
 }
 
+// The field an entry names: its "index" (with a "name" that must be its own), else its
+// "name" as `fields` lists it, else a "line" of the form that only it stands on.
+long namedField(const json& field, int kind, const std::string& at) {
+    const std::string name = textMember(field, "name", at, 80);
+    std::string why;
+    if (field.contains("index")) {
+        const long n = integerMember(field, "index", at, 0, FormIndex[kind].lastFieldIndex);
+        const LineName* own = lineNameOf(kind, static_cast<int>(n));
+        if (!name.empty() && (!own || name != own->name))
+            refuse(at, "field " + std::to_string(n) + " of " + formFileCode(kind) + " is " +
+                           (own ? std::string("named ") + own->name : "named nothing") + ", not " + name);
+        return n;
+    }
+    if (!name.empty()) {
+        const LineName* named = findLineName(name);
+        if (!named || named->kind != kind) refuse(at, std::string(formFileCode(kind)) + " has no field named " + name);
+        return named->field;
+    }
+    if (!field.contains("line")) refuse(at, "\"index\", \"name\" or \"line\" is missing");
+    const int n = fieldOfLine(kind, textMember(field, "line", at, 8), &why);
+    if (n < 0) refuse(at, why);
+    return n;
+}
+
 void readFields(int instance, const json& fields, const std::string& where, std::vector<GivenField>* given) {
     const int kind = InstanceTable.rec[instance].kind;
     if (!fields.is_array()) refuse(where, "\"fields\" must be a list");
@@ -203,11 +231,11 @@ void readFields(int instance, const json& fields, const std::string& where, std:
         const json& field = fields[i];
         std::string at = where + ", fields[" + std::to_string(i) + "]";
         if (!field.is_object()) refuse(at, "a field must be an object");
-        onlyKeys(field, {"index", "line", "value", "override"}, at);
-        const long n = integerMember(field, "index", at, 0, FormIndex[kind].lastFieldIndex);
+        onlyKeys(field, {"index", "name", "line", "value", "override"}, at);
+        const long n = namedField(field, kind, at);
         at = where + ", " + fieldPlace(kind, static_cast<int>(n));
         if (!seen.insert(n).second) refuse(at, "the field is given twice");
-        checkLine(field, kind, static_cast<int>(n), at);
+        if (field.contains("index")) checkLine(field, kind, static_cast<int>(n), at);
         FieldDef& f = FormFields[kind][n];
         if (!f.data) refuse(at, "the field holds no value");
         const auto override = field.find("override");

@@ -15,8 +15,10 @@
 #include "print/PrintOrder.h"
 #include "shell/CommandOutput.h"
 #include "shell/Commands.h"
+#include "shell/FieldsCommand.h"
 #include "shell/ReviewCommand.h"
 #include "shell/Startup.h"
+#include "shell/TaxsimCommand.h"
 
 #ifndef Q85_VERSION
 #define Q85_VERSION "0"
@@ -37,6 +39,9 @@ constexpr const char* Synopsis = R"(Commands:
   quillon85 check --review FILE.R85... [--json] [--strict]
   quillon85 export FILE.R85 [-o OUT.json] [--force]
   quillon85 import IN.json NAME.R85 [--force]
+  quillon85 fields [FORM] [--json]
+  quillon85 taxsim [IN.csv|-] [-o OUT.csv|-] [--lines FORM:FIELD,...] [--jobs N]
+                   [--names NAME,...] [--no-header]
   quillon85 COMMAND --help           the options of one command
 
 A FILE of - is standard input; -o - and --to - write to standard output.
@@ -139,6 +144,9 @@ int parseAndRun(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Load each return and report those that fail.");
     CLI::App* exportCommandLine = app.add_subcommand("export", "The JSON form of a return.");
     CLI::App* importCommandLine = app.add_subcommand("import", "Build a return from its JSON form and save it.");
+    CLI::App* taxsimCommandLine = app.add_subcommand("taxsim", "1985 taxes of households given as TAXSIM CSV records.");
+    TaxsimOptions taxsim;
+    CLI::App* fieldsCommandLine = app.add_subcommand("fields", "Every field of a form (or of every form): index, name, line, caption, type.");
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) command->footer("");
 
     // The command is the first word that is not a global option or its value.
@@ -195,6 +203,25 @@ int parseAndRun(int argc, char** argv) {
         importCommandLine->add_flag("--force", force, "write over an existing file");
     }
 
+    if (named == "fields") {
+        fieldsCommandLine->add_option("FORM", file, "a form code (1040, A, WS10 ...); none: every form");
+        fieldsCommandLine->add_flag("--json", asJson, "one JSON object a field");
+    }
+    if (named == "taxsim") {
+        taxsimCommandLine->add_option("IN", taxsim.input, "the records (CSV with a header row); - or none: standard input")
+            ->type_name("IN.csv");
+        taxsimCommandLine->add_option("-o,--output", taxsim.output, "write the results to this file instead of standard output")
+            ->type_name("OUT.csv");
+        taxsimCommandLine->add_option("--lines", taxsim.lines, "further columns: form fields by index, name or line (1040:79, 1040:line37, sch_c::GrossReceipts)")
+            ->type_name("FORM:FIELD,...");
+        taxsimCommandLine->add_option("--names", taxsim.names, "the input has no header row: these are its columns")
+            ->type_name("NAME,...");
+        taxsimCommandLine->add_flag("--no-header", taxsim.noHeader, "write no header row");
+        taxsimCommandLine->add_option("--jobs", taxsim.jobs, "compute in N worker processes")
+            ->check(CLI::Range(1, 256))
+            ->type_name("N");
+    }
+
     // A word that names no command would otherwise be reported as a missing command.
     bool known = named.empty() || named[0] == '-';
     for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
@@ -232,6 +259,8 @@ int parseAndRun(int argc, char** argv) {
     if (showCommandLine->parsed()) return showCommand(show);
     if (printCommandLine->parsed()) return printCommand(print);
     if (exportCommandLine->parsed()) return exportCommand(file, other, force);
+    if (taxsimCommandLine->parsed()) return taxsimCommand(taxsim);
+    if (fieldsCommandLine->parsed()) return fieldsCommand(file, asJson);
     return importCommand(file, other, force);
 }
 

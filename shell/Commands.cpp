@@ -26,6 +26,7 @@
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
+#include "screens/LineNames.h"
 #include "screens/Messages.h"
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
@@ -449,7 +450,9 @@ int showCommand(const ShowOptions& options) {
             const FieldDef& f = FormFields[r.kind][n];
             if (!f.data || !fieldRecordDue(f)) continue;
             const ShownLine shown = shownLine(r.kind, n);
-            json line = {{"form", code}, {"copy", r.copy}, {"field", n}, {"line", lineRef(r.kind, n)}};
+            const LineName* name = lineNameOf(r.kind, n);
+            json line = {{"form", code}, {"copy", r.copy}, {"field", n}, {"name", name ? name->name : ""},
+                         {"line", lineRef(r.kind, n)}};
             const std::string number = formLineOf(shown.caption);
             if (!number.empty()) line["formLine"] = number;
             line["caption"] = shown.caption;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screens/Catalogue.h"
+#include "screens/LineNames.h"
 #include "screens/ScreenLoader.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/C.h"
@@ -241,6 +242,62 @@ TEST_F(FormLines, TheLineOfAFieldIsReadFromItsRow) {
         else
             EXPECT_FALSE(numbered);
         EXPECT_FALSE(lines.count(c.notStands));
+    }
+}
+
+// The run-time list of names is the headers' own: every name declared is listed once with its
+// form, field, line and type, and nothing else is listed.
+TEST_F(FormLines, TheRunTimeNamesAreTheHeadersNames) {
+    std::vector<std::string> unread;
+    const std::vector<DeclaredLine> declared = declaredLines(&unread);
+    std::set<std::string> listed;
+    for (const LineName& n : lineNames()) EXPECT_TRUE(listed.insert(n.name).second) << n.name << " is listed twice";
+    EXPECT_EQ(lineNames().size(), declared.size());
+    for (const DeclaredLine& d : declared) {
+        const LineName* found = nullptr;
+        for (const LineName& n : lineNames()) {
+            const std::string name = n.name;
+            if (name.substr(name.rfind("::") + 2) == d.name && formFileCode(n.kind) == d.header) found = &n;
+        }
+        ASSERT_NE(found, nullptr) << d.header << " " << d.name << " is missing from screens/LineNames.cpp";
+        EXPECT_EQ(found->field, d.field) << found->name;
+        EXPECT_EQ(std::string(found->line), d.line) << found->name;
+        EXPECT_EQ(found->type, typeLetterOf(d.typeName)) << found->name;
+        EXPECT_EQ(lineNameOf(found->kind, found->field), found) << found->name;
+        EXPECT_EQ(findLineName(found->name), found);
+    }
+}
+
+// A field is found by its index, its name (whole or within its form) or a line only it stands
+// on; a line several fields share, or a name of another form, is refused with the reason.
+TEST_F(FormLines, AFieldIsFoundByIndexNameOrUniqueLine) {
+    struct Case {
+        int kind;
+        const char* text;
+        int field;           // -1: refused
+        const char* reason;  // a part of the reason given
+    };
+    const Case cases[] = {
+        {Kind1040, "79", f1040::TaxableIncome.field, ""},
+        {Kind1040, "37", f1040::NetDividends.field, ""},
+        {Kind1040, "line37", f1040::TaxableIncome.field, ""},
+        {Kind1040, "TaxableIncome", f1040::TaxableIncome.field, ""},
+        {Kind1040, "f1040::TaxableIncome", f1040::TaxableIncome.field, ""},
+        {KindC, "1a", sch_c::GrossReceipts.field, ""},
+        {KindC, "sch_c::GrossReceipts", sch_c::GrossReceipts.field, ""},
+        {Kind1040, "line7", -1, "line 7 of 1040 holds several fields: f1040::ExcessReimbursements, f1040::TotalWages"},
+        {Kind1040, "sch_c::GrossReceipts", -1, "1040 has no line named sch_c::GrossReceipts"},
+        {Kind1040, "Nonsense", -1, "1040 has no line named Nonsense"},
+        {Kind1040, "99z", -1, "1040 has no line 99z"},
+        {Kind1040, "line", -1, "1040 has no line "},
+        {Kind1040, "122", -1, "1040 has no field 122 (its fields are 0 to 121)"},
+        {Kind1040, "", -1, "no field named"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(formFileCode(c.kind)) + " " + c.text);
+        std::string reason;
+        EXPECT_EQ(fieldOnForm(c.kind, c.text, &reason), c.field);
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     }
 }
 

@@ -128,11 +128,11 @@ TEST_F(CommandLineTest, CommandsGiveTheirStatusOutputAndMessages) {
          true},
         // Amounts as numbers, codes as texts; the form's line number where the caption has one.
         {"show --json RICH.R85 --form 1040:1", 0,
-         "{\"form\":\"1040\",\"copy\":1,\"field\":55,\"line\":\"\",\"caption\":\"Compensation: yours\",\"value\":1000.0,"
+         "{\"form\":\"1040\",\"copy\":1,\"field\":55,\"name\":\"f1040::CompensationYou\",\"line\":\"\",\"caption\":\"Compensation: yours\",\"value\":1000.0,"
          "\"mark\":\"overridden\"}",
          "", true},
         {"show --json RICH.R85 --form 1040:1", 0,
-         "{\"form\":\"1040\",\"copy\":1,\"field\":29,\"line\":\"\",\"formLine\":\"6f\",\"caption\":\"6f Total exemptions "
+         "{\"form\":\"1040\",\"copy\":1,\"field\":29,\"name\":\"f1040::TotalExemptions\",\"line\":\"\",\"formLine\":\"6f\",\"caption\":\"6f Total exemptions "
          "claimed\",\"value\":1,\"mark\":\"calculated\"}",
          "", true},
         {"show RICH.R85 --form A", 0, "A        1      7  6      *     250.00", "", true},
