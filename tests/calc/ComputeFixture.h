@@ -1,12 +1,13 @@
 // A fresh return for the form computations: every global table reset, every field bound,
-// field values set through the computations' own accessors, and an instance tree built by hand.
+// field values set through the computations' own accessors by the name of the line, and an
+// instance tree built by hand.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <utility>
 
+#include "LineChecks.h"
 #include "calc/CopyAccess.h"
 #include "calc/Depreciation.h"
 #include "calc/FieldAccess.h"
@@ -18,6 +19,13 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/C.h"
+#include "screens/lines/SE.h"
+#include "screens/lines/WS13.h"
+#include "screens/lines/WS5.h"
+#include "screens/lines/WS7.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
 #include "support/ResidentCopies.h"
@@ -41,6 +49,16 @@ protected:
     static double get(int kind, int n) { return amt(kind, n); }
     static void type(int kind, int n, const char* s) { std::strcpy(FormFields[kind][n].data->text, s); }
     static void override(int kind, int n) { FormFields[kind][n].overridden = 'Y'; }
+
+    // The same by the name of the line: a number line stores its amount, a text its characters.
+    template <char T>
+        requires NumberLine<T>
+    static void set(FormLine<T> l, double v) { setAmt(l, v); }
+    static void set(NumberField l, double v) { setAmt(l.kind, l.field, v); }
+    static void type(Text l, const char* s) { type(l.kind, l.field, s); }
+    static void type(Code l, const char* s) { type(l.kind, l.field, s); }
+    template <char T>
+    static void override(FormLine<T> l) { override(l.kind, l.field); }
 
     // Appends copy number copyCount + 1 of `kind` supporting field `field` of `parent`, keeping
     // the chain of copies, the parent's child list and the parent's supporting link; returns it.
@@ -72,6 +90,20 @@ protected:
         FormFields[p.kind][field].supportLink = static_cast<int16_t>(i);
         return i;
     }
+    // The same under a line by its name, which must be on the parent's form.
+    template <char T>
+    static int attach(int kind, int parent, FormLine<T> line) {
+        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        return attach(kind, parent, line.field);
+    }
+};
+
+// A line of any type, for tables that mix them.
+struct NamedField {
+    FormKind kind;
+    int field;
+    template <char T>
+    constexpr NamedField(FormLine<T> l) : kind(l.kind), field(l.field) {}
 };
 
 // The same fresh return with a work file in a temporary folder, so that copies of a kind
@@ -89,13 +121,14 @@ protected:
             for (int n = 0; n <= last; ++n) FormFields[kind][n].type = '$';
             FormIndex[kind].lastFieldIndex = static_cast<int16_t>(last);
         }
-        for (auto [kind, n] : {std::pair{Kind1040, 13}, {KindC, 0}, {KindSE, 0}, {KindSE, 7}, {Kind2106, 0}})
-            FormFields[kind][n].type = 'B';
-        for (auto [kind, n] : {std::pair{KindWS7, 1}, {KindWS7, 2}, {KindWS7, 4}, {KindWS13, 1},
-                               {KindWS13, 2}, {KindWS13, 6}, {KindWS5, 1}, {KindWS5, 3}, {KindWS5, 30}})
-            FormFields[kind][n].type = 'I';
-        FormFields[KindWS7][5].type = 'A';
-        FormFields[KindWS7][5].width = 6;
+        for (NamedField l : {NamedField{f1040::FilingStatus}, {sch_c::Owner}, {sch_se::Owner}, {sch_se::ExemptMinister},
+                             {f2106::Owner}})
+            FormFields[l.kind][l.field].type = 'B';
+        for (Count l : {ws7::MonthPlaced, ws7::YearPlaced, ws7::RecoveryPeriod, ws13::MonthPlaced, ws13::YearPlaced,
+                        ws13::LifeYears, ws5::MonthPlaced, ws5::YearPlaced, ws5::RecoveryPeriod})
+            FormFields[l.kind][l.field].type = 'I';
+        FormFields[KindWS7][ws7::Method.field].type = 'A';
+        FormFields[KindWS7][ws7::Method.field].width = 6;
         ASSERT_EQ(createWorkFile(), 1);
     }
 
@@ -110,5 +143,10 @@ protected:
         const int i = attach(kind, parent, field);
         bringIn(i);
         return i;
+    }
+    template <char T>
+    static int attachCopy(int kind, int parent, FormLine<T> line) {
+        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        return attachCopy(kind, parent, line.field);
     }
 };
