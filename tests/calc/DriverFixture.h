@@ -27,7 +27,7 @@ protected:
         setWorkFileName("C:\\TEMP!.S85");
         ASSERT_EQ(createWorkFile(), 1);
         shapeFormTables();
-        setChr(Kind1040, 13, '1');
+        setChr(f1040::FilingStatus, '1');
     }
 
     void TearDown() override { closeWorkFile(); }
