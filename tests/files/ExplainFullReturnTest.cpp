@@ -16,22 +16,14 @@
 #include "screens/lines/SE.h"
 #include "screens/lines/WS12.h"
 #include "screens/lines/WS7.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/TraceChecks.h"
 
 namespace {
 
-class ExplainFullReturnTest : public ::testing::Test {
+class ExplainFullReturnTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"explainfull"};
-    void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
-    }
-    void TearDown() override { closeWorkFile(); }
+    ExplainFullReturnTest() : DeliveredReturnTest("explainfull", false) {}
 };
 
 // The lines marked "C" that the computation gives only under a condition and otherwise leaves

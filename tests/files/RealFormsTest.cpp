@@ -26,24 +26,19 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 
 namespace {
 
-class RealFormsTest : public ::testing::Test {
+class RealFormsTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"realforms"};
+    RealFormsTest() : DeliveredReturnTest("realforms", false) {}
 
     void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
+        DeliveredReturnTest::SetUp();
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
     }
-    void TearDown() override { closeWorkFile(); }
 
     std::string bytes(const char* name) const {
         std::ifstream in(folder / name, std::ios::binary);
