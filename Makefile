@@ -46,6 +46,12 @@ test: build
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The benchmark programs, build/q85_bench and build/q85_startup_time, which no test needs and
+# so no other target builds; build/q85_results (bench/compare-results.sh) is built by `make build`.
+.PHONY: bench
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target q85_bench q85_startup_time
+
 # Installs bin/quillon85, its screen and print files in share/quillon85 and the manual page in
 # share/man/man1 under PREFIX (staged under DESTDIR when it is set).
 install: deps
