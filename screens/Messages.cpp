@@ -39,7 +39,7 @@ void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? Message
 
 void showMessageText(const char* text) {
     clearWindow(23, 0, 23, 50);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    setAttribute(brightAttribute(Settings.messageColour));
     writeText(23, 3, text);
     MessageShown = true;
     beep();
