@@ -18,7 +18,7 @@ FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
 PREFIX  ?= /usr/local
 DESTDIR ?=
 
-.PHONY: run test build deps clean fuzz fuzz-deps install
+.PHONY: run test build deps clean fuzz fuzz-deps install uninstall
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -69,12 +69,20 @@ coverage: deps coverage-deps
 	  --json-summary $(COVERAGE_BUILD)/coverage.json --txt $(COVERAGE_BUILD)/coverage.txt
 	python3 tests/coverage-summary.py $(COVERAGE_BUILD)/coverage.json
 
-# Installs bin/quillon85, its screen and print files in share/quillon85 and the manual page in
-# share/man/man1 under PREFIX (staged under DESTDIR when it is set).
+# Installs bin/quillon85 (stripped), its screen and print files in share/quillon85, the manual
+# page in share/man/man1 and the bash completion in share/bash-completion/completions under
+# PREFIX (staged under DESTDIR when it is set).
 install: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target quillon85
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --strip
+
+# Removes what make install put under the same PREFIX and DESTDIR.
+uninstall:
+	rm -f $(DESTDIR)$(PREFIX)/bin/quillon85 $(DESTDIR)$(PREFIX)/share/man/man1/quillon85.1 \
+	  $(DESTDIR)$(PREFIX)/share/bash-completion/completions/quillon85
+	rm -f $(DESTDIR)$(PREFIX)/share/quillon85/*.S85 $(DESTDIR)$(PREFIX)/share/quillon85/*.P85
+	-rmdir $(DESTDIR)$(PREFIX)/share/quillon85 2>/dev/null
 
 fuzz-deps:
 	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calc/BenefitsWorksheet.h"
 #include "calc/Recalc.h"
 #include "input/Movement.h"
 #include "model/InstanceTable.h"
@@ -12,6 +13,7 @@
 #include "screens/Drawing.h"
 #include "platform/Platform.h"
 #include "screens/Video.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -39,6 +41,18 @@ std::string valueText(int kind, int field, double v) {
     }
 }
 
+// A caption that starts with the number of its line ("21a Social security benefits") when the
+// screen names no line for the field: the number goes to the line, the words stay.
+void splitLineNumber(std::string& caption, std::string& lineRef) {
+    size_t n = 0;
+    while (n < caption.size() && n < 2 && caption[n] >= '0' && caption[n] <= '9') ++n;
+    if (n == 0) return;
+    if (n < caption.size() && caption[n] >= 'a' && caption[n] <= 'z') ++n;
+    if (n >= caption.size() || caption[n] != ' ') return;
+    lineRef = caption.substr(0, n);
+    caption = trimmed(caption.substr(n + 1));
+}
+
 LineView viewOfField(int kind, int instance, int field, double value) {
     LineView s;
     s.place = Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance),
@@ -52,7 +66,12 @@ LineView viewOfField(int kind, int instance, int field, double value) {
     const char* ref = FormFields[kind][field].lineRef;
     s.lineRef = ref ? trimmed(ref) : "";
     s.caption = lineCaption(kind, field);
+    if (s.lineRef.empty()) splitLineNumber(s.caption, s.lineRef);
     s.value = valueText(kind, field, value);
+    s.number = value;
+    s.numeric = FormFields[kind][field].type != 'B' && FormFields[kind][field].type != 'Y';
+    const char type = FormFields[kind][field].type;
+    s.blank = type == 'A' ? false : (type == 'B' || type == 'Y') ? s.value == "blank" : value == 0;
     return s;
 }
 
@@ -73,6 +92,7 @@ LineView shownResult(const Place& p, double value) {
     s.copy = p.instance;
     s.caption = step && step->rule ? step->rule : "what the copy gives its form";
     s.value = groupedAmount(value, 2);
+    s.number = value;
     return s;
 }
 
@@ -86,6 +106,7 @@ LineView shown(const Place& p, double value) {
     s.place = p;
     s.caption = p.name ? p.name : "";
     s.value = groupedAmount(value, 2);
+    s.number = value;
     return s;
 }
 
@@ -205,18 +226,6 @@ std::string lineCaption(int kind, int field) {
     return heading.empty() ? line : line + ", " + heading;
 }
 
-bool markedCalculated(int kind, int field) {
-    if (!validKind(kind) || !validField(field)) return false;
-    const FieldDef& f = FormFields[kind][field];
-    const int page = pageOf(FormIndex[kind], field);
-    const int row = f.position / 100 - 1;
-    const int col = f.position % 100 - 1 - 3;
-    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col >= ScreenCols) return false;
-    char text[ScreenCols + 1];
-    labelRowText(FormLabels[kind], &FormIndex[kind], page, row, text);
-    return text[col] == 'C';
-}
-
 const TraceStep* stepOfField(int instance, int field) {
     if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return nullptr;
     const int kind = InstanceTable.rec[instance].kind;
@@ -244,6 +253,26 @@ const TraceStep* stepOfField(int instance, int field) {
     return nullptr;
 }
 
+namespace {
+
+// The rule of a step as the window of a line of form `shownKind` states it: a step of another
+// form's computation (Form 1040 line 43 is Form 5695's credit) names that form first, since its
+// line numbers are that form's.
+std::string ruleOf(const TraceStep& step, int shownKind) {
+    std::string rule = step.rule ? step.rule : "";
+    const int from = step.target.kind;
+    if (rule.empty() || step.target.what == PlaceKind::Working || from == shownKind || !validKind(from) ||
+        !FormCatalogue[from].title)
+        return rule;
+    std::string name = trimmed(FormCatalogue[from].title);
+    const std::string code = formFileCode(from);
+    if (!code.empty() && code.find_first_not_of("0123456789") == std::string::npos && name.find(code) == std::string::npos)
+        name += " (Form " + code + ")";
+    return name + ": " + rule;
+}
+
+}  // namespace
+
 Explanation explainTraced(const Place& place) {
     Explanation e;
     const TraceStep* step = stepOf(place);
@@ -255,14 +284,16 @@ Explanation explainTraced(const Place& place) {
     e.line = shown(place, step->held);
     e.overridden = step->heldBack && step->overridden;
     e.supported = (step->heldBack && !step->overridden) || step->supplied;
-    if (step->heldBack) e.calculation = shown(place, step->value).value;
-    if (step->supplied) e.calculation = shown(place, step->calculation).value;
-    e.rule = step->rule ? step->rule : "";
+    if (step->heldBack) e.calculationNumber = step->value;
+    if (step->supplied) e.calculationNumber = step->calculation;
+    if (step->heldBack || step->supplied) e.calculation = shown(place, e.calculationNumber).value;
+    e.rule = ruleOf(*step, place.what == PlaceKind::Working ? -1 : place.kind);
     for (int i = 0; i < step->inputCount; ++i) {
         const TracedRead& read = traceInputs()[static_cast<size_t>(step->firstInput + i)];
         ExplainedInput in;
         in.line = shown(read.place, read.value);
-        in.calculated = hasStep(in.line.place);
+        // A step that reads its own line (21b = the lesser of 21a and 21b) read what was typed.
+        in.calculated = hasStep(in.line.place) && !(in.line.place == step->target);
         e.inputs.push_back(in);
     }
     return e;
@@ -287,6 +318,7 @@ Explanation explainLine(int instance, int field) {
     if (const TraceStep* step = stepOfField(instance, field)) {
         e = explainTraced(step->target);
         e.line = viewOfField(kind, instance, field, step->held);
+        e.rule = ruleOf(*step, kind);
     } else if (f.data) {
         const double v = f.type == 'I' ? f.data->integer
                          : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(f.data->text[0])
@@ -294,6 +326,8 @@ Explanation explainLine(int instance, int field) {
         e.line = viewOfField(kind, instance, field, v);
         e.overridden = f.overridden == 'Y';
     }
+
+    if (kind == Kind1040 && field == f1040::SocialSecurityTaxable.field) e.note = benefitsWorksheetNote();
 
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].maxCopies <= 1 || resident[k] == FormCatalogue[k].residentCopy || resident[k] == 0) continue;
@@ -317,13 +351,15 @@ std::vector<std::string> explanationText(const Explanation& e) {
     if (e.overridden) out.push_back("typed over the calculation; the calculation gives " + e.calculation + " now");
     if (e.supported) out.push_back("supplied by an attached copy; the calculation would give " + e.calculation);
     if (!e.calculated) {
-        out.push_back("entered");
+        out.push_back(e.line.blank ? "blank" : "entered");
+        if (!e.note.empty()) out.push_back(e.note);
         return out;
     }
     out.push_back("rule: " + (e.rule.empty() ? std::string("worked out from the values below") : e.rule));
+    if (!e.note.empty()) out.push_back(e.note);
     for (const ExplainedInput& in : e.inputs) {
         const bool typed = !in.calculated && in.line.place.what == PlaceKind::Line;
-        out.push_back("  " + lineWords(in.line) + (typed ? "  entered" : ""));
+        out.push_back("  " + lineWords(in.line) + (typed ? (in.line.blank ? "  blank" : "  entered") : ""));
     }
     return out;
 }

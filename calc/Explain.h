@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Trace.h"
+#include "input/FieldRules.h"  // markedCalculated
 
 // A line as the explanation shows it; `place` is what its own explanation is asked for with.
 struct LineView {
@@ -15,6 +16,9 @@ struct LineView {
     std::string lineRef;  // the line of the form, "" when it has none
     std::string caption;
     std::string value;    // the value as the explanation writes it
+    double number = 0;    // the value itself
+    bool numeric = true;  // false for a one-character code (its text is the value)
+    bool blank = false;   // a line holding nothing: 0, or a blank box
 };
 
 struct ExplainedInput {
@@ -28,7 +32,9 @@ struct Explanation {
     bool overridden = false;   // its value was typed over the calculation
     bool supported = false;    // an attached copy supplies its value instead of the calculation
     std::string calculation;   // what the calculation gives now (overridden or supported)
+    double calculationNumber = 0;
     std::string rule;          // one sentence; "" when the step carries none
+    std::string note;          // what the law's worksheet gives for a line typed from it; "" for most lines
     std::vector<ExplainedInput> inputs;
 };
 
@@ -46,5 +52,3 @@ std::vector<std::string> explanationText(const Explanation& e);
 
 // The caption of field `field` of a kind: the words left of it on its row of the form.
 std::string lineCaption(int kind, int field);
-// Whether the form shows a "C" before the field: a line the computation gives.
-bool markedCalculated(int kind, int field);

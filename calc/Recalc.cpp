@@ -96,11 +96,29 @@ void showAmount(int row, int col, double value) {
 }  // namespace
 
 // "the total of the 3 copies of W-2 INCOME attached to line 7a"
-std::string copyTotalRule(int kind, int copies) {
+std::string copyTotalRule(int kind, int copies, const std::string& attachedTo) {
     std::string title = FormCatalogue[kind].title ? FormCatalogue[kind].title : formFileCode(kind);
-    if (copies == 0) return "0: no copy of " + title + " is attached to {line}";
-    if (copies == 1) return "the amount of the one copy of " + title + " attached to {line}";
-    return "the total of the " + std::to_string(copies) + " copies of " + title + " attached to {line}";
+    if (copies == 0) return "0: no copy of " + title + " is attached to " + attachedTo;
+    if (copies == 1) return "the amount of the one copy of " + title + " attached to " + attachedTo;
+    return "the total of the " + std::to_string(copies) + " copies of " + title + " attached to " + attachedTo;
+}
+
+// The line or pair of lines of its form a copy is attached to ("lines 7a and 7b"); "{line}",
+// the line stored, when the form does not name them.
+static std::string attachedLines(const FormInstance& copy) {
+    auto ref = [&](int field) -> std::string {
+        if (copy.parentKind < 0 || copy.parentKind >= FormKinds || field < 0 || field >= MaxFormFields) return "";
+        const char* r = FormFields[copy.parentKind][field].lineRef;
+        std::string t = r ? r : "";
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    };
+    const int low = copy.parentField < copy.lineField ? copy.parentField : copy.lineField;
+    const int high = copy.parentField < copy.lineField ? copy.lineField : copy.parentField;
+    const std::string first = ref(low), second = ref(high);
+    if (first.empty()) return "{line}";
+    if (second.empty() || second == first) return "line " + first;
+    return "lines " + first + " and " + second;
 }
 
 void computeInstance(int instance) {
@@ -220,16 +238,18 @@ double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
     if (parentKind < 0 || parentKind >= FormKinds) return 0;
     const bool singleParent = FormCatalogue[parentKind].maxCopies <= 1;
     const int count = copiesPresent(kind);
+    std::string attachedTo = "{line}";
     for (int c = 1; c <= count; ++c) {
-        if (!singleParent) {
+        if (!singleParent || Tracing) {
             const FormInstance* child = copyInstance(kind, c);
-            if (!child || child->parentKind != parentKind || child->parentCopy != parentCopy) continue;
+            if (!singleParent && (!child || child->parentKind != parentKind || child->parentCopy != parentCopy)) continue;
+            if (Tracing && child && copies == 0) attachedTo = attachedLines(*child);
         }
         sum += copyValue(kind, slot, c);
         ++copies;
     }
     if (Tracing) [[unlikely]]
-        traceRuleText(copyTotalRule(kind, copies), RuleForm::Sum);
+        traceRuleText(copyTotalRule(kind, copies, attachedTo), RuleForm::Sum);
     return sum;
 }
 

@@ -16,5 +16,5 @@ bool returnSettled();
 void computeInstance(int instance);
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
 // The rule of a total over the copies of a kind attached to a line ("{line}" stands for it).
-std::string copyTotalRule(int kind, int copies);
+std::string copyTotalRule(int kind, int copies, const std::string& attachedTo = "{line}");
 void drawTotalsLine();

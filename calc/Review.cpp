@@ -312,12 +312,6 @@ void iraOverCompensation(const FindingKind& k, FindingSink& out) {
         add(k, out, 0, F::IraSpouse, "deduction " + money(amt(F::IraSpouse)) + ", compensation " + money(spouse));
 }
 
-void carryoverAsGain(const FindingKind& k, FindingSink& out) {
-    if (!returnHolds(KindD)) return;
-    for (Amount line : {sch_d::ShortTermCarryover, sch_d::LongTermCarryover})
-        if (amt(line) > 0) add(k, out, findCopy(KindD, 1), line, "typed " + money(amt(line)));
-}
-
 // The taxable benefits of line 21b against what the 1985 worksheet makes of line 21a and the
 // other income, to the cent as the line holds it.
 void benefitsWorksheet(const FindingKind& k, FindingSink& out) {
@@ -433,8 +427,6 @@ const std::vector<FindingKind> Kinds = {
      "Form 2441 has care expenses but no qualifying person.", true},
     {"ira-over-compensation", G::Contradiction, iraOverCompensation,
      "The IRA deduction is more than the compensation it may come from.", true},
-    {"carryover-as-gain", G::Contradiction, carryoverAsGain,
-     "A capital loss carryover is typed as a gain; a carryover is a loss.", true},
     {"benefits-worksheet", G::Contradiction, benefitsWorksheet,
      "The taxable social security benefits differ from the 1985 benefits worksheet.", true},
 

@@ -103,6 +103,7 @@ void computeScheduleD() {
            Rule{"line 5 = the total of lines 1 through 4 in column (g), the gains", RuleForm::Sum});
     setAmt(D::ShortTermNet, amt(D::ShortTermLosses) + amt(D::ShortTermGains),
            Rule{"line 6 = the losses of line 5 combined with its gains", RuleForm::Sum});
+    makeLoss(D::ShortTermCarryover);  // "enter as a loss"
     setAmt(D::NetShortTerm, amt(D::ShortTermNet) + amt(D::ShortTermCarryover),
            Rule{"line 8 = line 6 + line 7", RuleForm::Sum});
     takeWorksheets(KindWS4, WS4_Loss, WS4_Gain, D::LongTermLoss, D::LongTermGain);
@@ -116,6 +117,7 @@ void computeScheduleD() {
            Rule{"line 14 = the losses of line 13 combined with its gains", RuleForm::Sum});
     setAmt(D::LongTermTotal, amt(D::LongTermNet) + amt(D::CapitalGainDistributions) + amt(D::Form4797Gain),
            Rule{"line 17 = the total of lines 14 through 16", RuleForm::Sum});
+    makeLoss(D::LongTermCarryover);  // "enter as a loss"
     setAmt(D::NetLongTerm, amt(D::LongTermTotal) + amt(D::LongTermCarryover),
            Rule{"line 19 = line 17 + line 18", RuleForm::Sum});
     setAmt(D::NetGainOrLoss, amt(D::NetShortTerm) + amt(D::NetLongTerm),

@@ -190,6 +190,22 @@ double taxOnIncome(double taxableIncome, char filingStatus) {
 
 // The tax lines take their rule from the tax computation: the schedule, the bracket and its rate.
 // The filing status is read for each tax, so it is an input of the tax lines alone.
+namespace {
+
+// Why Schedule G gives no averaged tax, or null when it averages: the taxpayer said N to the
+// question of eligibility, no base-year income is entered, or the averageable income is too small.
+const char* reasonNotToAverage() {
+    if (chr(G::CitizenAllFourYears) == 'N')
+        return "0: not a citizen or resident and self-supporting all 4 years, so the income is not averaged";
+    if (amt(G::TaxableIncome1982) == 0 && amt(G::TaxableIncome1983) == 0 && amt(G::TaxableIncome1984) == 0)
+        return "0: no taxable income is entered for 1982, 1983 or 1984 on line 1, so the income is not averaged";
+    if (amt(G::AverageableIncome) <= AveragingFloor)
+        return "0: the averageable income of line 13 is 3,000 or less, so the income is not averaged";
+    return nullptr;
+}
+
+}  // namespace
+
 void computeScheduleG() {
     setAmt(G::BaseIncomeTotal, amt(G::TaxableIncome1982) + amt(G::TaxableIncome1983) + amt(G::TaxableIncome1984) +
                                    amt(G::ExcludedIncome),
@@ -204,11 +220,11 @@ void computeScheduleG() {
     setAmt(G::AverageableIncome, positivePart(amt(G::AdjustedTaxableIncome) - amt(G::BasePeriodIncome)),
            Rule{"line 13 = line 11 - line 12 (the amount of line 6), but not less than 0",
                 RuleForm::DifferenceAtLeastZero});
-    if (amt(G::AverageableIncome) <= AveragingFloor) {
+    if (const char* why = reasonNotToAverage()) {
         for (Amount l : {G::QuarterOfAverageable, G::BaseAndQuarter, G::BaseQuarterAndCommunity, G::TaxOnLine18,
                          G::TaxOnLine16, G::TaxOnLine15, G::TaxDifference, G::TaxDifferenceTimesThree, G::TaxOnLine7,
                          G::TaxOnLine9, G::PenaltyAmountsTax, G::Tax})
-            setAmt(l, 0, Rule{"0: the averageable income of line 13 is 3,000 or less, so the income is not averaged"});
+            setAmt(l, 0, Rule{why});
         return;
     }
     setAmt(G::QuarterOfAverageable, amt(G::AverageableIncome) * AveragedShare, Rule{"line 14 = 25% of line 13"});

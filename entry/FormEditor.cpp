@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
@@ -50,6 +51,7 @@ constexpr const char* QuitPrompt = "OK to quit w/o saving return (Y/N)? ==>";
 constexpr int ReviewCountColumn = 52;
 
 int PendingMessage = -1;
+std::string PendingText;  // a message made up at the time, shown as PendingMessage is
 // Work-file failures already told; a switch of copies that failed since is told after the
 // redraw that ran it, which would otherwise wipe its message. Failures from before the
 // outermost editor opened had their own messages.
@@ -197,9 +199,12 @@ void redrawPage(Editor& e) {
     if (PendingMessage >= 0) {
         showMessage(PendingMessage);
         PendingMessage = -1;
+    } else if (!PendingText.empty()) {
+        showMessageText(PendingText.c_str());
     } else if (!returnSettled()) {
         showMessageText(UnsettledNote);
     }
+    PendingText.clear();
 }
 
 // The itemized list shows its total beside the heading as amounts are typed.
@@ -398,7 +403,11 @@ void editForm(int instance, int startField) {
     e.instance = instance;
     e.kind = InstanceTable.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
-    if (!ensureFormScreens(e.kind)) return;
+    if (!ensureFormScreens(e.kind)) {
+        // The editor it was opened from names the screen file once it has redrawn.
+        PendingText = statusMessage(formScreensStatus(e.kind));
+        return;
+    }
     const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
@@ -421,7 +430,7 @@ void editForm(int instance, int startField) {
         if (e.redraw) redrawPage(e);
         if (workFileFailures() != ToldFailures) {
             ToldFailures = workFileFailures();
-            showMessage(MsgTempFile);
+            showStatus(lastWorkFileFailure());
         }
 
         const char statusBefore = filingStatus();
@@ -500,7 +509,9 @@ void editForm(int instance, int startField) {
                 // other line the total tax that the totals line shows as TAX, whose inputs lead
                 // to every line the cursor cannot stop on.
                 nameCopy(e.kind, e.instance);
-                if (markedLine(FormFields[e.kind][e.field]))
+                // Line 21b is typed from the benefits worksheet, which its window works out.
+                if (markedLine(FormFields[e.kind][e.field]) ||
+                    (e.kind == Kind1040 && e.field == f1040::SocialSecurityTaxable.field))
                     showWhyWindow(e.instance, e.field);
                 else
                     showWhyWindow(0, f1040::TotalTax.field);

@@ -9,6 +9,7 @@
 #include "entry/Validation.h"
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
+#include "input/LineEditor.h"
 #include "model/CopyResults.h"
 #include "model/Copies.h"
 #include "model/InstanceTable.h"
@@ -54,6 +55,19 @@ int keepWagesOfTheLine(int16_t* list, int count, int kind, int parentKind, int f
     return kept;
 }
 
+// A page with no copy to mark has no field to stop on: the input loop would hand on to a
+// field of another page and draw that page over this one. Only keys are read here, with the
+// cursor on the first row, until an exit or function key of the page ends them.
+int waitOnEmptyList() {
+    FieldDef none = MenuFields[MenuIndex.firstField[ListBodyPage]];
+    none.width = 0;
+    none.type = 'A';
+    for (;;) {
+        const int r = editField(&none, 0);
+        if (r < 0) return -r;
+    }
+}
+
 }  // namespace
 
 int chooseSupportingCopy(int kind, int parent, int field) {
@@ -72,7 +86,7 @@ int chooseSupportingCopy(int kind, int parent, int field) {
         bindListNote(SupportTitlePage, another ? "Use INS key for a new copy" : "");
         drawListScreen(SupportTitlePage);
         if (!another) showMessage(MsgNoMoreForms);
-        const int key = fieldInputLoop(ListBodyPage);
+        const int key = shown > 0 ? fieldInputLoop(ListBodyPage) : waitOnEmptyList();
         if (key == KeyIns) {
             if (another) return addInstance(kind, parent, field);
             continue;

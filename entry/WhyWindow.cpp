@@ -73,62 +73,85 @@ std::string where(const LineView& s) {
     return t + s.caption;
 }
 
-// The rule's words broken between words over at most `rows` rows of the window.
-std::vector<std::string> wrapped(const std::string& text, int rows) {
+// The words broken between words into rows of at most `width` characters (a word longer than
+// a row is cut), at most `rows` of them.
+std::vector<std::string> wrapped(const std::string& text, int width, int rows) {
     std::vector<std::string> out;
     std::string rest = text;
     while (!rest.empty() && static_cast<int>(out.size()) < rows) {
-        if (static_cast<int>(rest.size()) <= Inner) {
+        if (static_cast<int>(rest.size()) <= width) {
             out.push_back(rest);
             break;
         }
-        size_t cut = rest.rfind(' ', static_cast<size_t>(Inner));
-        if (cut == std::string::npos || cut == 0) cut = static_cast<size_t>(Inner);
+        size_t cut = rest.rfind(' ', static_cast<size_t>(width));
+        if (cut == std::string::npos || cut == 0) cut = static_cast<size_t>(width);
         out.push_back(rest.substr(0, cut));
-        rest = rest.substr(cut == static_cast<size_t>(Inner) ? cut : cut + 1);
+        rest = rest.substr(cut == static_cast<size_t>(width) ? cut : cut + 1);
     }
     return out;
 }
 
-std::string inputRow(const ExplainedInput& in) {
+// The columns of an input row: form and copy, line, caption, value, how it came about.
+constexpr int FormColumn = 14, LineColumn = 5, CaptionColumn = 31, ValueColumn = 14;
+
+// An input as rows of the window: the first with every column, further ones with the rest of
+// a caption too long for its column, broken between words.
+std::vector<std::string> inputRows(const ExplainedInput& in) {
     const LineView& s = in.line;
-    char row[160];
     const std::string form = s.form.empty() ? std::string("working value") : s.form + " " + std::to_string(s.copy);
-    const char* how = in.calculated ? "C" : (s.place.what == PlaceKind::Line ? "entered" : "");
-    std::snprintf(row, sizeof row, "%-14.14s %-5.5s %-31.31s %14s %-7s", form.c_str(), s.lineRef.c_str(),
-                  s.caption.c_str(), s.value.c_str(), how);
-    return row;
+    const char* how = in.calculated ? "C" : (s.place.what == PlaceKind::Line ? (s.blank ? "blank" : "entered") : "");
+    std::vector<std::string> caption = wrapped(s.caption, CaptionColumn, 3);
+    if (caption.empty()) caption.push_back("");
+    std::vector<std::string> rows;
+    char row[160];
+    std::snprintf(row, sizeof row, "%-*.*s %-*.*s %-*.*s %*s %-7s", FormColumn, FormColumn, form.c_str(), LineColumn,
+                  LineColumn, s.lineRef.c_str(), CaptionColumn, CaptionColumn, caption[0].c_str(), ValueColumn,
+                  s.value.c_str(), how);
+    rows.push_back(row);
+    for (size_t i = 1; i < caption.size(); ++i)
+        rows.push_back(std::string(FormColumn + LineColumn + 2, ' ') + caption[i]);
+    return rows;
+}
+
+int rowsOf(const Explanation& e, int n) {
+    return static_cast<int>(inputRows(e.inputs[static_cast<size_t>(n)]).size());
 }
 
 void draw(const Level& level, int depth) {
     const Explanation& e = level.explanation;
     frame();
+    // The line with its value, its rule and what a worksheet gives fill the rows above the
+    // inputs; the last of them says the value was typed over or supplied, when it was.
+    const bool typedOver = e.overridden || e.supported;
+    const int last = typedOver ? Top + 4 : Top + 5;
     const std::string value = e.line.value;
-    std::string head = where(e.line);
     const int room = Inner - static_cast<int>(value.size()) - 1;
-    writeRow(Top + 1, fitted(head, room) + " " + value, brightColour());
-    int row = Top + 2;
-    std::string rule = e.calculated ? (e.rule.empty() ? "worked out from the values below" : e.rule) : "entered";
-    for (const std::string& l : wrapped(rule, 3)) writeRow(row++, l, normalColour());
-    row = Top + 5;
+    int row = Top + 1;
+    const std::vector<std::string> head = wrapped(where(e.line), room, 2);
+    for (size_t i = 0; i < head.size(); ++i)
+        writeRow(row++, i == 0 ? fitted(head[i], room) + " " + value : head[i], brightColour());
+    const std::string rule = e.calculated ? (e.rule.empty() ? "worked out from the values below" : e.rule)
+                                          : (e.line.blank ? "blank" : "entered");
+    for (const std::string& l : wrapped(rule, Inner, last + 1 - row)) writeRow(row++, l, normalColour());
+    for (const std::string& l : wrapped(e.note, Inner, last + 1 - row)) writeRow(row++, l, normalColour());
     if (e.overridden)
-        writeRow(row, "The value was typed over the calculation, which gives " + e.calculation + " now.",
+        writeRow(Top + 5, "The value was typed over the calculation, which gives " + e.calculation + " now.",
                  brightColour());
     else if (e.supported)
-        writeRow(row, "An attached copy supplies the value; the calculation gives " + e.calculation + ".",
+        writeRow(Top + 5, "An attached copy supplies the value; the calculation gives " + e.calculation + ".",
                  brightColour());
     if (depth > 1) {
-        const std::string levels = " " + std::to_string(depth) + " levels down ";
+        const std::string levels =
+            " " + std::to_string(depth - 1) + (depth == 2 ? " level down " : " levels down ");
         setAttribute(brightColour());
         writeText(Top, Right - 2 - static_cast<int>(levels.size()), levels.c_str());
     }
     if (!e.inputs.empty()) writeRow(FirstInputRow - 1, "From:", normalColour());
-    for (int i = 0; i < InputRows; ++i) {
-        const int n = level.first + i;
-        if (n >= static_cast<int>(e.inputs.size())) break;
-        writeRow(FirstInputRow + i, inputRow(e.inputs[static_cast<size_t>(n)]),
-                 n == level.chosen ? ChosenColour : normalColour());
-    }
+    row = FirstInputRow;
+    for (int n = level.first; n < static_cast<int>(e.inputs.size()) && row < FirstInputRow + InputRows; ++n)
+        for (const std::string& l : inputRows(e.inputs[static_cast<size_t>(n)]))
+            if (row < FirstInputRow + InputRows)
+                writeRow(row++, l, n == level.chosen ? ChosenColour : normalColour());
     writeRow(Bottom - 1, "Up/Down choose   Enter: why that line   Esc: back   F10: close", normalColour());
     setAttribute(7);
 }
@@ -138,7 +161,13 @@ void move(Level& level, int by) {
     if (count == 0) return;
     level.chosen = std::max(0, std::min(count - 1, level.chosen + by));
     if (level.chosen < level.first) level.first = level.chosen;
-    if (level.chosen >= level.first + InputRows) level.first = level.chosen - InputRows + 1;
+    // The chosen input's rows all in sight: the first shown moves down until they fit.
+    auto rowsShown = [&] {
+        int rows = 0;
+        for (int n = level.first; n <= level.chosen; ++n) rows += rowsOf(level.explanation, n);
+        return rows;
+    };
+    while (level.first < level.chosen && rowsShown() > InputRows) ++level.first;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
@@ -30,7 +31,7 @@ Value Continued;
 
 // A message of the last load, shown again once the list page is drawn (drawing the key bar
 // clears the message line).
-int PendingMessage = -1;
+std::string PendingMessage;
 
 void setText(Value& v, const char* text) {
     v = Value{};
@@ -79,6 +80,34 @@ void keepMarks(int count, int first, char* marks) {
     for (int row = 0; row < RowsShown && first + row < count; ++row) marks[first + row] = RowValues[row][0].text[0];
 }
 
+// A row whose return has a file name that differs from another's only in case gets a "*"
+// in the column after its name, explained beside the field below the rows; each looks like
+// the other by name, but the row is the file it is loaded, printed and saved over from.
+constexpr const char* TwinNote = "* another file differs only in case";
+
+void drawTwinMarks(int count, int first) {
+    const int base = MenuIndex.firstField[ReturnListPage];
+    bool any = false;
+    for (int row = 0; row < RowsShown; ++row) {
+        const int n = base + row * FieldsPerRow + 1;
+        if (n > MenuIndex.lastField[ReturnListPage] || n >= MenuFieldCapacity) return;
+        const FieldDef& name = MenuFields[n];
+        const bool twin = first + row < count && ReturnListing[first + row].caseTwin;
+        any = any || twin;
+        writeCharAt(name.position / 100 - 1, name.position % 100 - 1 + name.width, twin ? '*' : ' ');
+    }
+    const int after = base + RowsShown * FieldsPerRow;
+    if (after > MenuIndex.lastField[ReturnListPage] || after >= MenuFieldCapacity) return;
+    const FieldDef& below = MenuFields[after];
+    const int row = below.position / 100 - 1;
+    const int col = below.position % 100 - 1 + below.width + 2;
+    const int width = static_cast<int>(std::strlen(TwinNote));
+    if (col + width > ScreenCols) return;
+    char note[ScreenCols + 1];
+    std::snprintf(note, sizeof note, "%-*s", width, any ? TwinNote : "");  // blank: a note of the last page goes
+    writeText(row, col, note);
+}
+
 void drawList(int titlePage) {
     listKeys();
     drawKeyBar();
@@ -86,8 +115,8 @@ void drawList(int titlePage) {
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, ReturnListPage, 1);
-    if (PendingMessage >= 0) showMessage(PendingMessage);
-    PendingMessage = -1;
+    if (!PendingMessage.empty()) showMessageText(PendingMessage.c_str());
+    PendingMessage.clear();
 }
 
 // The folder typed after F3, checked: a drive letter and a colon, then the directory, blanks
@@ -127,12 +156,15 @@ int askReturnsFolder() {
 int chooseReturns(int count, int titlePage, char* marks) {
     for (int i = 0; i < MaxListedReturns; ++i) marks[i] = '_';
     // The listing's notice that returns were left out would go with the key bar's drawing.
-    if (count == MaxListedReturns && PendingMessage < 0) PendingMessage = MsgMaxReturns;
+    if (count == MaxListedReturns && PendingMessage.empty()) PendingMessage = MessageTable[MsgMaxReturns];
     int first = 0;
     bool redraw = true;
     for (;;) {
         bindRows(count, first, marks);
-        if (redraw) drawList(titlePage);
+        if (redraw) {
+            drawList(titlePage);
+            drawTwinMarks(count, first);
+        }
         redraw = true;
         const int key = fieldInputLoop(ReturnListPage);
         keepMarks(count, first, marks);
@@ -177,6 +209,6 @@ int loadReturnMenu() {
             return 1;
         }
         blankReturn();
-        PendingMessage = lastFileMessage();
+        PendingMessage = statusMessage(lastFileStatus());
     }
 }

@@ -72,6 +72,32 @@ void removeCopy() {
     Written = changeMark();
 }
 
+// A damaged copy goes to the first free name of TEMP!.BAD, TEMP!.BA1 ... TEMP!.BA9, TEMP!.B10
+// ... TEMP!.B99, so one set aside earlier is never replaced; with all of them taken it stays
+// where it is. The message already shown says under which name it was kept.
+void setAsideDamaged(const char* path) {
+    for (int n = 0; n < 100; ++n) {
+        char extension[8];
+        if (n == 0)
+            std::snprintf(extension, sizeof extension, ".BAD");
+        else
+            std::snprintf(extension, sizeof extension, n < 10 ? ".BA%d" : ".B%d", n);
+        char bad[PathCapacity];
+        besideWorkFile(bad, extension);
+        if (!bad[0]) return;
+        if (dosRenameNew(path, bad)) {
+            const char* name = std::strrchr(bad, '\\');
+            name = name ? name + 1 : (bad[0] && bad[1] == ':' ? bad + 2 : bad);
+            const std::string message = statusMessage(lastFileStatus());
+            char text[PathCapacity + 96];
+            std::snprintf(text, sizeof text, "%s, kept as %s", message.c_str(), name);
+            showMessageText(text);
+            return;
+        }
+        if (!dosExists(bad)) return;  // not taken, and still not renamed: nothing more will do
+    }
+}
+
 void installTasks() {
     kbdSetWaitTask(recoveryWaitTask);
     setTerminationTask(recoveryAtTermination);
@@ -112,7 +138,9 @@ void recoverySaved() {
 int writeRecoveryCopy() {
     const unsigned long mark = changeMark();
     storeOpenEdit();
-    int written = 0;
+    Status written;
+    written.role = FileRole::RecoveryCopy;
+    written.step = FileStep::Create;  // another run's copy, or no name for it
     if (!Kept) {
         char temporary[PathCapacity];
         besideWorkFile(temporary, ".RC$");
@@ -120,11 +148,12 @@ int writeRecoveryCopy() {
         char date[16], time[16];
         std::snprintf(date, sizeof date, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);
         std::snprintf(time, sizeof time, "%02d:%02d", t.hour % 100, t.minute % 100);
-        written = recoveryCopyPath()[0] && temporary[0] &&
-                  writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription,
-                                  ReturnName) == 1;
+        if (recoveryCopyPath()[0] && temporary[0]) {
+            written = writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription, ReturnName);
+            written.role = FileRole::RecoveryCopy;
+        }
     }
-    if (written) {
+    if (written.ok()) {
         Written = mark;
         Pending = false;
         FailureShown = false;
@@ -134,7 +163,7 @@ int writeRecoveryCopy() {
     PendingSince = clockSeconds();
     if (!FailureShown) {
         FailureShown = true;
-        showMessage(MsgRecoveryCopy);
+        showStatus(written);
     }
     return 0;
 }
@@ -178,10 +207,10 @@ int findRecoveryCopy(RecoveryInfo* info) {
     if (h == NoFile) return 0;
     readDueFormScreens();  // the copy is read by the forms' field tables
     blankReturn();
-    if (!loadReturnFrom(h)) {  // the load checks' message is shown
-        char bad[PathCapacity];
-        besideWorkFile(bad, ".BAD");
-        dosRename(path, bad);
+    if (!loadReturnFrom(h)) {  // the load's message is shown
+        // Only a copy whose bytes are not sound is set aside; one that could not be loaded for
+        // the work file, a screen file or a failing read stays for the next start.
+        if (lastFileStatus().step == FileStep::Content) setAsideDamaged(path);
         blankReturn();
         return -1;
     }

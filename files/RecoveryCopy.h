@@ -33,8 +33,8 @@ struct RecoveryInfo {
 };
 // At start-up, with the work file held: 0 when there is no recovery copy; 1 when there is one,
 // with the return it holds loaded into memory (unsaved, under its name and description) and
-// `info` filled; -1 when it is damaged: the load checks' message is shown and the copy is kept
-// as "TEMP!.BAD".
+// `info` filled; -1 when it could not be loaded: the load's message is shown, and a copy whose
+// bytes are not sound is kept as "TEMP!.BAD" (one the work file or a screen file failed stays).
 int findRecoveryCopy(RecoveryInfo* info);
 // The user chose to throw the copy away.
 void deleteRecoveryCopy();

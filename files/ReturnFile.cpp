@@ -2,12 +2,14 @@
 // replaces a saved return only when the new one is whole, and the loader.
 #include "files/ReturnFile.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "calc/Recalc.h"
+#include "input/FieldRules.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/CopyResults.h"
@@ -55,17 +57,17 @@ void temporaryPath(char* out, size_t capacity, const char* path) {
     std::strcat(out, ".$$$");
 }
 
-int LastFileMessage = -1;
+Status LastFileStatus;
 ReturnHeaderTexts LastHeader;
 
-int fail(int message) {
-    LastFileMessage = message;
-    showMessage(message);
+int fail(const Status& status) {
+    LastFileStatus = status;
+    showStatus(status);
     return 0;
 }
 
 void showSaving() {
-    clearWindow(23, 0, 23, 50);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
     setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
     writeText(23, 3, "Saving tax return...");
 }
@@ -78,6 +80,7 @@ struct Reader {
     unsigned char buffer[8192];
     size_t have = 0, at = 0;
     bool error = false;
+    int hostError = 0;  // errno of the read that failed
 
     // Up to n bytes; the number read.
     size_t read(unsigned char* out, size_t n) {
@@ -85,7 +88,10 @@ struct Reader {
         while (done < n) {
             if (at == have) {
                 const long got = dosRead(handle, buffer, sizeof buffer);
-                if (got < 0) error = true;
+                if (got < 0 && !error) {
+                    error = true;
+                    hostError = errno;
+                }
                 if (got <= 0) break;
                 have = static_cast<size_t>(got);
                 at = 0;
@@ -146,6 +152,20 @@ void resetReturnsFolder() {
 
 int returnPath(char* out, const char* name, const char* extension) {
     return buildPath(out, ReturnPathCapacity, returnsFolder(), name, extension);
+}
+
+int returnPathOf(char* out, const char* name) {
+    char base[sizeof ReturnFileName];
+    size_t n = 0;
+    for (const char* p = ReturnFileName; *p && *p != '.' && n + 1 < sizeof base; ++p) base[n++] = *p;
+    base[n] = 0;
+    char trimmed[sizeof ReturnName];
+    n = 0;
+    for (const char* p = name; *p && n + 1 < sizeof trimmed; ++p)
+        if (*p != ' ') trimmed[n++] = *p;
+    trimmed[n] = 0;
+    if (ReturnFileName[0] && std::strcmp(base, trimmed) == 0) return returnPath(out, ReturnFileName, "");
+    return returnPath(out, name, ".R85");
 }
 
 bool validReturnName(const char* name) {
@@ -218,38 +238,44 @@ size_t encodeNameRecord(unsigned char* out, const char* name) {
 namespace {
 
 // Writes the header (with a name record when `name` is given) and every copy with its field
-// records to the open file in one write; false when the write failed or a copy could not be
-// brought in. What each kind showed is put back after.
-bool writeReturnRecords(FileHandle h, const char* date, const char* time, const char* description,
-                        const char* name) {
+// records to the open file in one write; what failed when the write failed or a copy could not
+// be brought in. What each kind showed is put back after.
+Status writeReturnRecords(FileHandle h, const char* date, const char* time, const char* description,
+                          const char* name) {
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
     const int shownKind = CurrentKind;
-    const long failuresBefore = workFileFailures();
-
-    bool failed = false;
-    // The whole file is built here and written in one call.
-    static std::string file;
-    file.clear();
-    unsigned char record[MaxRecordLength];
-    auto write = [&](size_t length) { file.append(reinterpret_cast<const char*>(record), length); };
-    write(encodeHeaderRecord(record, date, time, description));
-    if (name) write(encodeNameRecord(record, name));
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
-        write(encodeFormRecord(record, r));
-        selectForm(r.kind);
-        makeCurrent(r.kind, i);
-        const int last = FormIndex[r.kind].lastFieldIndex;
-        for (int n = 0; n <= last && n < MaxFormFields; ++n) {
-            const size_t length = encodeFieldRecord(record, n, FormFields[r.kind][n]);
-            if (length) write(length);
+    Status result;
+    {
+        const WorkFileWatch watch;
+        // The whole file is built here and written in one call.
+        static std::string file;
+        file.clear();
+        unsigned char record[MaxRecordLength];
+        auto write = [&](size_t length) { file.append(reinterpret_cast<const char*>(record), length); };
+        write(encodeHeaderRecord(record, date, time, description));
+        if (name) write(encodeNameRecord(record, name));
+        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+            const FormInstance& r = InstanceTable.rec[i];
+            write(encodeFormRecord(record, r));
+            selectForm(r.kind);
+            makeCurrent(r.kind, i);
+            const int last = FormIndex[r.kind].lastFieldIndex;
+            for (int n = 0; n <= last && n < MaxFormFields; ++n) {
+                const size_t length = encodeFieldRecord(record, n, FormFields[r.kind][n]);
+                if (length) write(length);
+            }
+        }
+        errno = 0;
+        if (dosWrite(h, file.data(), file.size()) != static_cast<long>(file.size()))
+            result = hostFailed(FileRole::Return, FileStep::Write);
+        // A copy that could not be brought in from the work file would be saved with another's
+        // values, so it fails the save as a failed write does.
+        if (result.ok() && !watch.status().ok()) {
+            result.step = FileStep::Write;
+            result.problem = describe(watch.status());
         }
     }
-    if (dosWrite(h, file.data(), file.size()) != static_cast<long>(file.size())) failed = true;
-    // A copy that could not be brought in from the work file would be saved with another's
-    // values, so it fails the save as a failed write does.
-    if (workFileFailures() != failuresBefore) failed = true;
 
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0) continue;
@@ -257,7 +283,14 @@ bool writeReturnRecords(FileHandle h, const char* date, const char* time, const 
         makeCurrent(k, resident[k]);
     }
     selectForm(shownKind);
-    return !failed;
+    return result;
+}
+
+// Flushes and closes the written file; the first failure of the write, the flush or the close.
+Status finishWrite(FileHandle h, Status written) {
+    if (!dosFlush(h) && written.ok()) written = hostFailed(FileRole::Return, FileStep::Write);
+    if (!dosClose(h) && written.ok()) written = hostFailed(FileRole::Return, FileStep::Write);
+    return written;
 }
 
 }  // namespace
@@ -266,43 +299,39 @@ int writeReturn(const char* path) {
     showSaving();
     char temporary[ReturnPathCapacity + 8];
     temporaryPath(temporary, sizeof temporary, path);
-    const int written = writeReturnFile(path, temporary, DateText.text, TimeText.text, ReturnDescription, nullptr);
-    if (written < 0) return fail(MsgDriveNotReady);
-    if (written == 0) return fail(MsgCannotWrite);
-    LastFileMessage = -1;
+    const Status written = writeReturnFile(path, temporary, DateText.text, TimeText.text, ReturnDescription, nullptr);
+    if (!written.ok()) return fail(written);
+    LastFileStatus = Status{};
     return 1;
 }
 
-int writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
-                    const char* description, const char* name) {
+Status writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+                       const char* description, const char* name) {
     const FileHandle h = dosCreateNew(temporary);
-    if (h == NoFile) return -1;
-    bool failed = !writeReturnRecords(h, date, time, description, name);
-    if (!dosFlush(h)) failed = true;
-    if (!dosClose(h)) failed = true;
-    if (!failed && !dosRename(temporary, path)) failed = true;
-    if (failed) dosDelete(temporary);
-    return failed ? 0 : 1;
+    if (h == NoFile) return hostFailed(FileRole::Return, FileStep::Create);
+    Status s = finishWrite(h, writeReturnRecords(h, date, time, description, name));
+    if (s.ok() && !dosRename(temporary, path)) s = hostFailed(FileRole::Return, FileStep::Rename);
+    if (!s.ok()) dosDelete(temporary);
+    return s;
 }
 
 int writeReturnToHost(const char* path, bool replace) {
     std::string temporary;
     const FileHandle h = hostCreateBeside(path, &temporary);
-    if (h == NoFile) return fail(MsgDriveNotReady);
-    bool failed = !writeReturnRecords(h, DateText.text, TimeText.text, ReturnDescription, nullptr);
-    if (!dosFlush(h)) failed = true;
-    if (!dosClose(h)) failed = true;
-    const int published = failed ? 0 : hostPublish(temporary.c_str(), path, replace);
+    if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Create));
+    Status s = finishWrite(h, writeReturnRecords(h, DateText.text, TimeText.text, ReturnDescription, nullptr));
+    const int published = s.ok() ? hostPublish(temporary.c_str(), path, replace) : 0;
+    if (s.ok() && published == 0) s = hostFailed(FileRole::Return, FileStep::Rename);
     if (published != 1) {
         hostDelete(temporary.c_str());
         if (published < 0) return -1;
-        return fail(MsgCannotWrite);
+        return fail(s);
     }
-    LastFileMessage = -1;
+    LastFileStatus = Status{};
     return 1;
 }
 
-int lastFileMessage() { return LastFileMessage; }
+const Status& lastFileStatus() { return LastFileStatus; }
 
 void takeHeaderText(char* out, const unsigned char* body, int bodyLength, int from, int n) {
     for (int i = 0; i < n; ++i) {
@@ -324,25 +353,60 @@ void takeHeader(ReturnHeaderTexts& header, const unsigned char* body, int bodyLe
     takeHeaderText(header.name, body, 0, 0, 8);
 }
 
+// A form kind as a person names it: "Form 1040", "Schedule C", "WS5".
+std::string formName(int kind) {
+    const char* code = formFileCode(kind);
+    if (code[0] >= '0' && code[0] <= '9') return std::string("Form ") + code;
+    if (std::strlen(code) <= 2) return std::string("Schedule ") + code;
+    return code;
+}
+
+std::string copyPlace(int kind, int copy) { return formName(kind) + " copy " + std::to_string(copy); }
+
+std::string fieldPlace(int kind, int copy, int field) {
+    return copyPlace(kind, copy) + ", field " + std::to_string(field);
+}
+
+std::string number(long n) { return std::to_string(n); }
+
+Status bad(long record, const std::string& place, const std::string& problem) {
+    return damaged(FileRole::Return, record, place, problem);
+}
+
 }  // namespace
 
-int readReturnRecords(int handle) {
+Status readReturnRecords(int handle) {
     resetInstanceTable();
     for (FormDef& def : FormCatalogue) def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
     Reader in(handle);
-    const long failuresBefore = workFileFailures();
+    auto readFailed = [&in] {
+        errno = in.hostError;
+        return hostFailed(FileRole::Return, FileStep::Read);
+    };
     int copies = 0;
     int current = -1;  // the copy the field records belong to
     int highestLink = 0;
+    long highestLinkRecord = 0;
+    int highestLinkKind = 0, highestLinkCopy = 0, highestLinkField = 0;
+    long recordNumber = 0;
     unsigned char record[MaxRecordLength];  // offsets as in the record layout
     bool headerSeen = false;
     takeHeader(LastHeader, record, 0);
     for (;;) {
-        if (in.read(record, 2) < 2) break;
+        const size_t lengthBytes = in.read(record, 2);
+        if (in.error) return readFailed();
+        if (lengthBytes < 2) break;
+        ++recordNumber;
         const int length = static_cast<uint16_t>(record[0] | (record[1] << 8));
         const int bodyLength = length - 2;
-        if (bodyLength < 1 || bodyLength > 256) return 0;
-        if (in.read(record + 2, bodyLength) != static_cast<size_t>(bodyLength)) return 0;
+        if (bodyLength < 1) return bad(recordNumber, "", "length " + number(length) + ", below 3");
+        if (bodyLength > 256) return bad(recordNumber, "", "length " + number(length) + ", above 258");
+        const size_t got = in.read(record + 2, bodyLength);
+        if (in.error) return readFailed();
+        if (got != static_cast<size_t>(bodyLength))
+            return bad(
+                recordNumber, "",
+                "the file ends " + number(static_cast<long>(got) + 2) + " bytes into a record of " + number(length));
         const char type = static_cast<char>(record[2]);
         if (type == 'H') {
             // Only the first header describes the return; the body starts at the type byte.
@@ -351,18 +415,28 @@ int readReturnRecords(int handle) {
             continue;
         }
         if (type == 'N') {
-            if (length != NameRecordLength) return 0;
+            if (length != NameRecordLength)
+                return bad(recordNumber, "", "a name record of length " + number(length) + ", not 11");
             takeHeaderText(LastHeader.name, record + 2, bodyLength, 1, 8);
             continue;
         }
         if (type == 'F') {
-            if (length != FormRecordLength || copies >= MaxInstances) return 0;
+            if (length != FormRecordLength)
+                return bad(recordNumber, "", "a form record of length " + number(length) + ", not 45");
+            if (copies >= MaxInstances)
+                return bad(recordNumber, "",
+                           "a form record past the " + number(MaxInstances) + " copies a return holds");
             const int kind = get16(record + 3);
-            if (kind < 0 || kind >= FormKinds) return 0;
-            // The Form 1040 copy comes first and only once: everything else hangs on it.
-            if ((copies == 0) != (kind == Kind1040)) return 0;
+            if (kind < 0 || kind >= FormKinds)
+                return bad(recordNumber, "", "form kind " + number(kind) + ", not one of 0-" + number(FormKinds - 1));
             const int copy = get16(record + 5);
-            if (copy < 1 || copy > MaxCopyNumber) return 0;
+            // The Form 1040 copy comes first and only once: everything else hangs on it.
+            if (copies == 0 && kind != Kind1040)
+                return bad(recordNumber, copyPlace(kind, copy), "the first form is not the Form 1040");
+            if (copies > 0 && kind == Kind1040) return bad(recordNumber, "", "a second Form 1040");
+            if (copy < 1 || copy > MaxCopyNumber)
+                return bad(recordNumber, formName(kind),
+                           "copy number " + number(copy) + ", not one of 1-" + number(MaxCopyNumber));
             const int n = copies++;
             FormInstance& r = InstanceTable.rec[n];
             r = FormInstance{};
@@ -387,9 +461,11 @@ int readReturnRecords(int handle) {
             if (def.firstCopy == 0) {
                 def.firstCopy = static_cast<int16_t>(n);
             } else {
-                storeCopy(def.lastCopy);
+                // A copy lost on its way to the work file would come back with another's values.
+                const Status stored = storeCopy(def.lastCopy);
+                if (!stored.ok()) return stored;
             }
-            if (!selectFormFields(kind)) return 0;
+            if (!selectFormFields(kind)) return formScreensStatus(kind);
             resetFields(FormFields[kind], &FormIndex[kind], 0);
             def.lastCopy = static_cast<int16_t>(n);
             def.residentCopy = static_cast<int16_t>(n);
@@ -397,52 +473,81 @@ int readReturnRecords(int handle) {
             continue;
         }
         // A field record of the latest copy.
-        if (current < 0 || length < 9) return 0;
+        if (current < 0) return bad(recordNumber, "", "a field record before any form record");
         const int kind = InstanceTable.rec[current].kind;
+        const int copy = InstanceTable.rec[current].copy;
+        if (length < 9)
+            return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
         const int index = get16(record + 3);
-        if (index < 0 || index > FormIndex[kind].lastFieldIndex || index >= MaxFormFields) return 0;
+        // Made only for a failure: nearly every record is sound.
+        auto place = [&] { return fieldPlace(kind, copy, index); };
+        const int lastField = FormIndex[kind].lastFieldIndex;
+        if (index < 0 || index > lastField || index >= MaxFormFields)
+            return bad(recordNumber, place(), "the form's fields are 0-" + number(lastField));
         FieldDef& f = FormFields[kind][index];
-        if (static_cast<char>(record[5]) != f.type) return 0;
+        if (static_cast<char>(record[5]) != f.type)
+            return bad(recordNumber, place(),
+                       std::string("type ") + static_cast<char>(record[5]) + " where the screen file has " + f.type);
         const size_t valueBytes = static_cast<size_t>(length - 9);
         const size_t full = storedValueSize(f);
-        if (valueBytes > full) return 0;
+        if (valueBytes > full)
+            return bad(recordNumber, place(),
+                       number(static_cast<long>(valueBytes)) + " value bytes where the field holds " +
+                           number(static_cast<long>(full)));
         const int link = get16(record + 6);
-        if (link < 0 || link >= MaxInstances) return 0;
-        if (link > highestLink) highestLink = link;
+        if (link < 0 || link >= MaxInstances)
+            return bad(recordNumber, place(),
+                       "supporting copy " + number(link) + ", not one of 0-" + number(MaxInstances - 1));
+        if (link > highestLink) {
+            highestLink = link;
+            highestLinkRecord = recordNumber;
+            highestLinkKind = kind;
+            highestLinkCopy = copy;
+            highestLinkField = index;
+        }
         f.supportLink = static_cast<int16_t>(link);
         f.overridden = static_cast<char>(record[8]);
         if (valueBytes > 0 && f.data) {
             decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
             if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
+            // An amount no field holds (not a finite number, or too wide for its field) would
+            // make the totals it joins infinite. The labels tell the calculated lines.
+            std::string unheld = unheldValue(kind, index, f, *f.data);
+            if (!unheld.empty() && !FormCatalogue[kind].screensLoaded && ensureFormScreens(kind))
+                unheld = unheldValue(kind, index, f, *f.data);
+            if (!unheld.empty()) return bad(recordNumber, place(), unheld);
         }
     }
-    if (in.error || copies == 0) return 0;
+    if (copies == 0) return bad(0, "", "no form record");
     InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
-    if (highestLink > InstanceTable.lastInstance || !instanceTableSound()) return 0;
-    // A copy lost on its way to the work file would come back with another's values.
-    if (workFileFailures() != failuresBefore) return 0;
-    return 1;
+    if (highestLink > InstanceTable.lastInstance)
+        return bad(
+            highestLinkRecord, fieldPlace(highestLinkKind, highestLinkCopy, highestLinkField),
+            "supporting copy " + number(highestLink) + " past the last copy, " + number(InstanceTable.lastInstance));
+    if (const char* fault = instanceTableFault()) return bad(0, "", fault);
+    return Status{};
 }
 
 int loadReturn() {
     char path[ReturnPathCapacity];
-    returnPath(path, ReturnName, ".R85");
+    returnPathOf(path, ReturnName);
+    if (!path[0]) errno = ENAMETOOLONG;
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
-    if (h == NoFile) return fail(MsgDriveNotReady);
+    if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Open));
     return loadReturnFrom(h);
 }
 
 int loadReturnFrom(FileHandle h) {
-    const int ok = readReturnRecords(h);
+    const Status read = readReturnRecords(h);
     dosClose(h);
-    if (!ok) return fail(MsgLoadError);
+    if (!read.ok()) return fail(read);
     // The last copy of each kind is in memory alone until it is first stored: a switch of
     // copies that fails while the loaded return is recalculated can lose its values, so the
     // load counts as failed and the user tries again from the saved file.
-    const long failuresBefore = workFileFailures();
+    const WorkFileWatch watch;
     recalcAll();
-    if (workFileFailures() != failuresBefore) return fail(MsgLoadError);
+    if (!watch.status().ok()) return fail(watch.status());
     markReturnUnchanged();
-    LastFileMessage = -1;
+    LastFileStatus = Status{};
     return 1;
 }

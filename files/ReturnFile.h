@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "model/InstanceTable.h"
+#include "platform/Status.h"
 #include "screens/Records.h"
 
 constexpr int HeaderRecordLength = 41;
@@ -16,6 +18,10 @@ constexpr int ReturnPathCapacity = 80;
 // The path of a return (or of a file beside it) in returnDir: buildPath of the location, the
 // name and the extension. 1, or 0 with an empty path when it does not fit.
 int returnPath(char* out, const char* name, const char* extension);
+// The path of the saved return called `name`: the file the return was listed from while the
+// name is still that file's (so of two files that differ only in case, the one listed), and
+// NAME.R85 otherwise.
+int returnPathOf(char* out, const char* name);
 // The folder saved returns are listed, loaded and saved in: the one chosen in a listing
 // (F3) for the rest of the run, until the settings name another returns location; the
 // returns location of the settings otherwise. chooseReturnsFolder takes "C:\TAX" or "C:".
@@ -63,23 +69,26 @@ const ReturnHeaderTexts& lastReadHeader();
 int writeReturn(const char* path);
 // The writing part of writeReturn, showing nothing: the return in memory, stamped with this
 // date, time and description (and a name record when `name` is given), is written under
-// `temporary`, flushed and closed, and only then renamed over `path`. 1 written; 0 when a
-// write failed, -1 when `temporary` could not be created: `path` is then as it was and the
+// `temporary`, flushed and closed, and only then renamed over `path`. Done, or what failed
+// (FileStep::Create: `temporary` could not be made): `path` is then as it was and the
 // temporary removed.
-int writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+Status writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
                     const char* description, const char* name);
 // The same for a host path (a command's file argument): written beside it and given its name
-// once whole; an existing file is replaced only when `replace`. 1; 0 after message 10 or 11;
+// once whole; an existing file is replaced only when `replace`. 1; 0 after message 10 or 11
+// (lastFileStatus says why);
 // -1 when the file exists and is not to be replaced (nothing written).
 int writeReturnToHost(const char* path, bool replace);
-// The message the last failed writeReturn or loadReturn showed (10, 11 or 28); -1 after
-// a success.
-int lastFileMessage();
+// What the last writeReturn, writeReturnToHost or loadReturn failed on (its message was shown
+// from it); done after a success.
+const Status& lastFileStatus();
 // Reads the return named by the current return name into the blank return in memory and
-// recalculates it; 1, or 0 after message 10 or 28.
+// recalculates it; 1, or 0 after the message of lastFileStatus (10, 28, a work-file message, or
+// one naming a screen file that cannot be read).
 int loadReturn();
 // loadReturn on a file opened by the caller, which it closes.
 int loadReturnFrom(int handle);
-// The reading part of loadReturn on an open file, without the recalculation: 1, or 0 when
-// the file is not a sound return (no message).
-int readReturnRecords(int handle);
+// The reading part of loadReturn on an open file, without the recalculation, showing nothing:
+// done, or why the file is not a sound return (the record and place at fault), or the failure
+// of the work file or screen file the return needed.
+Status readReturnRecords(int handle);

@@ -2,15 +2,18 @@
 // its fields, written from the return in memory and built back into it with the model's calls.
 #include "files/ReturnJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "calc/Recalc.h"
 #include "files/ReturnFile.h"
+#include "input/FieldRules.h"
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
@@ -18,6 +21,10 @@
 #include "platform/Cp437.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2106.h"
+#include "screens/lines/C.h"
+#include "screens/lines/SE.h"
 
 using json = nlohmann::ordered_json;
 
@@ -53,7 +60,9 @@ json copyJson(int index) {
     json fields = json::array();
     for (int n = 0; n <= FormIndex[r.kind].lastFieldIndex && n < MaxFormFields; ++n) {
         const FieldDef& f = FormFields[r.kind][n];
-        if (!f.data || !fieldRecordDue(f)) continue;
+        // A line a new return fills in is written blank too: import starts from a new return.
+        const bool defaulted = r.copy == 1 && startsWithDefault(r.kind, n);
+        if (!f.data || !(fieldRecordDue(f) || defaulted)) continue;
         json field = {{"index", n}, {"line", lineOf(r.kind, n)}, {"value", fieldValue(f)}};
         if (f.overridden != 'N') field["override"] = true;
         fields.push_back(field);
@@ -130,8 +139,21 @@ void checkLine(const json& object, int kind, int field, const std::string& where
                           "\", not \"" + it->get<std::string>() + "\"");
 }
 
-void setField(FieldDef& f, const json& value, const std::string& where) {
-    Value& v = *f.data;
+// A field as the JSON form gives it: its copy and index, the value converted to the field's
+// type, the override, and where it stands in the text (for the messages).
+struct GivenField {
+    int instance;
+    int field;
+    Value value;
+    bool override;
+    std::string where;
+    double number;  // an amount as written, before single precision rounds it
+};
+
+// The value converted to the field's type, over what the field holds; the type and the width
+// are checked here, everything else the field demands by setFieldValue.
+Value convertValue(const FieldDef& f, const json& value, const std::string& where, double* number) {
+    Value v = *f.data;
     switch (f.type) {
         case 'A': {
             if (!value.is_string()) refuse(where, "the value must be a text");
@@ -159,14 +181,22 @@ void setField(FieldDef& f, const json& value, const std::string& where) {
             break;
         default: {
             if (!value.is_number()) refuse(where, "the value must be a number");
-            const double d = value.get<double>();
-            if (!std::isfinite(static_cast<float>(d))) refuse(where, "the number is too large");
-            v.number = static_cast<float>(d);
+            *number = value.get<double>();
+            v.number = static_cast<float>(*number);
+            if (!std::isfinite(v.number)) refuse(where, "the amount " + value.dump() + " is too large for any field");
         }
     }
+    return v;
 }
 
-void setFields(int kind, const json& fields, const std::string& where) {
+// "field 30 (line 7a)", or "field 2" for a field without a line of the form.
+std::string fieldPlace(int kind, int field) {
+    const std::string line = lineOf(kind, field);
+    return "field " + std::to_string(field) + (line.empty() ? "" : " (line " + line + ")");
+}
+
+void readFields(int instance, const json& fields, const std::string& where, std::vector<GivenField>* given) {
+    const int kind = InstanceTable.rec[instance].kind;
     if (!fields.is_array()) refuse(where, "\"fields\" must be a list");
     std::set<long> seen;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -175,24 +205,28 @@ void setFields(int kind, const json& fields, const std::string& where) {
         if (!field.is_object()) refuse(at, "a field must be an object");
         onlyKeys(field, {"index", "line", "value", "override"}, at);
         const long n = integerMember(field, "index", at, 0, FormIndex[kind].lastFieldIndex);
-        at += " (field " + std::to_string(n) + ")";
+        at = where + ", " + fieldPlace(kind, static_cast<int>(n));
         if (!seen.insert(n).second) refuse(at, "the field is given twice");
         checkLine(field, kind, static_cast<int>(n), at);
         FieldDef& f = FormFields[kind][n];
         if (!f.data) refuse(at, "the field holds no value");
-        setField(f, member(field, "value", at), at);
         const auto override = field.find("override");
         if (override != field.end() && !override->is_boolean()) refuse(at, "\"override\" must be true or false");
-        f.overridden = override != field.end() && override->get<bool>() ? 'Y' : 'N';
+        GivenField g{instance, static_cast<int>(n), {}, override != field.end() && override->get<bool>(), at, 0};
+        g.value = convertValue(f, member(field, "value", at), at, &g.number);
+        // Held as given until the whole tree stands: a line's support comes with the copies after.
+        *f.data = g.value;
+        f.overridden = g.override ? 'Y' : 'N';
+        given->push_back(g);
     }
 }
 
-// The copy's record and fields; the copy is the resident one of its kind, its fields blank.
-void fillCopy(int index, const json& copy, const std::string& where) {
+// The copy's name and fields; the copy is the one in memory, as the blank return or the Supp
+// key left it (the defaults of a new return included).
+void fillCopy(int index, const json& copy, const std::string& where, std::vector<GivenField>* given) {
     const FormInstance& r = InstanceTable.rec[index];
     selectForm(r.kind);
     makeCurrent(r.kind, index);
-    resetFields(FormFields[r.kind], &FormIndex[r.kind], 0);
     // A copy without a name keeps the one it was made with (blanks; zeros for the Form 1040).
     const std::string name = textMember(copy, "name", where, 20);
     if (!name.empty()) {
@@ -202,7 +236,75 @@ void fillCopy(int index, const json& copy, const std::string& where) {
         slot[20] = 0;
     }
     const auto fields = copy.find("fields");
-    if (fields != copy.end()) setFields(r.kind, *fields, where);
+    if (fields != copy.end()) readFields(index, *fields, where, given);
+}
+
+FieldDef& bringIn(const GivenField& g) {
+    const int kind = InstanceTable.rec[g.instance].kind;
+    ensureFormScreens(kind);  // the labels say which lines are calculated
+    makeCurrent(kind, g.instance);
+    return FormFields[kind][g.field];
+}
+
+// Every field given is held to what typing demands of it: an entered line to its checks, an
+// override to a line that is calculated.
+void checkGiven(std::vector<GivenField>& given) {
+    for (GivenField& g : given) {
+        FieldDef& f = bringIn(g);
+        const int kind = InstanceTable.rec[g.instance].kind;
+        if (g.override && !markedCalculated(kind, g.field))
+            refuse(g.where, "the line is not calculated, so it cannot be overridden");
+        if (calculatedLine(kind, g.field) && !g.override) continue;
+        // A number as written, before single precision rounds its decimals away.
+        const bool cents = f.type == '$' || f.type == '%';
+        if (!g.override && holdsNumber(f) && decimalsWritten(g.number) > (cents ? 2 : 0))
+            refuse(g.where, "the amount " + json(g.number).dump() +
+                                (cents ? " has more than two decimals" : " is not a whole number"));
+        if (const FieldRefusal refusal = setFieldValue(kind, g.field, g.value)) refuse(g.where, refusal.reason);
+        g.value = *f.data;  // as typing keeps it (method codes in capitals)
+    }
+}
+
+// The owner line of a Schedule C, a Schedule SE or a Form 2106 that is not given says "1" on a
+// return not filed jointly, as the form editor answers it when the copy is first opened.
+void ownersAsOpened(const std::vector<GivenField>& given) {
+    const FieldDef& status = FormFields[f1040::Kind][f1040::FilingStatus.field];
+    if (!status.data || status.data->text[0] == '2') return;
+    for (int i = 1; i <= InstanceTable.lastInstance; ++i) {
+        const int kind = InstanceTable.rec[i].kind;
+        for (Code owner : {sch_c::Owner, sch_se::Owner, f2106::Owner}) {
+            if (owner.kind != kind) continue;
+            bool stated = false;
+            for (const GivenField& g : given) stated = stated || (g.instance == i && g.field == owner.field);
+            if (stated) continue;
+            makeCurrent(kind, i);
+            if (FormFields[kind][owner.field].data) FormFields[kind][owner.field].data->text[0] = '1';
+        }
+    }
+}
+
+bool sameValue(const FieldDef& f, const Value& a, const Value& b) {
+    switch (f.type) {
+        case 'A': return std::strncmp(a.text, b.text, static_cast<size_t>(fieldTextWidth(f))) == 0;
+        case 'B':
+        case 'Y': return a.text[0] == b.text[0];
+        case 'I': return a.integer == b.integer;
+        default: return a.number == b.number;
+    }
+}
+
+// The computed return holds every value given: a calculated line given without an override
+// must be what the computation gives there, not be dropped for it.
+void checkComputed(const std::vector<GivenField>& given) {
+    for (const GivenField& g : given) {
+        const FieldDef& f = bringIn(g);
+        if (sameValue(f, *f.data, g.value)) continue;
+        Value held = *f.data;
+        *f.data = g.value;
+        const std::string wanted = fieldValue(f).dump();
+        *f.data = held;
+        refuse(g.where, "the line is calculated: the return computes " + fieldValue(f).dump() + " there, not " + wanted);
+    }
 }
 
 // A further copy attached to its line, made as the Supp key makes it; returns its index.
@@ -250,8 +352,12 @@ void build(const json& doc) {
     if (copies.size() > static_cast<size_t>(MaxInstances))
         refuse("", "a return holds at most " + std::to_string(MaxInstances) + " copies");
 
+    // The blank return of a new one, with its defaults, as menu choice 1 opens it: every
+    // form's screen file read first, so that every field is blanked by its type.
+    for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
     blankReturn();
     startNewReturnTable();
+    std::vector<GivenField> given;
     for (size_t i = 0; i < copies.size(); ++i) {
         const json& copy = copies[i];
         std::string where = "copies[" + std::to_string(i) + "]";
@@ -270,12 +376,17 @@ void build(const json& doc) {
             if (kind == Kind1040) refuse(where, "a return holds one Form 1040");
             index = attachCopy(kind, number, copy, where);
         }
-        fillCopy(index, copy, where);
+        fillCopy(index, copy, where, &given);
     }
+    checkGiven(given);
+    ownersAsOpened(given);
     copyHeaderText(DateText.text, date, 8);
     copyHeaderText(TimeText.text, time, 5);
     copyHeaderText(ReturnDescription, description, 25);
-    recalcAll();
+    recalcEveryInstance();
+    checkComputed(given);
+    selectForm(Kind1040);
+    makeCurrent(Kind1040, 0);
 }
 
 }  // namespace
@@ -318,19 +429,64 @@ std::string returnToJson() {
     return text;
 }
 
+namespace {
+
+// The library's message without its tag: "[json.exception.parse_error.101] parse error at ..."
+std::string untagged(const char* what) {
+    const char* tagEnd = std::strchr(what, ']');
+    return tagEnd && tagEnd[1] == ' ' ? tagEnd + 2 : what;
+}
+
+// Where parsing stopped, for the failures the parser reports without a place (a number too
+// large for any double): a reader that keeps nothing but the place and the reason.
+struct ParseFailure : nlohmann::json_sax<json> {
+    size_t at = 0;
+    std::string why;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+        at = position;
+        why = untagged(e.what());
+        return false;
+    }
+};
+
+// "parse error at line 3, column 12: number overflow parsing '1e999'", as the parser words
+// the failures it places itself.
+std::string placedFailure(const std::string& text, const std::string& fallback) {
+    ParseFailure failure;
+    json::sax_parse(text, &failure);
+    if (failure.why.empty()) return fallback;
+    if (failure.why.compare(0, 11, "parse error") == 0) return failure.why;
+    const size_t at = failure.at < text.size() ? failure.at : text.size();
+    const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    const size_t column = lineStart == std::string::npos ? at : at - lineStart - 1;
+    return "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + failure.why;
+}
+
+}  // namespace
+
 bool returnFromJson(const std::string& text, std::string* error) {
     try {
         build(json::parse(text));
         return true;
     } catch (const json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
-        const char* what = e.what();
-        const char* tagEnd = std::strchr(what, ']');
-        *error = tagEnd ? tagEnd + 2 : what;
+        *error = untagged(e.what());
     } catch (const BuildError& e) {
         *error = e.text;
     } catch (const json::exception& e) {
-        *error = e.what();
+        *error = placedFailure(text, untagged(e.what()));
     }
     return false;
 }

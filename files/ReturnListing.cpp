@@ -2,8 +2,13 @@
 // return's name and the date, time and description of its header record.
 #include "files/ReturnListing.h"
 
+#include <strings.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "files/ReturnFile.h"
 #include "model/BlankReturn.h"
@@ -37,11 +42,22 @@ bool readEntry(const char* foundName, ReturnEntry& entry) {
     dosClose(h);
     if (!ok) return false;
     std::memcpy(entry.name, base, sizeof entry.name);
+    std::snprintf(entry.fileName, sizeof entry.fileName, "%s", foundName);
+    entry.caseTwin = false;
     // Body offsets are one less than the record's: date 1-8, time 9-13, description 14-.
     takeHeaderText(entry.date, body, bodyLength, 1, 8);
     takeHeaderText(entry.time, body, bodyLength, 9, 5);
     takeHeaderText(entry.description, body, bodyLength, 14, 25);
     return true;
+}
+
+// Marks each entry whose file name is, but for case, that of another file found.
+void markCaseTwins(int count, const std::vector<std::string>& names) {
+    for (int i = 0; i < count; ++i) {
+        ReturnEntry& e = ReturnListing[i];
+        for (const std::string& other : names)
+            if (other != e.fileName && strcasecmp(other.c_str(), e.fileName) == 0) e.caseTwin = true;
+    }
 }
 
 }  // namespace
@@ -50,11 +66,14 @@ int listReturns() {
     char pattern[ReturnPathCapacity];
     int count = 0;
     DosFindData found;
+    std::vector<std::string> names;
     if (returnPath(pattern, "*", ".R85") && dosFindFirst(pattern, &found)) {
         do {
-            if (readEntry(found.name, ReturnListing[count])) ++count;
-        } while (count < MaxListedReturns && dosFindNext(&found));
+            names.push_back(found.name);
+            if (count < MaxListedReturns && readEntry(found.name, ReturnListing[count])) ++count;
+        } while (dosFindNext(&found));
     }
+    markCaseTwins(count, names);
     if (count == 0) showMessage(MsgNoReturns);
     if (count == MaxListedReturns) showMessage(MsgMaxReturns);
     return count;
@@ -63,6 +82,7 @@ int listReturns() {
 void selectListedReturn(const ReturnEntry& entry) {
     padText(ReturnName, entry.name, 8);
     padText(ReturnDescription, entry.description, 25);
+    std::snprintf(ReturnFileName, sizeof ReturnFileName, "%s", entry.fileName);
 }
 
 void resetReturnListing() {

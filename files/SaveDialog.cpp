@@ -2,6 +2,8 @@
 // question and the write. The caller restores its own key bar and screen afterwards.
 #include "files/SaveDialog.h"
 
+#include <string>
+
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
 #include "input/Question.h"
@@ -39,7 +41,7 @@ void saveKeys() {
     editorPaging = false;
 }
 
-void bindAndDraw(int pendingMessage) {
+void bindAndDraw(const std::string& pendingMessage) {
     toValue(NameValue, ReturnName, 8);
     toValue(DescriptionValue, ReturnDescription, 25);
     const int first = MenuIndex.firstField[SavePage];
@@ -54,16 +56,16 @@ void bindAndDraw(int pendingMessage) {
     drawPage(MenuFields, MenuLabels, &MenuIndex, SavePage, 1);
     // Drawing the key bar clears the message line, so a message of the last attempt is
     // shown again over the fresh page.
-    if (pendingMessage >= 0) showMessage(pendingMessage);
+    if (!pendingMessage.empty()) showMessageText(pendingMessage.c_str());
 }
 
 }  // namespace
 
 int saveDialog() {
-    int pending = -1;
+    std::string pending;
     for (;;) {
         bindAndDraw(pending);
-        pending = -1;
+        pending.clear();
         const int key = fieldInputLoop(SavePage);
         padText(ReturnName, NameValue.text, 8);
         padText(ReturnDescription, DescriptionValue.text, 25);
@@ -81,8 +83,8 @@ int saveDialog() {
         }
         // The name becomes a file name in the returns folder and must be nothing more.
         char path[ReturnPathCapacity];
-        if (!validReturnName(ReturnName) || !returnPath(path, ReturnName, ".R85")) {
-            pending = MsgInvalidValue;
+        if (!validReturnName(ReturnName) || !returnPathOf(path, ReturnName)) {
+            pending = MessageTable[MsgInvalidValue];
             continue;
         }
         const FileHandle existing = dosOpen(path, OpenMode::Read);
@@ -96,6 +98,6 @@ int saveDialog() {
             discardTypedAhead();
             return 1;
         }
-        pending = lastFileMessage();
+        pending = statusMessage(lastFileStatus());
     }
 }

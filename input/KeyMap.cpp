@@ -48,6 +48,9 @@ int classifyKey(int key) {
         if (ExitKeys[i] != 0 && ExitKeys[i] == key) return KeyClassExit;
     if (key >= keyF(1) && key <= keyF(10) && KeyBar[key - keyF(1)] != 0) return KeyClassExit;
     if (key >= 33 && key <= 125) return KeyClassPrintable;
+    // The PC's accented letters and signs (é, Ñ, £ ...) are typed as their character codes,
+    // below the codes of the extended keys.
+    if (key >= FirstPcCharacter && key < KeyShiftTab) return KeyClassPrintable;
     switch (key) {
         case KeyTab:
         case KeyEnter:

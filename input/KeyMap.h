@@ -26,6 +26,7 @@ constexpr int16_t KeyDel = 207;
 constexpr int16_t KeyCtrlRight = 208;
 constexpr int16_t KeyCtrlLeft = 209;
 constexpr int16_t KeyUnknown = 255;  // every extended key the table does not name
+constexpr int16_t FirstPcCharacter = 128;  // the PC characters from here to KeyShiftTab are typed as themselves
 // Function key n (1..10) and Alt with function key n.
 constexpr int16_t keyF(int n) { return static_cast<int16_t>(209 + n); }
 constexpr int16_t keyAltF(int n) { return static_cast<int16_t>(219 + n); }

@@ -246,7 +246,13 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote, bool hold
             }
             continue;
         }
-        if (keyClass != KeyClassOther || !editKey(s, key)) beep();
+        if (keyClass == KeyClassOther && editKey(s, key)) continue;
+        // A character the field does not take says so, except on the message row itself,
+        // where a question's answer field stands.
+        if (keyClass != KeyClassOther && row != MessageRow)
+            showMessage(MsgInvalidValue);
+        else
+            beep();
     }
 
     if (s.touched) storeValue(f, s);

@@ -13,22 +13,36 @@
 
 char ReturnName[9] = "        ";
 char ReturnDescription[26] = "                         ";
+char ReturnFileName[13] = "";
 
 namespace {
 
-template <char T>
-void setChar(FormLine<T> line, char c) {
-    FieldDef& f = FormFields[line.kind][line.field];
-    if (f.data) f.data->text[0] = c;
-}
+// The lines a new return fills in, and with what.
+struct ReturnDefault {
+    FormKind kind;
+    int field;
+    char value;
+};
+constexpr ReturnDefault ReturnDefaults[] = {
+    {f1040::FilingStatus.kind, f1040::FilingStatus.field, '1'},
+    {f1040::ExemptYourself.kind, f1040::ExemptYourself.field, 'Y'},
+    {sch_c::InventoryMethod.kind, sch_c::InventoryMethod.field, '1'},
+    {sch_c::AccountingMethod.kind, sch_c::AccountingMethod.field, '1'},
+};
 
 }  // namespace
 
 void setReturnDefaults() {
-    setChar(f1040::FilingStatus, '1');
-    setChar(f1040::ExemptYourself, 'Y');
-    setChar(sch_c::InventoryMethod, '1');
-    setChar(sch_c::AccountingMethod, '1');
+    for (const ReturnDefault& d : ReturnDefaults) {
+        FieldDef& f = FormFields[d.kind][d.field];
+        if (f.data) f.data->text[0] = d.value;
+    }
+}
+
+bool startsWithDefault(int kind, int field) {
+    for (const ReturnDefault& d : ReturnDefaults)
+        if (d.kind == kind && d.field == field) return true;
+    return false;
 }
 
 void blankReturnName() {
@@ -36,6 +50,7 @@ void blankReturnName() {
     ReturnName[8] = 0;
     std::memset(ReturnDescription, ' ', 25);
     ReturnDescription[25] = 0;
+    ReturnFileName[0] = 0;
 }
 
 void blankReturn() {

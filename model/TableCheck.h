@@ -7,3 +7,5 @@
 // firstCopy to lastCopy; every other copy on exactly one child list, that of its parent,
 // with the back links and a depth one more than its parent's.
 bool instanceTableSound();
+// What is wrong with the table, in words; nullptr when it is sound.
+const char* instanceTableFault();

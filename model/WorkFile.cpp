@@ -3,6 +3,7 @@
 // its bytes in memory so that a switch of copies costs no file call when nothing changed.
 #include "model/WorkFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -25,6 +26,8 @@ FileHandle Scratch = NoFile;  // that scratch file, kept from one return to the 
 
 unsigned char Buffer[MaxWorkRecordSize];
 long Failures = 0;
+Status LastFailure;
+WorkFileWatch* Innermost = nullptr;
 
 // Records whose last fetch failed: the field table does not hold that copy's values, so a
 // store must not write them over its record. Kept by position, which compaction never moves.
@@ -94,16 +97,30 @@ void imageClear() {
     Known.clear();
 }
 
-int failed() {
+Status failed(Status status) {
     ++Failures;
-    showMessage(MsgTempFile);
-    return 0;
+    LastFailure = status;
+    WorkFileWatch::noteFailure(status);
+    showStatus(status);
+    return status;
+}
+
+// A host call of the work file failed just now.
+Status hostFailedAt(FileStep step) { return failed(hostFailed(FileRole::WorkFile, step)); }
+
+// A store or fetch that cannot be made, for a reason of the program's own.
+Status refused(FileStep step, const char* why) {
+    Status s;
+    s.role = FileRole::WorkFile;
+    s.step = step;
+    s.problem = why;
+    return failed(s);
 }
 
 // A store of the record at `pos` failed: the copy's bytes stay in the image, unwritten.
-int keepUnwritten(long pos, size_t size) {
+Status keepUnwritten(long pos, size_t size, Status why) {
     imageLearn(pos, Buffer, size, Unwritten);
-    return failed();
+    return failed(why);
 }
 
 bool validInstance(int instance) {
@@ -113,7 +130,7 @@ bool validInstance(int instance) {
 
 // Removes a closed work file, unless another program has taken it over (it holds the lock).
 void removeUnheld(const char* name) {
-    FileHandle h = dosOpen(name, OpenMode::ReadWrite);
+    FileHandle h = dosOpen(name, OpenMode::Read);  // the lock needs no writing
     if (h == NoFile) return;
     if (dosLockExclusive(h)) dosDelete(name);
     dosClose(h);
@@ -137,10 +154,14 @@ int createWorkFile() {
         }
         if (Scratch == NoFile) Scratch = hostScratchFile();
         Handle = Scratch;
+        if (Handle == NoFile) LastFailure = hostFailed(FileRole::WorkFile, FileStep::Create);
         return Handle == NoFile ? 0 : 1;
     }
     Handle = dosCreateLocked(Name);
-    if (Handle == NoFile) return 0;
+    if (Handle == NoFile) {
+        LastFailure = hostFailed(FileRole::WorkFile, FileStep::Create, Name);
+        return 0;
+    }
     std::snprintf(Made, sizeof Made, "%s", Name);
     return 1;
 }
@@ -177,6 +198,17 @@ const unsigned char* workFileImage(size_t* size) {
     return Image.empty() ? nullptr : Image.data();
 }
 
+const Status& lastWorkFileFailure() { return LastFailure; }
+
+WorkFileWatch::WorkFileWatch() : outer_(Innermost) { Innermost = this; }
+
+WorkFileWatch::~WorkFileWatch() { Innermost = outer_; }
+
+void WorkFileWatch::noteFailure(const Status& failure) {
+    for (WorkFileWatch* w = Innermost; w; w = w->outer_)
+        if (w->first_.ok()) w->first_ = failure;
+}
+
 void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
@@ -185,6 +217,7 @@ void resetWorkFile() {
     Private = false;
     Made[0] = 0;
     Failures = 0;
+    LastFailure = Status{};
     UnfetchedCount = 0;
     imageClear();
 }
@@ -199,63 +232,73 @@ void setWorkFileName(const char* dosName) {
     std::snprintf(Name, sizeof Name, "%s", dosName ? dosName : "");
 }
 
-int storeCopy(int instance) {
-    if (!validInstance(instance) || Handle == NoFile) {
-        return failed();
-    }
+Status storeCopy(int instance) {
+    if (!validInstance(instance)) return refused(FileStep::Write, "no such copy");
+    if (Handle == NoFile) return refused(FileStep::Write, "not open");
     FormInstance& r = InstanceTable.rec[instance];
-    if (r.workPos != -1 && isUnfetched(r.workPos)) return failed();
+    if (r.workPos != -1 && isUnfetched(r.workPos))
+        return refused(FileStep::Write, "the copy's values could not be read back before");
     selectForm(r.kind);
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     // Unchanged since it was last stored or fetched: the file already holds these bytes.
-    if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return 1;
+    if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return Status{};
     long pos;
     if (r.workPos != -1) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
         // Writing anywhere but at the record's own place would spoil another record.
-        if (pos != r.workPos) return keepUnwritten(r.workPos, size);
+        if (pos != r.workPos) return keepUnwritten(r.workPos, size, hostFailed(FileRole::WorkFile, FileStep::Seek));
     } else {
         pos = dosSeek(Handle, 0, SEEK_END);
-        if (pos < 0) return failed();
+        if (pos < 0) return hostFailedAt(FileStep::Seek);
         // A record whose write failed at the end of the file may reach past it: the new
         // record goes after it, never over it.
         const long placed = static_cast<long>(Image.size());
         if (pos < placed) {
             pos = dosSeek(Handle, placed, SEEK_SET);
-            if (pos != placed) return failed();
+            if (pos != placed) return hostFailedAt(FileStep::Seek);
         }
         r.workPos = static_cast<int32_t>(pos);
     }
     // A write that fails may leave some of the bytes on the disk: the record is written whole
     // at the next store.
-    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size)) return keepUnwritten(pos, size);
+    errno = 0;
+    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size))
+        return keepUnwritten(pos, size, hostFailed(FileRole::WorkFile, FileStep::Write));
     imageLearn(pos, Buffer, size, OnDisk);
-    return 1;
+    return Status{};
 }
 
-int fetchCopy(int instance) {
-    if (!validInstance(instance) || Handle == NoFile) {
-        return failed();
-    }
+Status fetchCopy(int instance) {
+    if (!validInstance(instance)) return refused(FileStep::Read, "no such copy");
+    if (Handle == NoFile) return refused(FileStep::Read, "not open");
     const FormInstance& r = InstanceTable.rec[instance];
     const size_t want = workRecordSize(r.kind);
+    constexpr const char* Mismatch = "a record that does not fit the form's fields";
     if (imageKnows(r.workPos, want)) {
         selectForm(r.kind);
         const bool ok = decodeWorkRecord(r.kind, Image.data() + r.workPos, want);
         markFetched(r.workPos, ok);
-        return ok ? 1 : failed();
+        return ok ? Status{} : refused(FileStep::Read, Mismatch);
+    }
+    if (r.workPos < 0) {
+        selectForm(r.kind);
+        return refused(FileStep::Read, "the copy was never stored");
     }
     const long pos = dosSeek(Handle, r.workPos, SEEK_SET);
+    const Status sought = pos != r.workPos ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     selectForm(r.kind);
-    if (r.workPos < 0 || pos != r.workPos) {
+    if (!sought.ok()) {
         // Reading from wherever the file happens to stand would load another copy's bytes.
-        if (r.workPos >= 0) markFetched(r.workPos, false);
-        return failed();
+        markFetched(r.workPos, false);
+        return failed(sought);
     }
     long got = dosRead(Handle, Buffer, want);
+    const Status read = got < 0 ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     if (got < 0) got = 0;
     imageLearn(pos, Buffer, static_cast<size_t>(got), OnDisk);
     const bool ok = decodeWorkRecord(r.kind, Buffer, static_cast<size_t>(got));
     markFetched(r.workPos, ok);
-    return ok ? 1 : failed();
+    if (ok) return Status{};
+    if (!read.ok()) return failed(read);
+    return refused(FileStep::Read, static_cast<size_t>(got) < want ? "the copy's record is cut short" : Mismatch);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include "platform/Status.h"
 
 // Creates the work file empty (truncating an old one); 1 ok, 0 when it cannot be created.
 int createWorkFile();
@@ -16,13 +17,34 @@ void setWorkFileName(const char* dosName);
 // (for commands, which must never touch a work file another program may be using).
 void usePrivateWorkFile();
 
-int storeCopy(int instance);  // 1 ok, 0 failed (message 19)
-int fetchCopy(int instance);  // 1 ok, 0 failed (message 19)
-// Failed stores and fetches since the program started: a caller that must know whether a
-// whole pass of switches went right compares the count before and after.
+// Each shows the message of a failure at once (19, or 1 for a disk without room) and says
+// what failed and why.
+Status storeCopy(int instance);
+Status fetchCopy(int instance);
+// Failed stores and fetches since the program started, and the last of them (also a failed
+// creation): what the editor tells once its redraw has wiped the message line.
 long workFileFailures();
 // The stored records as this program last wrote or read them (nullptr when none): what the
 // computation compares to tell whether a pass changed a copy that is not in memory.
 const unsigned char* workFileImage(size_t* size);
+const Status& lastWorkFileFailure();
+
+// Learns the first failure of the work file while it lives (watches nest): a load, a save or
+// a recalculation that switches copies many times learns from it whether every switch went
+// right, and why not.
+class WorkFileWatch {
+public:
+    WorkFileWatch();
+    ~WorkFileWatch();
+    WorkFileWatch(const WorkFileWatch&) = delete;
+    WorkFileWatch& operator=(const WorkFileWatch&) = delete;
+    const Status& status() const { return first_; }
+    // The work file's own: tells every open watch of a failure.
+    static void noteFailure(const Status& failure);
+
+private:
+    Status first_;
+    WorkFileWatch* outer_;
+};
 // Closed, named "TEMP!.S85", no failures counted: the state of a fresh start.
 void resetWorkFile();

@@ -1,8 +1,8 @@
 // DOS file handles on host files, the printer device (a file, a command or a collected PDF),
 // the exclusive lock and the fault plan that tests arm.
 #include <strings.h>
-#include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "platform/FileFaults.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
+#include "platform/PrinterPipe.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr int FirstHandle = 5;  // 0..4 are the standard devices on DOS
 enum class Kind { Free, Disk, Pipe, Pdf };
 struct OpenFile {
     Kind kind = Kind::Free;
-    int fd = -1;
-    FILE* pipe = nullptr;
+    int fd = -1;           // a PDF target's: its file, opened before the run, or -1 until its close
+    PrinterCommand command;
     std::string bytes;     // a PDF target's collected output
     std::string hostPath;  // a PDF target's file
     FileSystem* fs = nullptr;  // the file system a disk file's descriptor belongs to
@@ -35,12 +36,13 @@ long Calls[FileOpCount] = {};
 long FailAt[FileOpCount] = {};  // the call number that fails, 0 when disarmed
 long DiskRoom = -1;             // bytes that still fit, -1 unlimited
 
-// Counts the call and tells whether the plan makes it fail.
+// Counts the call and tells whether the plan makes it fail (as an input/output error).
 bool faulted(FileOp op) {
     int i = static_cast<int>(op);
     ++Calls[i];
     if (FailAt[i] != 0 && Calls[i] == FailAt[i]) {
         FailAt[i] = 0;
+        errno = EIO;
         return true;
     }
     return false;
@@ -48,27 +50,35 @@ bool faulted(FileOp op) {
 
 OpenFile* fileOf(FileHandle h) {
     int i = h - FirstHandle;
-    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) return nullptr;
+    if (i < 0 || i >= MaxFiles || Files[i].kind == Kind::Free) {
+        errno = EBADF;
+        return nullptr;
+    }
     return &Files[i];
 }
 
-FileHandle take(Kind kind, int fd, FILE* pipe, const std::string& hostPath, FileSystem* fs = &fileSystem()) {
+FileHandle take(Kind kind, int fd, const PrinterCommand& command, const std::string& hostPath,
+               FileSystem* fs = &fileSystem()) {
     for (int i = 0; i < MaxFiles; ++i)
         if (Files[i].kind == Kind::Free) {
             Files[i].kind = kind;
             Files[i].fd = fd;
-            Files[i].pipe = pipe;
+            Files[i].command = command;
             Files[i].bytes.clear();
             Files[i].hostPath = hostPath;
             Files[i].fs = fs;
             return FirstHandle + i;
         }
-    if (pipe)
-        pclose(pipe);
-    else if (fd >= 0)
+    if (kind == Kind::Pipe) {
+        PrinterCommand left = command;
+        stopPrinterCommand(left);
+        endPrinterCommand(left);
+    } else if (fd >= 0) {
         fs->close(fd);
+    }
     return NoFile;
 }
+
 
 bool endsWithPdf(const std::string& path) {
     return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".pdf") == 0;
@@ -76,7 +86,43 @@ bool endsWithPdf(const std::string& path) {
 
 FileHandle openDisk(const std::string& host, const OpenHow& how) {
     const int fd = fileSystem().open(host, how);
-    return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "");
+    return fd < 0 ? NoFile : take(Kind::Disk, fd, PrinterCommand{}, "");
+}
+
+// Opens `host` empty for writing, as a file that no other name reaches. A file there under
+// this name alone is emptied; one that has other names too (a hard link to a file elsewhere)
+// is never written: this name is removed and a new file made under it. `locked`: the lock is
+// taken before anything is changed and held throughout, so a file another program holds is
+// left whole and its name where it is.
+FileHandle openOwnFile(const std::string& host, OpenHow how, bool locked) {
+    FileSystem& fs = fileSystem();
+    how.write = how.create = true;
+    how.truncate = how.exclusive = false;
+    how.followLink = false;
+    const int fd = fs.open(host, how);
+    if (fd < 0) return NoFile;
+    if (locked && !fs.lock(fd)) {
+        fs.close(fd);
+        return NoFile;
+    }
+    if (fs.linkCount(fd) <= 1) {  // 0 or unknown on some file systems that have no links
+        if (!fs.truncate(fd)) {
+            fs.close(fd);
+            return NoFile;
+        }
+        return take(Kind::Disk, fd, PrinterCommand{}, "");
+    }
+    // The shared file stays open (and locked) until the new one is made, so no other program
+    // can take the name over in between.
+    how.exclusive = true;
+    const int made = fs.remove(host) ? fs.open(host, how) : -1;
+    fs.close(fd);
+    if (made < 0) return NoFile;
+    if (locked && !fs.lock(made)) {
+        fs.close(made);
+        return NoFile;
+    }
+    return take(Kind::Disk, made, PrinterCommand{}, "");
 }
 
 // The printer target of Q85_PRINTER: unset, a file PRN.TXT in the start folder; "|command",
@@ -88,23 +134,57 @@ FileHandle openPrinter() {
     const char* setting = std::getenv("Q85_PRINTER");
     const bool named = setting && *setting;
     std::string target = named ? setting : "PRN.TXT";
+    clearPrinterStop();
     if (target[0] == '|') {
-        std::signal(SIGPIPE, SIG_IGN);  // a command that ends early makes writes fail, not us
-        FILE* p = popen(target.c_str() + 1, "we");
-        if (!p) return NoFile;
-        return take(Kind::Pipe, fileno(p), p, "");
+        PrinterCommand command;
+        if (!startPrinterCommand(target.c_str() + 1, &command)) return NoFile;
+        return take(Kind::Pipe, command.fd, command, "", &diskFileSystem());
     }
     if (target[0] != '/') target = platformStartFolder() + "/" + target;
     if (endsWithPdf(target)) {
-        const size_t slash = target.rfind('/');
-        const std::string folder = slash == 0 ? std::string(1, '/') : target.substr(0, slash);
-        if (!fileSystem().folderWritable(folder)) return NoFile;
-        return take(Kind::Pdf, -1, nullptr, target);
+        // A file that is there is opened now, without waiting, as the other targets are: a
+        // pipe that no program reads is not ready. A missing one is made at the close.
+        OpenHow how;
+        how.write = how.anyKind = true;
+        int fd = -1;
+        if (fileSystem().exists(target)) {
+            fd = fileSystem().open(target, how);
+            if (fd < 0) return NoFile;
+        } else {
+            const size_t slash = target.rfind('/');
+            const std::string folder = slash == 0 ? std::string(1, '/') : target.substr(0, slash);
+            if (!fileSystem().folderWritable(folder)) return NoFile;
+        }
+        return take(Kind::Pdf, fd, PrinterCommand{}, target);
     }
     OpenHow how;
+    if (!named) return openOwnFile(target, how, false);
     how.write = how.create = how.truncate = true;
-    how.followLink = how.anyKind = named;
+    how.followLink = how.anyKind = true;
     return openDisk(target, how);
+}
+
+// Renders the collected printout and writes it to the target, made now if it was missing; a
+// target that makes the program wait (a pipe) is watched for Esc meanwhile. The descriptor is
+// closed either way.
+bool writePdf(OpenFile& f) {
+    FileSystem& fs = fileSystem();
+    std::string pdf;
+    const bool rendered = Renderer && Renderer(f.bytes, &pdf) == 1;
+    if (rendered && f.fd < 0) {
+        OpenHow how;
+        how.write = how.create = how.anyKind = true;
+        f.fd = fs.open(f.hostPath, how);
+    }
+    if (f.fd < 0) return false;
+    bool ok = rendered;
+    if (ok) {
+        fs.truncate(f.fd);  // a pipe or device has nothing to empty
+        const long put = &fs == &diskFileSystem() ? writeWatchingKeys(f.fd, pdf.data(), pdf.size(), nullptr)
+                                                  : fs.write(f.fd, pdf.data(), pdf.size());
+        ok = put == static_cast<long>(pdf.size());
+    }
+    return fs.close(f.fd) && ok;
 }
 
 }  // namespace
@@ -123,7 +203,14 @@ void fileFaultReset() {
 void setPdfRenderer(PdfRenderer renderer) { Renderer = renderer; }
 
 // A descriptor of this machine's file system, whichever file system the DOS names go to.
-FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, nullptr, "", &diskFileSystem()); }
+FileHandle adoptHostDescriptor(int fd) { return fd < 0 ? NoFile : take(Kind::Disk, fd, PrinterCommand{}, "", &diskFileSystem()); }
+
+void dosStopPrinter(FileHandle h) {
+    OpenFile* f = fileOf(h);
+    if (f && f->kind == Kind::Pipe) stopPrinterCommand(f->command);
+}
+
+bool dosPrinterStopped() { return printerStoppedByEsc(); }
 
 // Files the program writes are never reached through a link: a link left under a fixed name
 // must not make a save or the work file write somewhere else.
@@ -131,9 +218,8 @@ FileHandle dosCreate(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
     OpenHow how;
-    how.read = how.write = how.create = how.truncate = true;
-    how.followLink = false;
-    return openDisk(dosHostPath(path), how);
+    how.read = true;
+    return openOwnFile(dosHostPath(path), how, false);
 }
 
 FileHandle dosCreateNew(const char* path) {
@@ -152,15 +238,8 @@ FileHandle dosCreateLocked(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return NoFile;
     OpenHow how;
-    how.read = how.write = how.create = true;
-    how.followLink = false;
-    const int fd = fileSystem().open(dosHostPath(path), how);
-    if (fd < 0) return NoFile;
-    if (!fileSystem().lock(fd) || !fileSystem().truncate(fd)) {
-        fileSystem().close(fd);
-        return NoFile;
-    }
-    return take(Kind::Disk, fd, nullptr, "");
+    how.read = true;
+    return openOwnFile(dosHostPath(path), how, true);
 }
 
 FileHandle dosOpen(const char* path, OpenMode mode) {
@@ -170,7 +249,15 @@ FileHandle dosOpen(const char* path, OpenMode mode) {
     how.read = mode != OpenMode::Write;
     how.write = mode != OpenMode::Read;
     how.followLink = mode == OpenMode::Read;  // a saved return or layout behind a link reads as usual
-    return openDisk(dosHostPath(path), how);
+    const FileHandle h = openDisk(dosHostPath(path), how);
+    if (h == NoFile) return NoFile;  // with the host's reason in errno
+    OpenFile* f = fileOf(h);
+    if (f && how.write && f->fs->linkCount(f->fd) > 1) {  // another name shows this file too
+        f->fs->close(f->fd);
+        *f = OpenFile{};
+        return NoFile;
+    }
+    return h;
 }
 
 int dosExists(const char* path) {
@@ -195,8 +282,11 @@ long dosWrite(FileHandle h, const void* buf, size_t n) {
         f->bytes.append(static_cast<const char*>(buf), n);
         return static_cast<long>(n);
     }
-    if (f->kind == Kind::Pipe) return diskFileSystem().write(f->fd, buf, n);
-    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) n = static_cast<size_t>(DiskRoom);
+    if (f->kind == Kind::Pipe) return writeWatchingKeys(f->fd, buf, n, &f->command);
+    if (DiskRoom >= 0 && n > static_cast<size_t>(DiskRoom)) {
+        n = static_cast<size_t>(DiskRoom);
+        errno = ENOSPC;
+    }
     const long done = n == 0 ? 0 : f->fs->write(f->fd, buf, n);
     if (done > 0 && DiskRoom >= 0) DiskRoom -= done;
     return done;
@@ -230,13 +320,11 @@ int dosClose(FileHandle h) {
     int ok = 1;
     switch (f->kind) {
         case Kind::Disk: ok = f->fs->close(f->fd); break;
-        case Kind::Pipe: {
-            int status = pclose(f->pipe);
+        case Kind::Pipe:
+            ok = endPrinterCommand(f->command);
             if (currentBackend() == BackendKind::Terminal) terminalInvalidate();  // it may have written there
-            ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
             break;
-        }
-        case Kind::Pdf: ok = !fail && Renderer && Renderer(f->bytes, f->hostPath) == 1; break;
+        case Kind::Pdf: ok = !fail && writePdf(*f); break;
         case Kind::Free: break;
     }
     *f = OpenFile{};
@@ -253,6 +341,12 @@ int dosRename(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
     if (isPrinterName(from) || isPrinterName(to)) return 0;
     return fileSystem().rename(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
+}
+
+int dosRenameNew(const char* from, const char* to) {
+    if (faulted(FileOp::Rename)) return 0;
+    if (isPrinterName(from) || isPrinterName(to)) return 0;
+    return fileSystem().renameNew(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
 }
 
 int dosLockExclusive(FileHandle h) {

@@ -99,8 +99,10 @@ int dosFindFirst(const char* pattern, DosFindData* out) {
         d.size = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size);
         Found.push_back(d);
     }
+    // Names that differ only in case come out in one order every time: capitals first.
     std::sort(Found.begin(), Found.end(), [](const DosFindData& a, const DosFindData& b) {
-        return strcasecmp(a.name, b.name) < 0;
+        const int folded = strcasecmp(a.name, b.name);
+        return folded != 0 ? folded < 0 : std::strcmp(a.name, b.name) < 0;
     });
     return handOut(out);
 }

@@ -59,16 +59,20 @@ int driveIndex(char drive) {
 // The entry of `folder` whose name equals `name` ignoring case; exact spelling wins. So a name
 // that is there as spelt is taken without reading the folder, which only a name in another case
 // or a missing one needs (read afresh each time: another program may have added the file).
+// Two or more entries that differ only in case and none spelt as asked: which one was meant
+// cannot be told, so none is taken and the name stays as given (a file written under it is
+// a new one, beside them).
 std::string matchName(const std::string& folder, const std::string& name) {
     if (fileSystem().exists(folder + "/" + name)) return name;
     std::vector<std::string> names;
     if (!fileSystem().listFolder(folder, &names)) return name;
     std::string found;
+    int matches = 0;
     for (const std::string& entry : names) {
         if (entry == name) return name;
-        if (found.empty() && strcasecmp(name.c_str(), entry.c_str()) == 0) found = entry;
+        if (strcasecmp(name.c_str(), entry.c_str()) == 0 && ++matches == 1) found = entry;
     }
-    return found.empty() ? name : found;
+    return matches == 1 ? found : name;
 }
 
 }  // namespace

@@ -20,10 +20,16 @@
 
 namespace {
 
+// -1 with the reason in errno, for the caller to tell.
+int fails(int error) {
+    errno = error;
+    return -1;
+}
+
 class DiskFileSystem final : public FileSystem {
 public:
     int open(const std::string& path, const OpenHow& how) override {
-        if (path.empty()) return -1;
+        if (path.empty()) return fails(ENOENT);
         int flags = how.read && how.write ? O_RDWR : how.write ? O_WRONLY : O_RDONLY;
         if (how.create) flags |= O_CREAT;
         if (how.create && how.exclusive) flags |= O_EXCL;
@@ -38,8 +44,9 @@ public:
         const int status = taken ? fcntl(fd, F_GETFL) : -1;
         if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
             (how.truncate && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)) {
+            const int error = !taken ? (S_ISDIR(st.st_mode) ? EISDIR : EINVAL) : errno;
             ::close(fd);
-            return -1;
+            return fails(error);
         }
         return fd;
     }
@@ -82,6 +89,19 @@ public:
             ::close(folder);
         }
         return true;
+    }
+    bool renameNew(const std::string& from, const std::string& to) override {
+        if (from.empty() || to.empty()) return false;
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system without that rename: a second name, which is never made over an entry.
+        if (link(from.c_str(), to.c_str()) != 0) return false;
+        unlink(from.c_str());
+        return true;
+    }
+    long linkCount(int fd) override {
+        struct stat st{};
+        return fstat(fd, &st) == 0 ? static_cast<long>(st.st_nlink) : -1;
     }
     bool exists(const std::string& path) override {
         struct stat st{};
@@ -154,11 +174,12 @@ public:
     }
 
     int open(const std::string& path, const OpenHow& how) override {
-        if (path.empty() || folders_.count(path)) return -1;
+        if (path.empty()) return fails(ENOENT);
+        if (folders_.count(path)) return fails(EISDIR);
         auto it = files_.find(path);
-        if (it != files_.end() && how.create && how.exclusive) return -1;
+        if (it != files_.end() && how.create && how.exclusive) return fails(EEXIST);
         if (it == files_.end()) {
-            if (!how.create || !folders_.count(parentOf(path))) return -1;
+            if (!how.create || !folders_.count(parentOf(path))) return fails(ENOENT);
             it = files_.emplace(path, std::make_shared<File>()).first;
         }
         if (how.truncate) it->second->bytes.clear();
@@ -173,7 +194,7 @@ public:
     }
     long read(int fd, void* buf, size_t n) override {
         Handle* h = handle(fd);
-        if (!h || !h->read) return -1;
+        if (!h || !h->read) return fails(EBADF);
         const std::string& bytes = h->file->bytes;
         const size_t got = h->pos >= bytes.size() ? 0 : std::min(n, bytes.size() - h->pos);
         std::memcpy(buf, bytes.data() + h->pos, got);
@@ -182,7 +203,7 @@ public:
     }
     long write(int fd, const void* buf, size_t n) override {
         Handle* h = handle(fd);
-        if (!h || !h->write) return -1;
+        if (!h || !h->write) return fails(EBADF);
         std::string& bytes = h->file->bytes;
         if (h->pos == bytes.size()) {  // at the end, as nearly every write is: no zero fill first
             bytes.append(static_cast<const char*>(buf), n);
@@ -213,7 +234,7 @@ public:
     }
     bool lock(int fd) override {
         Handle* h = handle(fd);
-        if (!h || (h->file->lockHolder != -1 && h->file->lockHolder != fd)) return false;
+        if (!h || (h->file->lockHolder != -1 && h->file->lockHolder != fd)) return fails(EWOULDBLOCK) == 0;
         h->file->lockHolder = fd;
         return true;
     }
@@ -232,6 +253,10 @@ public:
         files_[to] = file;
         return true;
     }
+    bool renameNew(const std::string& from, const std::string& to) override {
+        return !exists(to) && rename(from, to);
+    }
+    long linkCount(int fd) override { return handle(fd) ? 1 : -1; }
     bool exists(const std::string& path) override { return files_.count(path) || folders_.count(path); }
     bool isFolder(const std::string& path) override { return folders_.count(path) != 0; }
     bool folderWritable(const std::string& path) override { return isFolder(path); }

@@ -32,6 +32,11 @@ public:
     virtual bool truncate(int fd) = 0;  // to 0 bytes
     virtual bool remove(const std::string& path) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;  // replaces `to`
+    // Fails when anything has the name `to`, also an entry made just now.
+    virtual bool renameNew(const std::string& from, const std::string& to) = 0;
+    // The names the open file has (hard links): more than one, and a write under one name
+    // changes a file that another name shows too.
+    virtual long linkCount(int fd) = 0;
     virtual bool exists(const std::string& path) = 0;  // any kind of entry; a link not followed
     virtual bool isFolder(const std::string& path) = 0;
     virtual bool folderWritable(const std::string& path) = 0;

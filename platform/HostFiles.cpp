@@ -1,14 +1,18 @@
-// Host files named by ordinary paths: reading a command's file arguments, writing a new file
-// beside its final name and publishing it whole, and the unnamed scratch file.
+// Host files named by ordinary paths: reading a command's file arguments (a pipe or standard
+// input copied first), writing a new file beside its final name under a temporary name that no
+// way out leaves behind, publishing it whole, and the unnamed scratch file.
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/DosPaths.h"
 #include "platform/Platform.h"
@@ -16,6 +20,14 @@
 namespace {
 
 int LastError = 0;
+
+// The temporary file being written, removed by the handler of a signal that ends the program
+// (a fixed buffer: the handler may only call unlink on it).
+char PendingTemporary[4096];
+
+constexpr const char* TemporaryPrefix = ".quillon85-";
+// A whole pipe or device read as an input, copied into a scratch file: no return comes near it.
+constexpr long InputLimit = 16L << 20;
 
 FileHandle failed() {
     LastError = errno;
@@ -61,14 +73,107 @@ FileHandle hostOpenRead(const char* path) {
     return adoptHostDescriptor(fd);
 }
 
-FileHandle hostCreateBeside(const char* path, std::string* temporary) {
-    std::string name = folderOf(path ? path : "") + "/.quillon85-XXXXXX";
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
+FileHandle hostOpenInput(const char* path) {
+    int fd;
+    if (path && std::strcmp(path, "-") == 0) {
+        fd = dup(0);
+    } else {
+        const FileHandle h = hostOpenRead(path);
+        if (h != NoFile || LastError != EINVAL) return h;
+        fd = open(path, O_RDONLY | O_CLOEXEC);  // a pipe: now waiting for its writer
+    }
+    if (fd < 0) return failed();
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return adoptHostDescriptor(fd);
+    if (S_ISDIR(st.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return failed();
+    }
+    const FileHandle copy = hostScratchFile();
+    if (copy == NoFile) {
+        close(fd);
+        return NoFile;
+    }
+    char buffer[65536];
+    long total = 0;
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || (total += got) > InputLimit || dosWrite(copy, buffer, static_cast<size_t>(got)) != got) {
+            LastError = got < 0 ? errno : total > InputLimit ? EFBIG : errno;
+            close(fd);
+            dosClose(copy);
+            return NoFile;
+        }
+    }
+    close(fd);
+    dosSeek(copy, 0, SEEK_SET);
+    return copy;
+}
+
+HostTarget hostTargetOf(const char* path, const std::vector<std::string>& inputs) {
+    struct stat st{};
+    if (lstat(path, &st) != 0) return HostTarget::Absent;
+    struct stat reached{};
+    if (stat(path, &reached) == 0)
+        for (const std::string& input : inputs) {
+            struct stat in{};
+            if (input != "-" && stat(input.c_str(), &in) == 0 && in.st_dev == reached.st_dev && in.st_ino == reached.st_ino)
+                return HostTarget::Input;
+        }
+    if (S_ISLNK(st.st_mode)) return HostTarget::Link;
+    if (S_ISDIR(st.st_mode)) return HostTarget::Folder;
+    return S_ISREG(st.st_mode) ? HostTarget::File : HostTarget::Other;
+}
+
+FileHandle hostCreateBeside(const char* path, std::string* temporary, const char* suffix) {
+    const std::string tail = suffix ? suffix : "";
+    std::string name = folderOf(path ? path : "") + "/" + TemporaryPrefix + std::to_string(getpid()) + "-XXXXXX" + tail;
+    const int fd = mkostemps(name.data(), static_cast<int>(tail.size()), O_CLOEXEC);
     if (fd < 0) return failed();
     // mkostemp makes the file private; a saved return gets the permissions of any new file.
     fchmod(fd, 0666 & ~currentUmask());
+    if (name.size() < sizeof PendingTemporary) std::memcpy(PendingTemporary, name.c_str(), name.size() + 1);
     if (temporary) *temporary = name;
     return adoptHostDescriptor(fd);
+}
+
+void hostRemoveStaleTemporaries(const char* path) {
+    const std::string folder = folderOf(path ? path : "");
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const size_t prefix = std::strlen(TemporaryPrefix);
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, TemporaryPrefix, prefix) != 0) continue;
+        // .quillon85-PID-XXXXXX[.pdf]: removed only when no process of that number runs.
+        char* end = nullptr;
+        const long pid = std::strtol(name + prefix, &end, 10);
+        if (pid <= 0 || end == name + prefix || *end != '-' || std::strlen(end + 1) < 6) continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st{};
+        const std::string full = folder + "/" + name;
+        if (lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(full.c_str());
+    }
+    closedir(dir);
+}
+
+void hostRemoveTemporaryOnSignals() {
+    static const int Signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+    for (const int sig : Signals) {
+        struct sigaction old{};
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler == SIG_IGN) continue;  // ignored as the program was started (nohup, a background job)
+        struct sigaction act{};
+        act.sa_handler = [](int s) {
+            if (PendingTemporary[0]) unlink(PendingTemporary);
+            signal(s, SIG_DFL);
+            raise(s);
+        };
+        sigemptyset(&act.sa_mask);
+        sigaction(sig, &act, nullptr);
+    }
 }
 
 int hostPublish(const char* temporary, const char* path, bool replace) {
@@ -84,11 +189,13 @@ int hostPublish(const char* temporary, const char* path, bool replace) {
         LastError = errno;
         return !replace && errno == EEXIST ? -1 : 0;
     }
+    if (std::strcmp(temporary, PendingTemporary) == 0) PendingTemporary[0] = 0;
     syncFolder(folderOf(path));
     return 1;
 }
 
 int hostDelete(const char* path) {
+    if (std::strcmp(path, PendingTemporary) == 0) PendingTemporary[0] = 0;
     if (unlink(path) == 0) return 1;
     LastError = errno;
     return 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int ScreenRows = 25;
 constexpr int ScreenCols = 80;
@@ -64,10 +65,12 @@ using FileHandle = int;  // -1: none
 constexpr FileHandle NoFile = -1;
 enum class OpenMode { Read, Write, ReadWrite };
 
-// Files written are never reached through a symbolic link, and every file opened is a regular
-// file (a pipe, device or folder under the name is treated as missing); only a file opened for
-// reading may be reached through a link, and the printer target the user named is taken as named.
-FileHandle dosCreate(const char* path);                 // create or truncate, read/write
+// Files written are never reached through a symbolic link, nor are they a file that has other
+// names too (a hard link), and every file opened is a regular file (a pipe, device or folder
+// under the name is treated as missing); only a file opened for reading may be reached through
+// a link, and the printer target the user named is taken as named.
+// Create or empty, read/write; a hard-linked file under the name loses the name to a new file.
+FileHandle dosCreate(const char* path);
 // A new file under the name, read/write: whatever the name held is removed first, and the
 // file is made only if nothing took the name in between.
 FileHandle dosCreateNew(const char* path);
@@ -81,9 +84,11 @@ int dosClose(FileHandle h);                             // 1 ok, 0 failed
 int dosDelete(const char* path);                        // 1 ok, 0 failed
 int dosExists(const char* path);                        // 1 when anything has the name
 int dosRename(const char* from, const char* to);        // replaces `to`; 1 ok, 0 failed
+int dosRenameNew(const char* from, const char* to);     // never replaces: 0 when `to` is there
 int dosLockExclusive(FileHandle h);                     // 1 when this process now holds the lock
-// Opens or creates a file, takes the exclusive lock without waiting and only then empties it;
-// NoFile when it cannot be opened or another program holds the lock (its file stays whole).
+// Opens or creates a file, takes the exclusive lock without waiting and only then empties it
+// (or, hard-linked, makes a new one under the name); NoFile when it cannot be opened or
+// another program holds the lock (its file and name stay as they are).
 FileHandle dosCreateLocked(const char* path);
 char dosCurrentDrive();                                 // 'C' unless set
 bool dosDriveReady(char drive);                         // the drive's host folder exists
@@ -101,9 +106,21 @@ int dosFindNext(DosFindData* out);
 // ---- Host files named by ordinary paths (the file arguments of a command), relative to the
 // current directory. Their handles work with dosRead, dosWrite, dosFlush and dosClose. ----
 FileHandle hostOpenRead(const char* path);  // a regular file; NoFile otherwise
-// A new file in the folder of `path` under a unique name, created exclusively (never through a
-// link); its name goes into `temporary`.
-FileHandle hostCreateBeside(const char* path, std::string* temporary);
+// An input: "-" standard input, a regular file as hostOpenRead, a pipe or device copied whole
+// into a scratch file first (at most 16 MB), so that every input is read as a file is.
+FileHandle hostOpenInput(const char* path);
+// What a path that a command is to write names now: nothing, a regular file, a symbolic link,
+// a folder, anything else (a device, a pipe), or (also through a link) one of its inputs.
+enum class HostTarget { Absent, File, Link, Folder, Other, Input };
+HostTarget hostTargetOf(const char* path, const std::vector<std::string>& inputs);
+// A new file in the folder of `path` under a unique name (.quillon85-PID-XXXXXX and `suffix`),
+// created exclusively (never through a link); its name goes into `temporary`. Until it is
+// published or deleted, a signal that ends the program removes it.
+FileHandle hostCreateBeside(const char* path, std::string* temporary, const char* suffix = "");
+// Removes the temporary files that programs no longer running left in the folder of `path`.
+void hostRemoveStaleTemporaries(const char* path);
+// Makes the signals that end the program remove the temporary file first.
+void hostRemoveTemporaryOnSignals();
 // Gives the finished file `temporary` the name `path`, replacing a file of that name only when
 // `replace`: 1 done; 0 failed; -1 `path` exists and is not to be replaced. `temporary` is gone
 // after 1 and still there otherwise.
@@ -133,9 +150,16 @@ std::string dosHostPath(const char* path);
 // target named by Q85_PRINTER: unset, the file PRN.TXT in the start folder; "|command", a pipe
 // into the command (a write after it ended fails); otherwise a host file. Each print run
 // writes the target afresh. ----
-// A target named by a file that ends in ".pdf" is collected and handed to this renderer at close.
-using PdfRenderer = int (*)(const std::string& bytes, const std::string& hostPath);
+// A target named by a file that ends in ".pdf" is collected and handed to this renderer at
+// close, which makes the PDF's bytes (1) or fails (0); they are then written to the file.
+using PdfRenderer = int (*)(const std::string& printed, std::string* pdf);
 void setPdfRenderer(PdfRenderer renderer);
+// No target makes the program wait unwatched: a write to a command or pipe that is not read,
+// or the close that waits for the command to end, drops the keys typed meanwhile and ends at
+// an Esc (left waiting), stopping the command; dosPrinterStopped then tells so until the next
+// printer is opened. dosStopPrinter ends the command of a run the user stopped before its close.
+void dosStopPrinter(FileHandle h);
+bool dosPrinterStopped();
 
 // ---- Backends ----
 enum class BackendKind { Headless, Terminal };

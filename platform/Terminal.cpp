@@ -478,6 +478,17 @@ void checkHangUp() {
     if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) platformNoteTermination(SIGHUP);
 }
 
+// A character typed that the PC's character set lacks (€, ő, a CJK letter) has no key to give,
+// nor one of its characters whose code is that of an extended key (ß is Alt-F6's 225): it is
+// refused with a beep instead of vanishing unnoticed or acting as that key. True when refused.
+constexpr uint8_t FirstExtendedCode = 199;  // the key code of Shift-Tab, the first extended key
+
+bool refusedCharacter(int code, bool isKeyCode, bool decoded, const BiosKey& key) {
+    if (isKeyCode || code < 128 || (decoded && key.ch < FirstExtendedCode)) return false;
+    beep();
+    return true;
+}
+
 // Reads and decodes what the terminal sent into the pending keys; false when nothing came.
 bool fetch(int waitMs) {
     int code;
@@ -507,7 +518,8 @@ bool fetch(int waitMs) {
         }
         return true;
     }
-    if (decodeTerminalKey(code, isKeyCode, &key)) Pending.push_back(key);
+    const bool decoded = decodeTerminalKey(code, isKeyCode, &key);
+    if (!refusedCharacter(code, isKeyCode, decoded, key) && decoded) Pending.push_back(key);
     return true;
 }
 

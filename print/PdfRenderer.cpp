@@ -3,9 +3,11 @@
 // quarter-inch margin.
 #include "print/PdfRenderer.h"
 
+#include <cstdio>
 #include <type_traits>
 #include <vector>
 
+#include "platform/Cp437.h"
 #include "platform/Platform.h"
 
 #ifdef Q85_HAVE_HPDF
@@ -61,7 +63,7 @@ std::vector<Sheet> replay(const std::string& bytes) {
                     c.underlined = true;
                 } else if (!c.written || c.ch == ' ') {
                     const unsigned char u = static_cast<unsigned char>(b);
-                    c.ch = u >= 32 && u < 127 ? b : (u >= 128 ? '?' : ' ');
+                    c.ch = u >= 32 ? b : ' ';  // a PC character, mapped to the font when drawn
                     c.written = true;
                 }
             }
@@ -85,6 +87,14 @@ constexpr float LineHeight = (PageHeight - 2 * Margin) / PdfLinesPerPage;
 constexpr float Ascent = 0.629f * FontSize;
 constexpr float Descent = 0.157f * FontSize;
 constexpr float BaselineBelowTop = (LineHeight - Ascent - Descent) / 2 + Ascent;
+// An underline is drawn below the descender line, clear of the lowest ink of a g or a p: Courier
+// declares a descent of 0.157 em, and a reader without Courier draws a font whose g reaches a
+// little further (DejaVu Sans Mono's to about 0.22 em), so the line goes below that.
+constexpr float UnderlineWidth = 0.4f;
+constexpr float DescenderInk = 0.22f * FontSize;
+constexpr float UnderlineBelowBaseline = DescenderInk + UnderlineWidth / 2 + 0.15f;
+static_assert(UnderlineBelowBaseline + UnderlineWidth / 2 < LineHeight - BaselineBelowTop + (LineHeight - Ascent - Descent) / 2,
+              "the underline stays above the ascent of the next line");
 constexpr float LeftMargin = (PageWidth - CharWidth * PdfColumns) / 2;
 static_assert(LeftMargin >= Margin);
 
@@ -97,7 +107,9 @@ struct Haru {
     decltype(&HPDF_Free) free;
     decltype(&HPDF_GetFont) getFont;
     decltype(&HPDF_AddPage) addPage;
-    decltype(&HPDF_SaveToFile) saveToFile;
+    decltype(&HPDF_SaveToStream) saveToStream;
+    decltype(&HPDF_GetStreamSize) getStreamSize;
+    decltype(&HPDF_ReadFromStream) readFromStream;
     decltype(&HPDF_SetCompressionMode) setCompressionMode;
     decltype(&HPDF_Page_BeginText) pageBeginText;
     decltype(&HPDF_Page_EndText) pageEndText;
@@ -127,7 +139,9 @@ const Haru* haru() {
     take(calls.free, "HPDF_Free");
     take(calls.getFont, "HPDF_GetFont");
     take(calls.addPage, "HPDF_AddPage");
-    take(calls.saveToFile, "HPDF_SaveToFile");
+    take(calls.saveToStream, "HPDF_SaveToStream");
+    take(calls.getStreamSize, "HPDF_GetStreamSize");
+    take(calls.readFromStream, "HPDF_ReadFromStream");
     take(calls.setCompressionMode, "HPDF_SetCompressionMode");
     take(calls.pageBeginText, "HPDF_Page_BeginText");
     take(calls.pageEndText, "HPDF_Page_EndText");
@@ -141,6 +155,21 @@ const Haru* haru() {
     take(calls.pageTextOut, "HPDF_Page_TextOut");
     if (all) state = 1;
     return state == 1 ? &calls : nullptr;
+}
+
+// The byte of the font's WinAnsi (code page 1252) encoding that shows the glyph of a PC byte:
+// the accented letters, currency signs and punctuation both sets have; a glyph the font lacks
+// (box lines, Greek letters) as its closest plain character.
+char winAnsiOf(char pc) {
+    const uint32_t code = cp437ToUnicode(static_cast<uint8_t>(pc));
+    if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    static const struct {
+        uint32_t code;
+        unsigned char byte;
+    } Extras[] = {{0x20AC, 0x80}, {0x0192, 0x83}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97}};
+    for (const auto& extra : Extras)
+        if (extra.code == code) return static_cast<char>(extra.byte);
+    return cp437ToAscii(static_cast<uint8_t>(pc));
 }
 
 void onError(HPDF_STATUS, HPDF_STATUS, void* failed) { *static_cast<bool*>(failed) = true; }
@@ -159,14 +188,14 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
             }
             std::string word;
             const int start = c;
-            while (c < PdfColumns && sheet[r][c].ch != ' ') word += sheet[r][c++].ch;
+            while (c < PdfColumns && sheet[r][c].ch != ' ') word += winAnsiOf(sheet[r][c++].ch);
             h.pageTextOut(page, LeftMargin + CharWidth * static_cast<float>(start), baseline(r), word.c_str());
         }
     }
     h.pageEndText(page);
-    h.pageSetLineWidth(page, 0.6f);
+    h.pageSetLineWidth(page, UnderlineWidth);
     for (int r = 0; r < PdfLinesPerPage; ++r) {
-        const float y = baseline(r) - 1.5f;
+        const float y = baseline(r) - UnderlineBelowBaseline;
         for (int c = 0; c < PdfColumns;) {
             if (!sheet[r][c].underlined) {
                 ++c;
@@ -184,7 +213,7 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
 
 }  // namespace
 
-int renderPrintout(const std::string& bytes, const std::string& hostPath) {
+int renderPdf(const std::string& bytes, std::string* out) {
 #ifdef Q85_HAVE_HPDF
     const Haru* library = haru();
     if (!library) return 0;
@@ -193,7 +222,7 @@ int renderPrintout(const std::string& bytes, const std::string& hostPath) {
     HPDF_Doc pdf = h.newDoc(onError, &failed);
     if (!pdf) return 0;
     h.setCompressionMode(pdf, HPDF_COMP_ALL);
-    HPDF_Font font = h.getFont(pdf, "Courier", nullptr);
+    HPDF_Font font = h.getFont(pdf, "Courier", "WinAnsiEncoding");
     for (const Sheet& sheet : replay(bytes)) {
         if (failed) break;
         HPDF_Page page = h.addPage(pdf);
@@ -203,14 +232,30 @@ int renderPrintout(const std::string& bytes, const std::string& hostPath) {
         }
         drawSheet(h, page, font, sheet);
     }
-    if (!failed && h.saveToFile(pdf, hostPath.c_str()) != HPDF_OK) failed = true;
+    // Made in memory: the caller writes it, to a file or a pipe it opened without waiting.
+    if (!failed && h.saveToStream(pdf) != HPDF_OK) failed = true;
+    if (!failed) {
+        out->resize(h.getStreamSize(pdf));
+        HPDF_UINT32 size = static_cast<HPDF_UINT32>(out->size());
+        const HPDF_STATUS read = h.readFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(out->data()), &size);
+        if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || size != out->size()) failed = true;
+    }
     h.free(pdf);
     return failed ? 0 : 1;
 #else
     (void)bytes;
-    (void)hostPath;
+    (void)out;
     return 0;
 #endif
 }
 
-void registerPdfRenderer() { setPdfRenderer(renderPrintout); }
+int renderPrintout(const std::string& bytes, const std::string& hostPath) {
+    std::string pdf;
+    if (!renderPdf(bytes, &pdf)) return 0;
+    FILE* file = std::fopen(hostPath.c_str(), "wb");
+    if (!file) return 0;
+    const bool written = std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
+    return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+void registerPdfRenderer() { setPdfRenderer(renderPdf); }

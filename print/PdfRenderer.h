@@ -8,8 +8,10 @@
 constexpr int PdfLinesPerPage = 66;  // a printer's 11-inch sheet at six lines to the inch
 constexpr int PdfColumns = 80;
 
-// Writes the PDF of the printer bytes to the host file; 1 when it was written, 0 otherwise
-// (also when the program was built without the PDF library).
+// The PDF of the printer bytes into `pdf`; 1 when it was made, 0 otherwise (also when the
+// program was built without the PDF library).
+int renderPdf(const std::string& bytes, std::string* pdf);
+// renderPdf written to the host file; 1 when it was written.
 int renderPrintout(const std::string& bytes, const std::string& hostPath);
-// Makes the platform's PDF printer target use renderPrintout.
+// Makes the platform's PDF printer target use renderPdf.
 void registerPdfRenderer();

@@ -3,8 +3,10 @@
 #include "print/PrintEngine.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "input/KeyMap.h"
@@ -33,6 +35,8 @@ constexpr int BodyFirstRow = 2;  // the page body of the screen
 constexpr int BodyLastRow = 21;
 bool LayoutFailed = false;  // a layout read failed in this run
 char MissingLayout[16] = "";  // the first layout of this run that could not be opened
+Status FirstLayoutFailure;    // the first layout of this run that could not be opened or read
+char FailedLayout[16] = "";   // the first layout of this run whose read failed part way
 
 // The rows of the screen body that the printer box (the labels of the printer page) takes;
 // false when no printer page is loaded.
@@ -325,6 +329,7 @@ struct RunLayout {
     unsigned run = 0;  // the printer run the file was read in; 0 never
     bool opened = false;
     bool failed = false;
+    Status status;  // why it could not be opened or read to its end
     std::vector<std::array<char, PrintColumns + 1>> lines;
 };
 RunLayout Layouts[FormKinds];
@@ -335,11 +340,20 @@ const RunLayout* layoutOf(int kind) {
     layout.run = printerRun();
     layout.opened = false;
     layout.failed = false;
+    layout.status = Status{};
     layout.lines.clear();
+    const std::string name = std::string(formFileCode(kind)) + ".P85";
     char path[ScreenNameCapacity];
-    if (!buildPath(path, sizeof path, programFilesLocation(), formFileCode(kind), ".P85")) return nullptr;
+    if (!buildPath(path, sizeof path, programFilesLocation(), formFileCode(kind), ".P85")) {
+        errno = ENAMETOOLONG;
+        layout.status = hostFailed(FileRole::Layout, FileStep::Open, name);
+        return nullptr;
+    }
     const FileHandle file = dosOpen(path, OpenMode::Read);
-    if (file == NoFile) return nullptr;
+    if (file == NoFile) {
+        layout.status = hostFailed(FileRole::Layout, FileStep::Open, name);
+        return nullptr;
+    }
     LineReader reader;
     openLineReader(reader, file);
     // Each line is read into its place at the end of the list; the place the end of the file
@@ -348,6 +362,7 @@ const RunLayout* layoutOf(int kind) {
     while (readTextLine(reader, layout.lines.back().data(), PrintColumns + 1));
     layout.lines.pop_back();
     layout.failed = reader.failed;
+    if (layout.failed) layout.status = hostFailed(FileRole::Layout, FileStep::Read, name);
     layout.opened = true;
     dosClose(file);
     return &layout;
@@ -365,6 +380,7 @@ int printCopy(int index) {
     const RunLayout* layout = layoutOf(kind);
     if (!layout) {
         if (!MissingLayout[0]) std::snprintf(MissingLayout, sizeof MissingLayout, "%s.P85", formFileCode(kind));
+        if (FirstLayoutFailure.ok()) FirstLayoutFailure = Layouts[kind].status;
         return 0;
     }
 
@@ -380,15 +396,56 @@ int printCopy(int index) {
             break;
         }
     }
-    if (whole && layout->failed) LayoutFailed = true;
+    if (whole && layout->failed) {
+        if (FirstLayoutFailure.ok()) FirstLayoutFailure = layout->status;
+        if (!LayoutFailed) std::snprintf(FailedLayout, sizeof FailedLayout, "%s.P85", formFileCode(kind));
+        LayoutFailed = true;
+    }
     return key;
+}
+
+std::vector<int> layoutReferenceFields(int kind) {
+    std::vector<int> fields;
+    if (kind < 0 || kind >= FormKinds) return fields;
+    const RunLayout* layout = layoutOf(kind);
+    if (!layout) return fields;
+    for (const auto& l : layout->lines) {
+        char line[PrintColumns + 1];
+        std::memset(line, ' ', PrintColumns);
+        line[PrintColumns] = 0;
+        std::memcpy(line, l.data(), strnlen(l.data(), PrintColumns));
+        // As printLine meets the markers: a new-page line has none, a field's digits are no
+        // marker, a keyword runs to the next blank.
+        for (int c = 0; c < PrintColumns;) {
+            c += static_cast<int>(std::strcspn(line + c, Markers));
+            if (c >= PrintColumns || line[c] == NewPageMarker) break;
+            int f = 0;
+            if (line[c] == '#' && readIndex(line, c + 1, 3, &f)) {
+                c += 4;
+            } else if (line[c] == '+' && referenceIndex(line, c, &f) && fieldInForm(f)) {
+                fields.push_back(f);
+                ++c;
+            } else if (line[c] == '!') {
+                while (c < PrintColumns && line[c] != ' ') ++c;
+            } else {
+                ++c;
+            }
+        }
+    }
+    return fields;
 }
 
 bool layoutReadFailed() { return LayoutFailed; }
 
+const char* failedLayout() { return FailedLayout; }
+
 const char* missingLayout() { return MissingLayout[0] ? MissingLayout : nullptr; }
+
+const Status& layoutFailure() { return FirstLayoutFailure; }
 
 void clearLayoutFailure() {
     LayoutFailed = false;
     MissingLayout[0] = 0;
+    FirstLayoutFailure = Status{};
+    FailedLayout[0] = 0;
 }

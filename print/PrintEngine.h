@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include "platform/Status.h"
 
 constexpr int PrintColumns = 80;
 constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs with its terminator
@@ -11,10 +14,17 @@ constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs wit
 // key polled (Esc: the user stopped printing); 0 when the kind has no layout file. A read of
 // the layout that fails part way ends the copy and marks the run failed (layoutReadFailed).
 int printCopy(int index);
+// The fields the "+" markers of the kind's layout name, in the order printing meets them (the
+// kind's tables selected); none when the kind has no layout.
+std::vector<int> layoutReferenceFields(int kind);
 // True once a layout read has failed since clearLayoutFailure: the run is to end.
 bool layoutReadFailed();
+const char* failedLayout();  // the layout file ("C.P85") whose read failed, "" while none did
 // The first layout file ("C.P85") that could not be opened since clearLayoutFailure, or null.
 const char* missingLayout();
+// Why the first layout since clearLayoutFailure could not be opened or read to its end (missing,
+// unreadable, a read failed part way); done when every layout was read.
+const Status& layoutFailure();
 void clearLayoutFailure();  // both, for a new run
 // Fills the markers of one layout line of copy `index` and sends it (underlined when marked).
 void printLine(const char* layoutLine, int index, int marked);

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
@@ -73,9 +74,9 @@ bool anyMarked(const char* marks, int count) {
 }
 
 // Loads and prints one marked return; returns Esc when the run is to end. A return that
-// cannot be loaded is skipped: its message (10 or 28) goes into `skipped` to be held when the
-// run ends, since the next return's "Loading" message would cover it at once.
-int printEntry(const ReturnEntry& entry, int selection, int* skipped) {
+// cannot be loaded is skipped: its message goes into `skipped` to be held when the run ends,
+// since the next return's "Loading" message would cover it at once.
+int printEntry(const ReturnEntry& entry, int selection, std::string* skipped) {
     blankReturn();
     showMessage(MsgLoading);
     selectListedReturn(entry);
@@ -85,7 +86,7 @@ int printEntry(const ReturnEntry& entry, int selection, int* skipped) {
         showMessage(MsgPrinting);
         key = printReturn(selection);
     } else {
-        *skipped = lastFileMessage();
+        *skipped = statusMessage(lastFileStatus());
     }
     closeWorkFile();
     return key;
@@ -151,22 +152,23 @@ void printMenu() {
         return;
     }
     clearLayoutFailure();
-    int skipped = -1;
+    std::string skipped;
+    bool stopped = false;
     for (int i = 0; i < count; ++i) {
         if (marks[i] != 'Y' && marks[i] != 'y') continue;
-        if (printEntry(ReturnListing[i], selection, &skipped) == KeyEsc || printerFailed() || layoutReadFailed()) break;
+        stopped = printEntry(ReturnListing[i], selection, &skipped) == KeyEsc;
+        if (stopped || printerFailed() || layoutReadFailed()) break;
     }
+    if (stopped) stopPrinterDevice();
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
-    if (skipped >= 0) holdMessage(skipped);
-    if (failed || !closed) {
-        holdMessage(MsgPrinterNotReady);
-    } else if (layoutReadFailed()) {
-        holdMessage(MsgDriveNotReady);  // a layout file could not be read to its end
-    }
-    if (const char* layout = missingLayout()) {  // the other forms were printed without it
-        char text[48];
-        std::snprintf(text, sizeof text, "Print layout %s not found", layout);
-        holdMessageText(text);
-    }
+    stopped = stopped || printerStopped();
+    // Keys typed while printing went to no one; they must not act on the menu afterwards.
+    discardTypedAhead();
+    if (!skipped.empty()) holdMessageText(skipped.c_str());
+    // A run the user ended has nothing more to say about the printer.
+    if (!stopped && (failed || !closed)) holdMessage(MsgPrinterNotReady);
+    // A layout missing or unreadable: the other forms were printed without it; one whose read
+    // failed part way ended the run.
+    if (!layoutFailure().ok()) holdMessageText(statusMessage(layoutFailure()).c_str());
 }

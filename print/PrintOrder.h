@@ -15,6 +15,12 @@ int buildPrintOrder(int16_t* order);
 int selectionCodeOf(int kind);
 // Whether copy `index` prints under the selection code, its statement mark or its parent's.
 bool copySelected(int index, int selection);
+// Whether supporting copy `index` is left out of the printout: it gives nothing to the lines
+// it supports and holds no entry (or it is a Schedule G with no averageable income).
+bool copyLeftOut(int index);
+// Numbers the statements 1, 2, 3 in the order the run will print them: the copies the
+// selection takes, with the marks their references set, as printReturn goes through them.
+void numberStatements(const int16_t* order, int count, int selection);
 // Prints the loaded return's selected copies in print order, and then the review of the
 // return for the entire return or the review's own code; returns Esc when the user stopped,
 // and stops as well when the printer has failed.

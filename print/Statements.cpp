@@ -11,6 +11,7 @@
 #include "model/InstanceTable.h"
 #include "print/PrintEngine.h"
 #include "print/PrinterDevice.h"
+#include "print/StatementNumbers.h"
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
 #include "screens/lines/LIST.h"
@@ -91,9 +92,18 @@ void twoColumns(char* out, int n) {
 
 }  // namespace
 
-void statementNumber(char* out, int kind, int copy, const char* lineRef) {
-    const int sequence = kind >= 0 && kind < FormKinds ? FormCatalogue[kind].sequenceNumber : 0;
-    std::snprintf(out, 72, "%03d-%02d-%.60s", sequence % 1000, copy % 100, refText(lineRef));
+bool statementLine(int index, int* carrier, int* field) {
+    if (!validCopy(index)) return false;
+    const FormInstance& r = InstanceTable.rec[index];
+    if (r.parentKind < 0 || r.parentKind >= FormKinds) return false;
+    *carrier = r.parentKind == Kind1040 ? 0 : findCopy(r.parentKind, r.parentCopy);
+    *field = statementField(index);
+    return *carrier >= 0;
+}
+
+int statementOf(int index) {
+    int carrier = 0, field = 0;
+    return statementLine(index, &carrier, &field) ? findStatementNumber(carrier, field) : 0;
 }
 
 int statementField(int index) {
@@ -107,19 +117,38 @@ int statementField(int index) {
     return line;
 }
 
+namespace {
+
+// The field whose statement line `field` of copy `index` (its kind selected) refers to, or -1
+// when the line has no reference: no supporting copy gives it a figure, or it prints no amount.
+int referenceTarget(int field, int index) {
+    if (!CurrentFields || field < 0 || field >= MaxFormFields) return -1;
+    const int link = CurrentFields[field].supportLink;
+    if (link <= 0 || link > InstanceTable.lastInstance) return -1;
+    const int named = referredField(index, field);
+    if (named < 0 || named >= MaxFormFields) return -1;
+    char text[PrintTextRoom];
+    const int len = formatField(field, text);
+    bool amount = false;
+    for (int i = 0; i < len && !amount; ++i) amount = text[i] != ' ';
+    return amount ? named : -1;
+}
+
+}  // namespace
+
 int statementReference(int field, int index, char* out) {
     out[0] = 0;
-    if (!CurrentFields || field < 0 || field >= MaxFormFields) return 0;
-    const int link = CurrentFields[field].supportLink;
-    if (link <= 0 || link > InstanceTable.lastInstance) return 0;
-    const int named = referredField(index, field);
-    if (named < 0 || named >= MaxFormFields) return 0;
-    const FormInstance& r = InstanceTable.rec[index];
-    char number[PrintTextRoom / 2];
-    statementNumber(number, r.kind, r.copy, CurrentFields[named].lineRef);
-    std::snprintf(out, PrintTextRoom, "(See Statement %s)", number);
-    markSupportingCopies(index, link);
+    const int named = referenceTarget(field, index);
+    if (named < 0) return 0;
+    std::snprintf(out, PrintTextRoom, "(See Statement %d)", statementNumberOf(index, named));
+    markSupportingCopies(index, CurrentFields[field].supportLink);
     return 1;
+}
+
+int markReferencedCopies(int field, int index) {
+    const int named = referenceTarget(field, index);
+    if (named >= 0) markSupportingCopies(index, CurrentFields[field].supportLink);
+    return named;
 }
 
 void markSupportingCopies(int index, int link) {
@@ -260,10 +289,13 @@ int statementKeyword(const char* key, int index, char* out) {
     const char* lineRef = "";
     if (!parentLine(index, &kind, &copy, &lineRef)) return 0;
     switch (which) {
-        case StatementKey::Stmt:
-            std::strcpy(out, "STATEMENT ");
-            statementNumber(out + std::strlen(out), kind, copy, lineRef);
+        case StatementKey::Stmt: {
+            // A statement no printed line refers to (its line has no amount) has no number.
+            const int n = statementOf(index);
+            if (n == 0) return 0;
+            std::snprintf(out, PrintTextRoom, "STATEMENT %d", n);
             break;
+        }
         case StatementKey::Item: {
             int position = 0, count = 0;
             itemPosition(index, &position, &count);
@@ -273,12 +305,19 @@ int statementKeyword(const char* key, int index, char* out) {
             break;
         }
         case StatementKey::Supp:
-            std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);
+            // The copy is named when the return holds more than one of its form.
+            if (FormCatalogue[kind].copyCount > 1)
+                std::snprintf(out, PrintTextRoom, "%s COPY %d, LINE %.60s", FormCatalogue[kind].title, copy, lineRef);
+            else
+                std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);
             break;
         case StatementKey::Line: std::snprintf(out, PrintTextRoom, "%.60s", lineRef); break;
-        case StatementKey::Wse5:
-            std::snprintf(out, PrintTextRoom, "%03d-%02d-3a", FormCatalogue[kind].sequenceNumber % 1000, copy % 100);
+        case StatementKey::Wse5: {
+            const int n = statementOf(index);
+            if (n == 0) return 0;
+            std::snprintf(out, PrintTextRoom, "%d", n);
             break;
+        }
         default: {  // S0
             char number[NumberTextRoom(1)];
             formatInteger(static_cast<int16_t>(copy), number, 1);

@@ -2,6 +2,8 @@
 // editor uses to clear the message at the next key.
 #include "screens/Messages.h"
 
+#include <cerrno>
+
 #include "screens/Settings.h"
 #include "screens/Video.h"
 
@@ -21,7 +23,7 @@ const char* const MessageTable[MessageCount] = {
     "Printer not ready",
     "No supporting detail for this line",
     "Cannot support any more forms",
-    "Calculated field is being overriden",
+    "Calculated field is being overridden",
     "Returning field to calculated mode",
     "Error with temp storage file",
     "Invalid -- not filing joint return",
@@ -38,11 +40,37 @@ const char* const MessageTable[MessageCount] = {
 void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? MessageTable[n] : " "); }
 
 void showMessageText(const char* text) {
-    clearWindow(23, 0, 23, 50);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
     setAttribute(brightAttribute(Settings.messageColour));
-    writeText(23, 3, text);
+    writeText(MessageRow, 3, text);
     MessageShown = true;
     beep();
+}
+
+std::string statusMessage(const Status& s) {
+    if (s.ok()) return "";
+    const bool missing = s.step == FileStep::Open && s.error == ENOENT;
+    switch (s.role) {
+        case FileRole::Return:
+            if (s.step == FileStep::Open || s.step == FileStep::Create) return MessageTable[MsgDriveNotReady];
+            if (s.step == FileStep::Read || s.step == FileStep::Content) return MessageTable[MsgLoadError];
+            return MessageTable[MsgCannotWrite];
+        case FileRole::WorkFile:
+            // A disk without room for the work file's records cannot hold the work file.
+            if (s.step == FileStep::Create || s.error == ENOSPC) return MessageTable[MsgWorkFile];
+            return MessageTable[MsgTempFile];
+        case FileRole::RecoveryCopy: return MessageTable[MsgRecoveryCopy];
+        case FileRole::ScreenFile: return "Screen file " + s.file + (missing ? " not found" : " cannot be read");
+        case FileRole::Layout: return "Print layout " + s.file + (missing ? " not found" : " cannot be read");
+        case FileRole::Printer: return MessageTable[MsgPrinterNotReady];
+        case FileRole::Settings: return "";
+    }
+    return "";
+}
+
+void showStatus(const Status& status) {
+    const std::string text = statusMessage(status);
+    if (!text.empty()) showMessageText(text.c_str());
 }
 
 void resetMessages() { MessageShown = false; }

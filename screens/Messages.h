@@ -2,7 +2,14 @@
 // message is showing and must be cleared at the next key.
 #pragma once
 
+#include <string>
+
+#include "platform/Status.h"
+
 constexpr int MessageCount = 30;
+// The message line, and the last column of its status field (NUM starts at column 54).
+constexpr int MessageRow = 23;
+constexpr int MessageLastColumn = 53;
 extern const char* const MessageTable[MessageCount];
 
 // Numbers other parts of the program cite.
@@ -17,10 +24,18 @@ enum MessageNumber : int {
 // Set whenever a message is shown; the line editor clears row 23 and the flag at its next key.
 extern bool MessageShown;
 
-// Clears row 23, columns 0-50, with the attribute in force; writes message n (a blank for a
+// Clears the whole status field of row 23 (columns 0-53), so nothing of an earlier message or
+// of the totals line is left beside it, with the attribute in force; writes message n (a blank for a
 // number outside 0..29) at column 3 in bright messageColour; sets MessageShown; beeps.
 void showMessage(int n);
 // The same for a message made up at the time (one that names a file).
 void showMessageText(const char* text);
+
+// The message line's text for a file operation that failed, chosen here alone: the numbered
+// message of its file and step, or a text that names the screen file or layout at fault; empty
+// when it is done or its file has no message (the settings file).
+std::string statusMessage(const Status& status);
+// Shows that text as a message (nothing when it is empty).
+void showStatus(const Status& status);
 
 void resetMessages();

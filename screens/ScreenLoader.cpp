@@ -11,6 +11,7 @@
 // that could not be read, and the tables keep what they held.
 #include "screens/ScreenLoader.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "screens/Binding.h"
@@ -30,6 +31,22 @@ namespace {
 
 // Set from start-up until every form's file has been read at its first need.
 bool FormScreensDue = false;
+
+Status LastFailure;
+Status FormStatus[FormKinds];
+
+// The file's name without its drive and folder: what a message names.
+std::string baseName(const char* path) {
+    const char* base = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == ':') base = p + 1;
+    return base;
+}
+
+int loadFailed(FileStep step, const char* path) {
+    LastFailure = hostFailed(FileRole::ScreenFile, step, baseName(path));
+    return 0;
+}
 
 // The free memory the pools are carved from; fixed storage, carved once.
 char TextArena[MaxTextArenaSize];
@@ -124,9 +141,13 @@ int buildPath(char* destination, size_t capacity, const char* directory, const c
 
 int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const char* fileName,
                 int kind) {
-    if (!fileName || std::strlen(fileName) >= static_cast<size_t>(ScreenNameCapacity)) return 0;
+    if (!fileName) return 0;
+    if (std::strlen(fileName) >= static_cast<size_t>(ScreenNameCapacity)) {
+        errno = ENAMETOOLONG;
+        return loadFailed(FileStep::Open, fileName);
+    }
     FileHandle file = dosOpen(fileName, OpenMode::Read);
-    if (file == NoFile) return 0;
+    if (file == NoFile) return loadFailed(FileStep::Open, fileName);
 
     bool menu = kind < 0 || kind >= FormKinds;
     ScreenSet set = screenSetOf(menu ? MenuKind : kind);
@@ -144,8 +165,12 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     int lineCount = 0;
     while (lineCount < most && readTextLine(reader, FileLines[lineCount], MaxTextLine + 1)) ++lineCount;
     const bool readFailed = reader.failed;
+    const int readError = errno;
     dosClose(file);
-    if (readFailed) return 0;
+    if (readFailed) {
+        errno = readError;
+        return loadFailed(FileStep::Read, fileName);
+    }
 
     for (int n = 0; n < lineCount; ++n) {
         const char* line = FileLines[n];
@@ -212,9 +237,15 @@ int ensureFormScreens(int kind) {
     FormDef& form = FormCatalogue[kind];
     if (form.screensLoaded == 0) {
         char name[ScreenNameCapacity];
-        if (buildPath(name, sizeof name, programFilesLocation(), form.code, ".S85"))
-            form.screensLoaded = static_cast<uint8_t>(
-                loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
+        if (buildPath(name, sizeof name, programFilesLocation(), form.code, ".S85")) {
+            form.screensLoaded =
+                static_cast<uint8_t>(loadScreens(FormFields[kind], FormLabels[kind], &FormIndex[kind], name, kind));
+            FormStatus[kind] = form.screensLoaded ? Status{} : LastFailure;
+        } else {
+            errno = ENAMETOOLONG;
+            FormStatus[kind] =
+                hostFailed(FileRole::ScreenFile, FileStep::Open, std::string(formFileCode(kind)) + ".S85");
+        }
     }
     if (form.textPool) {
         for (int other = 0; other < FormKinds; ++other)
@@ -222,6 +253,13 @@ int ensureFormScreens(int kind) {
                 FormCatalogue[other].screensLoaded = 0;
     }
     return form.screensLoaded;
+}
+
+const Status& lastScreenFileFailure() { return LastFailure; }
+
+const Status& formScreensStatus(int kind) {
+    static const Status none;
+    return kind >= 0 && kind < FormKinds ? FormStatus[kind] : none;
 }
 
 int selectFormFields(int kind) {
@@ -288,6 +326,8 @@ void setTextArenaSize(size_t size) {
 
 void resetScreens() {
     FormScreensDue = false;
+    LastFailure = Status{};
+    for (Status& s : FormStatus) s = Status{};
     TextArenaSize = DefaultTextArenaSize;
     std::memset(TextArena, 0, sizeof TextArena);
     MenuTextPool = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/Status.h"
 #include "screens/Catalogue.h"
 
 constexpr int LineRefPoolSize = 1700;
@@ -34,6 +35,9 @@ int buildPath(char* destination, size_t capacity, const char* directory, const c
 int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const char* fileName,
                 int kind);
 
+// Why the last loadScreens that returned 0 could not read its file (named without its location).
+const Status& lastScreenFileFailure();
+
 // Start-up leaves every form's file due instead of reading the 29 at once: they are read, all
 // of them in kind order as start-up would have read them, when the program first needs one
 // (readDueFormScreens, or any ensureFormScreens), and the fields bound then. A start and a
@@ -51,6 +55,9 @@ int ensureFormScreens(int kind);
 // Selects the form; when its screen file was never read (a command reads only the files of the
 // kinds a return holds), reads it first. 1 when the form's field table is there.
 int selectFormFields(int kind);
+// Why the form's screen file could not be read when its field table was last wanted: done
+// while the table is there.
+const Status& formScreensStatus(int kind);
 
 // Blanks the values of a page's fields (page 0: every field of the set): overridden "N",
 // supportLink 0, the bound value to its type's blank.

@@ -3,3 +3,6 @@
 #pragma once
 
 int runCommandLine(int argc, char** argv);
+// True when the arguments are only --data DIR (the full-screen program is to start with the
+// screen and print files of DIR), which it then names in Q85_DATA.
+bool takeDataOption(int argc, char** argv);

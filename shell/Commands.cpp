@@ -1,11 +1,13 @@
-// The commands of the command line on saved returns named by host paths: totals, show, print,
-// check, export and import, each returning the exit status of the program.
+// The commands of the command line on saved returns named by host paths ("-" the standard
+// streams): totals, show, print, check, export and import, each returning the exit status.
 #include "shell/Commands.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "calc/Explain.h"
 #include "calc/FieldAccess.h"
@@ -30,6 +32,8 @@
 #include "screens/Settings.h"
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
+#include "shell/CommandOutput.h"
+#include "shell/CommandTargets.h"
 #include "shell/Startup.h"
 
 using json = nlohmann::ordered_json;
@@ -45,10 +49,7 @@ constexpr int Refund = f1040::Overpaid.field;
 constexpr int BalanceDue = f1040::AmountOwed.field;
 
 // "quillon85: FILE: message" on standard error; returns the failure status.
-int report(const std::string& file, const std::string& message) {
-    std::fprintf(stderr, "quillon85: %s%s%s\n", file.c_str(), file.empty() ? "" : ": ", message.c_str());
-    return ExitFailed;
-}
+int report(const std::string& file, const std::string& message) { return reportFailure(file, message); }
 
 // The same for a step that then gives up: false.
 bool fails(const std::string& file, const std::string& message) {
@@ -56,55 +57,41 @@ bool fails(const std::string& file, const std::string& message) {
     return false;
 }
 
-void out(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
-// Loads the saved return at a host path as menu choice 2 does, recalculated, with its header
-// texts as the return's; false after reporting why.
-bool loadFile(const std::string& path) {
+// Loads the saved return at a host path ("-" standard input, a pipe copied whole first) as menu
+// choice 2 does, recalculated, with its header texts as the return's; "" when it loaded, else
+// why it did not.
+std::string loadInput(const std::string& path) {
     closeWorkFile();
     blankReturn();
-    if (!createWorkFile()) return fails(path, MessageTable[MsgWorkFile]);
-    const FileHandle h = hostOpenRead(path.c_str());
-    if (h == NoFile)
-        return fails(path, std::string(MessageTable[MsgDriveNotReady]) + " (" + hostFailure() + ")");
-    if (!loadReturnFrom(h)) {
-        const int message = lastFileMessage();
-        return fails(path, MessageTable[message >= 0 ? message : MsgLoadError]);
-    }
-    if (!returnSettled()) return fails(path, "the computation of the return did not settle");
+    if (!createWorkFile()) return describe(lastWorkFileFailure());
+    const FileHandle h = hostOpenInput(path.c_str());
+    if (h == NoFile) return hostFailure();
+    if (!loadReturnFrom(h)) return describe(lastFileStatus());
+    if (!returnSettled()) return "the computation of the return did not settle";
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);
     std::memcpy(ReturnDescription, header.description, sizeof header.description);
-    return true;
+    return "";
 }
 
-// The whole file's bytes, or false after reporting why.
+// The same, false after reporting why.
+bool loadFile(const std::string& path) {
+    const std::string refusal = loadInput(path);
+    return refusal.empty() || fails(path, refusal);
+}
+
+// The whole input's bytes ("-" standard input), or false after reporting why.
 bool readHostFile(const std::string& path, std::string* bytes) {
-    const FileHandle h = hostOpenRead(path.c_str());
+    const FileHandle h = hostOpenInput(path.c_str());
     if (h == NoFile) return fails(path, hostFailure());
     char buffer[65536];
     long got;
     while ((got = dosRead(h, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<size_t>(got));
+    const int error = errno;
     dosClose(h);
-    if (got < 0) return fails(path, "cannot be read");
+    if (got < 0) return fails(path, std::strerror(error));
     return true;
-}
-
-// Writes the bytes under a host path, whole or not at all.
-bool writeHostFile(const std::string& path, const std::string& bytes) {
-    std::string temporary;
-    const FileHandle h = hostCreateBeside(path.c_str(), &temporary);
-    if (h == NoFile) return fails(path, std::string(MessageTable[MsgDriveNotReady]) + " (" + hostFailure() + ")");
-    bool ok = dosWrite(h, bytes.data(), bytes.size()) == static_cast<long>(bytes.size());
-    ok = dosFlush(h) && ok;
-    ok = dosClose(h) && ok;
-    if (ok && hostPublish(temporary.c_str(), path.c_str(), true) == 1) return true;
-    hostDelete(temporary.c_str());
-    return fails(path, MessageTable[MsgCannotWrite]);
 }
 
 std::string trimmed(const std::string& text) {
@@ -220,13 +207,65 @@ json attachment(const FormInstance& r) {
             {"line", lineRef(r.parentKind, r.parentField)}};
 }
 
-json shownLineJson(const LineView& s) {
-    json line = {{"caption", s.caption}, {"value", s.value}};
+// The form's own number of a line where its caption begins with one ("37 Taxable income",
+// "7a Wages"); "" otherwise.
+std::string formLineOf(const std::string& caption) {
+    size_t digits = 0;
+    while (digits < caption.size() && std::isdigit(static_cast<unsigned char>(caption[digits]))) ++digits;
+    if (digits == 0 || digits > 2) return "";
+    size_t end = digits;
+    if (end < caption.size() && std::islower(static_cast<unsigned char>(caption[end]))) ++end;
+    if (end < caption.size() && caption[end] != ' ') return "";
+    return caption.substr(0, end);
+}
+
+// A number of a field of this type as JSON: a whole number or integer field's count as an
+// integer, every other value as the number that reads back as its single-precision value.
+json numberJson(double value, char type) {
+    if ((type == 'N' || type == 'I') && value == static_cast<double>(static_cast<long>(value)))
+        return static_cast<long>(value);
+    return jsonAmount(static_cast<float>(value));
+}
+
+// A field's value as JSON by its type: amounts as numbers, whole numbers and integers as
+// integers, texts and one-character codes as the strings the screen shows.
+json typedValue(const FieldDef& f, const std::string& shown) {
+    switch (f.type) {
+        case '$':
+        case '%':
+        case 'N': return numberJson(f.data->number, f.type);
+        case 'I': return f.data->integer;
+        default: return shown;
+    }
+}
+
+// One line of an explanation as JSON: its form and copy, field index, line reference, the
+// form's line number where the caption gives one, caption and value.
+json explainedLineJson(const LineView& s) {
+    json line = json::object();
     if (!s.form.empty()) {
         line["form"] = formFileCode(s.place.kind);
         line["copy"] = s.copy;
-        line["line"] = s.lineRef;
     }
+    if (!s.form.empty() && s.place.what == PlaceKind::Line) {
+        line["index"] = s.place.index;
+        // The screen file's reference; the explanation takes the form's own number out of a
+        // caption that begins with one when the screen file gives none.
+        const std::string reference = lineRef(s.place.kind, s.place.index);
+        line["line"] = reference;
+        const std::string number = reference.empty() ? s.lineRef : formLineOf(s.caption);
+        if (!number.empty()) line["formLine"] = number;
+        // The caption whole, as show gives it.
+        line["caption"] = reference.empty() && !s.lineRef.empty() ? s.lineRef + " " + s.caption : s.caption;
+    } else {
+        line["caption"] = s.caption;
+    }
+    const bool field = s.place.what == PlaceKind::Line && s.place.kind >= 0 && s.place.kind < FormKinds &&
+                       s.place.index >= 0 && s.place.index < MaxFormFields;
+    if (s.numeric)
+        line["value"] = numberJson(s.number, field ? FormFields[s.place.kind][s.place.index].type : '$');
+    else
+        line["value"] = s.value;
     return line;
 }
 
@@ -254,20 +293,61 @@ int whyCommand(const ShowOptions& options) {
     if (options.json) {
         json inputs = json::array();
         for (const ExplainedInput& in : e.inputs) {
-            json i = shownLineJson(in.line);
-            i["calculated"] = in.calculated;
+            json i = explainedLineJson(in.line);
+            i["entered"] = !in.calculated;
             inputs.push_back(i);
         }
-        json o = {{"file", options.file}, {"line", shownLineJson(e.line)}, {"calculated", e.calculated},
+        json o = {{"file", options.file}, {"line", explainedLineJson(e.line)}, {"calculated", e.calculated},
                   {"overridden", e.overridden}, {"supported", e.supported}};
-        if (e.overridden || e.supported) o["calculation"] = e.calculation;
+        if (e.overridden || e.supported) o["calculation"] = jsonAmount(static_cast<float>(e.calculationNumber));
         if (e.calculated) o["rule"] = e.rule;
+        if (!e.note.empty()) o["note"] = e.note;
         o["inputs"] = inputs;
-        out(o.dump());
+        writeLine(o.dump());
     } else {
-        for (const std::string& line : explanationText(e)) out(line);
+        for (const std::string& line : explanationText(e))
+            if (!writeLine(line)) break;
     }
     return ExitOk;
+}
+
+// The text padded with blanks to `width` characters as a terminal shows them (each character
+// of the PC's set takes one column, whatever its bytes in UTF-8).
+std::string padded(const std::string& text, size_t width) {
+    size_t shown = 0;
+    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return shown >= width ? text : text + std::string(width - shown, ' ');
+}
+
+std::string rightAligned(long number, int width) {
+    const std::string digits = std::to_string(number);
+    return digits.size() >= static_cast<size_t>(width) ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
+// The temporary file of a print run that is not to become the printout.
+void discard(const std::string& temporary) {
+    if (!temporary.empty()) hostDelete(temporary.c_str());
+}
+
+bool endsWithPdf(const std::string& path) {
+    return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".pdf") == 0;
+}
+
+// The file's bytes sent on to standard output; false when standard output failed.
+bool copyToOutput(const std::string& path) {
+    const FileHandle h = hostOpenRead(path.c_str());
+    if (h == NoFile) return false;
+    char buffer[65536];
+    long got;
+    bool ok = true;
+    while (ok && (got = dosRead(h, buffer, sizeof buffer)) > 0) ok = writeOut(buffer, static_cast<size_t>(got));
+    dosClose(h);
+    return ok;
+}
+
+std::string printerReason() {
+    const int error = printerFailure();
+    return std::string(MessageTable[MsgPrinterNotReady]) + (error ? std::string(" (") + std::strerror(error) + ")" : "");
 }
 
 }  // namespace
@@ -277,7 +357,10 @@ bool startCommands() {
     usePrivateWorkFile();
     readSettingsFile();
     if (!allocateTextPools()) return fails("", MessageTable[MsgNoMemory]);
-    if (!loadProgramScreens(false)) return fails("", MessageTable[MsgNoScreenFile]);
+    if (!loadProgramScreens(false))
+        return fails("", menuFileFailure().ok()
+                             ? std::string(MessageTable[MsgNoScreenFile]) + " (looked in " + placesLookedIn() + ")"
+                             : describe(menuFileFailure()));
     // The form screens are read as a return needs them: a one-copy return reads one file.
     bindFields(1);
     bindFields(2);
@@ -300,23 +383,33 @@ int totalsCommand(const std::vector<std::string>& files, bool asJson) {
                                {"balanceDue", jsonAmount(var(Kind1040, BalanceDue).number)},
                                {"adjustedGrossIncome", jsonAmount(var(Kind1040, AdjustedGrossIncome).number)},
                                {"taxableIncome", jsonAmount(var(Kind1040, TaxableIncome).number)}};
-            out(line.dump());
+            writeLine(line.dump());
         } else {
             std::string line = file + "  " + description + "  TAX = " + totalsAmount(amt(Kind1040, TotalTax));
             if (amt(Kind1040, Refund) > 0)
                 line += "  REFUND = " + totalsAmount(amt(Kind1040, Refund));
             else
                 line += "  BALANCE DUE = " + totalsAmount(amt(Kind1040, BalanceDue));
-            out(line);
+            writeLine(line);
         }
+        if (outputBroken()) break;  // a reader that has gone needs no more lines
     }
     return status;
 }
 
-int checkCommand(const std::vector<std::string>& files) {
+int checkCommand(const std::vector<std::string>& files, bool asJson) {
     int status = ExitOk;
-    for (const std::string& file : files)
-        if (!loadFile(file)) status = ExitFailed;
+    for (const std::string& file : files) {
+        const std::string refusal = loadInput(file);
+        if (!refusal.empty()) status = ExitFailed;
+        if (asJson) {
+            json line = {{"file", file}, {"status", refusal.empty() ? "ok" : "refused"}};
+            if (!refusal.empty()) line["reason"] = refusal;
+            if (!writeLine(line.dump())) break;
+        } else if (!refusal.empty()) {
+            report(file, refusal);
+        }
+    }
     return status;
 }
 
@@ -341,15 +434,13 @@ int showCommand(const ShowOptions& options) {
         const char* code = formFileCode(r.kind);
         const std::string name = jsonText(r.name, 20);
         json copy = {{"form", code}, {"copy", r.copy}, {"name", name}};
-        char row[200];
         std::string attached;
         if (i > 0) {
             copy["attachedTo"] = attachment(r);
             attached = std::string(formFileCode(r.parentKind)) + " copy " + std::to_string(r.parentCopy) + " line " +
                        lineRef(r.parentKind, r.parentField);
         }
-        std::snprintf(row, sizeof row, "%-5s %4d  %-20s  %s", code, r.copy, name.c_str(), attached.c_str());
-        copyTable += trimmed(row) + "\n";
+        copyTable += trimmed(padded(code, 5) + " " + rightAligned(r.copy, 4) + "  " + padded(name, 20) + "  " + attached) + "\n";
         copies.push_back(copy);
 
         selectForm(r.kind);
@@ -358,41 +449,77 @@ int showCommand(const ShowOptions& options) {
             const FieldDef& f = FormFields[r.kind][n];
             if (!f.data || !fieldRecordDue(f)) continue;
             const ShownLine shown = shownLine(r.kind, n);
-            lines.push_back({{"form", code},
-                             {"copy", r.copy},
-                             {"field", n},
-                             {"line", lineRef(r.kind, n)},
-                             {"caption", shown.caption},
-                             {"value", shown.value},
-                             {"mark", markWord(shown.mark)}});
-            std::snprintf(row, sizeof row, "%-5s %4d  %5d  %-5s  %c     %-25s  %s", code, r.copy, n,
-                          lineRef(r.kind, n), shown.mark, shown.value.c_str(), shown.caption.c_str());
-            lineTable += trimmed(row) + "\n";
+            json line = {{"form", code}, {"copy", r.copy}, {"field", n}, {"line", lineRef(r.kind, n)}};
+            const std::string number = formLineOf(shown.caption);
+            if (!number.empty()) line["formLine"] = number;
+            line["caption"] = shown.caption;
+            line["value"] = typedValue(f, shown.value);
+            line["mark"] = markWord(shown.mark);
+            lines.push_back(line);
+            lineTable += trimmed(padded(code, 5) + " " + rightAligned(r.copy, 4) + "  " + rightAligned(n, 5) + "  " +
+                                 padded(lineRef(r.kind, n), 5) + "  " + shown.mark + "     " + padded(shown.value, 25) +
+                                 "  " + shown.caption) +
+                         "\n";
         }
     }
     if (shownCopies == 0) return report(options.file, "the return holds no such copy");
-    if (options.json) {
-        out(json{{"file", options.file}, {"copies", copies}, {"lines", lines}}.dump());
-    } else {
-        std::fputs(copyTable.c_str(), stdout);
-        std::fputs("\n", stdout);
-        std::fputs(lineTable.c_str(), stdout);
-    }
+    if (options.json)
+        writeLine(json{{"file", options.file}, {"copies", copies}, {"lines", lines}}.dump());
+    else
+        writeOut(copyTable + "\n" + lineTable);
     return ExitOk;
 }
 
 int printCommand(const PrintOptions& options) {
-    if (!options.target.empty()) setenv("Q85_PRINTER", options.target.c_str(), 1);
+    const std::string& to = options.target;
+    if (!to.empty() && to[0] == '|' && trimmed(to.substr(1)).empty()) {
+        std::fprintf(stderr, "quillon85: --to %s: no command after the |\nRun with --help for more information.\n",
+                     to.c_str());
+        return ExitUsage;
+    }
+    if (!options.encoding.empty()) setenv("Q85_PRINTER_ENCODING", options.encoding.c_str(), 1);
     const char* setting = std::getenv("Q85_PRINTER");
-    const std::string printer = setting && *setting ? setting : "PRN.TXT";
+    // A file named here, standard output and the default PRN.TXT are printed into a temporary
+    // file first, which becomes the printout only when the run went right; a command, a device
+    // and the printer that Q85_PRINTER names are written as the full-screen program writes them.
+    std::string file = to;
+    bool replace = options.force;
+    if (to.empty() && !(setting && *setting)) {
+        file = "PRN.TXT";  // the printer file, written afresh for each run
+        replace = true;
+    }
+    if (!file.empty() && file[0] == '|') file.clear();
+    if (!file.empty() && file != "-" && file != "PRN.TXT" &&
+        hostTargetOf(file.c_str(), options.files) == HostTarget::Other)
+        file.clear();  // a device such as a printer's
+    const std::string printer = !file.empty() ? file : !to.empty() ? to : setting;
+    std::string temporary;
+    if (!file.empty()) {
+        if (file != "-") {
+            const std::string refusal = targetRefusal(file, options.files, replace);
+            if (!refusal.empty()) return report(file, refusal);
+        }
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string beside = file == "-" ? std::string(tmp && *tmp ? tmp : "/tmp") + "/-" : file;
+        hostRemoveStaleTemporaries(beside.c_str());
+        const FileHandle h = hostCreateBeside(beside.c_str(), &temporary, endsWithPdf(file) ? ".pdf" : "");
+        if (h == NoFile) return report(printer, hostFailure());
+        dosClose(h);
+        setenv("Q85_PRINTER", temporary.c_str(), 1);
+    } else if (!to.empty()) {
+        setenv("Q85_PRINTER", to.c_str(), 1);
+    }
     if (options.underline) Settings.printOptions[0] = options.underline;
     if (options.alternate) Settings.printOptions[1] = options.alternate;
     Settings.printOptions[2] = 'N';  // nobody is there to press a key at each page
-    if (!openPrinterDevice()) return report(printer, MessageTable[MsgPrinterNotReady]);
+    if (!openPrinterDevice()) {
+        discard(temporary);
+        return report(printer, printerReason());
+    }
     clearLayoutFailure();
     int status = ExitOk;
-    for (const std::string& file : options.files) {
-        if (!loadFile(file)) {
+    for (const std::string& input : options.files) {
+        if (!loadFile(input)) {
             status = ExitFailed;
             continue;
         }
@@ -401,31 +528,60 @@ int printCommand(const PrintOptions& options) {
     }
     const bool failed = printerFailed();
     const bool closed = closePrinterDevice() == 1;
-    if (failed || !closed) return report(printer, MessageTable[MsgPrinterNotReady]);
-    if (layoutReadFailed()) return report(printer, MessageTable[MsgDriveNotReady]);
+    if (failed || !closed) {
+        discard(temporary);
+        return report(printer, printerReason());
+    }
+    if (layoutReadFailed()) {  // a layout whose read failed part way ended the run
+        discard(temporary);
+        return report("", describe(layoutFailure()));
+    }
+    if (printerBytesSent() == 0) {
+        discard(temporary);
+        if (status == ExitOk)
+            report("", "nothing to print: --select " + std::to_string(options.selection) +
+                           " chooses no form of the returns given");
+        return ExitFailed;
+    }
+    if (file == "-") {
+        copyToOutput(temporary);
+        discard(temporary);
+    } else if (!file.empty() && !publishTarget(temporary, file, replace)) {
+        return ExitFailed;
+    }
+    // A layout missing or unreadable: the rest printed without its forms.
+    if (!layoutFailure().ok()) status = report("", describe(layoutFailure()));
     return status;
 }
 
-int exportCommand(const std::string& file, const std::string& output) {
+int exportCommand(const std::string& file, const std::string& output, bool force) {
+    const bool toOutput = output.empty() || output == "-";
+    if (!toOutput) {
+        const std::string refusal = targetRefusal(output, {file}, force);
+        if (!refusal.empty()) return report(output, refusal);
+    }
     if (!loadFile(file)) return ExitFailed;
     const std::string text = returnToJson();
-    if (output.empty() || output == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
+    if (toOutput) {
+        writeOut(text);
         return ExitOk;
     }
-    return writeHostFile(output, text) ? ExitOk : ExitFailed;
+    return writeTarget(output, text, force) ? ExitOk : ExitFailed;
 }
 
 int importCommand(const std::string& input, const std::string& file, bool force) {
+    const std::string refusal = targetRefusal(file, {input}, force);
+    if (!refusal.empty()) return report(file, refusal);
     std::string text;
     if (!readHostFile(input, &text)) return ExitFailed;
     closeWorkFile();
-    if (!createWorkFile()) return report(file, MessageTable[MsgWorkFile]);
+    if (!createWorkFile()) return report(file, describe(lastWorkFileFailure()));
     std::string error;
     if (!returnFromJson(text, &error)) return report(input, error);
+    hostRemoveStaleTemporaries(file.c_str());
     const int written = writeReturnToHost(file.c_str(), force);
     if (written < 0) return report(file, "the file exists (--force writes over it)");
-    if (written == 0) return report(file, MessageTable[lastFileMessage()]);
+    if (written == 0) return report(file, describe(lastFileStatus()));
     return ExitOk;
 }
 

@@ -12,9 +12,12 @@ constexpr int ExitUsage = 2;
 bool startCommands();
 
 int totalsCommand(const std::vector<std::string>& files, bool json);
-int checkCommand(const std::vector<std::string>& files);
-// Loads the saved return at a host path as menu choice 2 does, recalculated, with its header
-// texts as the return's; false after saying on standard error why it could not.
+// Loads each file; with `json` one object a line for every file: {"file", "status": "ok" or
+// "refused", "reason"}, else a message for each file refused.
+int checkCommand(const std::vector<std::string>& files, bool json);
+// Loads the saved return at a host path ("-" standard input) as menu choice 2 does,
+// recalculated, with its header texts as the return's; false after saying on standard error why
+// it could not.
 bool loadCommandFile(const std::string& path);
 
 struct ShowOptions {
@@ -31,8 +34,10 @@ struct PrintOptions {
     int selection = 1;
     char underline = 0;  // 'Y' or 'N'; 0 keeps the setting
     char alternate = 0;
+    std::string encoding;  // "" the setting of Q85_PRINTER_ENCODING; "utf-8" or "cp437"
+    bool force = false;    // a file --to names may be written over
 };
 int printCommand(const PrintOptions& options);
 
-int exportCommand(const std::string& file, const std::string& output);
+int exportCommand(const std::string& file, const std::string& output, bool force);
 int importCommand(const std::string& input, const std::string& file, bool force);

@@ -2,6 +2,8 @@
 // Every pass blanks the return in memory; the work file is closed when a choice ends.
 #include "shell/MainMenu.h"
 
+#include <string>
+
 #include "entry/FormEditor.h"
 #include "input/InputEngine.h"
 #include "input/KeyMap.h"
@@ -44,10 +46,11 @@ void drawMenu() {
 
 // Shows the message and keeps the menu as it is, so the message stays in sight: a redraw
 // would clear the message line at once.
-void refuse(int message, bool& redraw) {
+void refuseText(const std::string& text, bool& redraw) {
     redraw = false;
-    showMessage(message);
+    showMessageText(text.c_str());
 }
+void refuse(int message, bool& redraw) { refuseText(MessageTable[message], redraw); }
 
 }  // namespace
 
@@ -89,6 +92,8 @@ void mainMenu() {
                 case '1':
                     if (!createWorkFile())
                         refuse(MsgWorkFile, redraw);
+                    else if (!ensureFormScreens(Kind1040))
+                        refuseText(statusMessage(formScreensStatus(Kind1040)), redraw);
                     else
                         newReturn();
                     break;

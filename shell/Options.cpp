@@ -2,6 +2,7 @@
 // settings lines, and the exit phase.
 #include "shell/Options.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "model/WorkFile.h"
@@ -26,14 +27,14 @@ void readLocation(Location& loc, const char* line) {
     if (std::strlen(line) > 3) copyText(loc.directory, sizeof loc.directory, line + 3);
 }
 
-uint16_t* colourOf(char key) {
+uint16_t* colourOf(char key, SettingsData& settings = Settings) {
     switch (key) {
-        case 'F': return &Settings.clockColour;
-        case 'G': return &Settings.statusColour;
-        case 'H': return &Settings.keyBarColour;
-        case 'I': return &Settings.messageColour;
-        case 'J': return &Settings.labelColour;
-        case 'K': return &Settings.fieldColour;
+        case 'F': return &settings.clockColour;
+        case 'G': return &settings.statusColour;
+        case 'H': return &settings.keyBarColour;
+        case 'I': return &settings.messageColour;
+        case 'J': return &settings.labelColour;
+        case 'K': return &settings.fieldColour;
         default: return nullptr;
     }
 }
@@ -46,6 +47,38 @@ bool OptionsReadFailed = false;
 // The name the options are written under before they replace "DEV85.OPT".
 constexpr const char* OptionsTemporaryName = "DEV85.$$$";
 
+// The lines A to K as the options file held them (the text after the key), and the settings
+// in effect once start-up was done. A setting the user left as it was then is written back as
+// its line stood: one that start-up replaced for this run only (a location that fell back to
+// the current drive) keeps the user's own, and so does a value the reader did not take.
+constexpr int OptionKeys = 11;
+char ReadLines[OptionKeys][MaxLine + 1];
+bool HadLine[OptionKeys];
+SettingsData AtStart;
+
+void forgetReadLines() {
+    for (bool& had : HadLine) had = false;
+}
+
+// Y and N, or the default of that setting.
+char yesOrNo(char c, char otherwise) { return c == 'Y' || c == 'N' ? c : otherwise; }
+
+bool sameLocation(const Location& a, const Location& b) {
+    return a.drive[0] == b.drive[0] && std::strcmp(a.directory, b.directory) == 0;
+}
+
+// The user changed the setting of this key since start-up.
+bool changedSinceStart(char key) {
+    switch (key) {
+        case 'A': return !sameLocation(Settings.programDir, AtStart.programDir);
+        case 'B': return !sameLocation(Settings.returnDir, AtStart.returnDir);
+        case 'C': return !sameLocation(Settings.workDir, AtStart.workDir);
+        case 'D': return std::memcmp(Settings.printOptions, AtStart.printOptions, 3) != 0;
+        case 'E': return Settings.settingE[0] != AtStart.settingE[0];
+        default: return *colourOf(key) != *colourOf(key, AtStart);
+    }
+}
+
 bool writeLine(FileHandle file, char key, const char* value) {
     char line[MaxLine + 2];
     line[0] = key;
@@ -55,18 +88,28 @@ bool writeLine(FileHandle file, char key, const char* value) {
     return dosWrite(file, line, n + 1) == static_cast<long>(n + 1);
 }
 
+// The line of one key: as it was read when the setting is unchanged, the setting otherwise.
+bool writeSetting(FileHandle file, char key) {
+    const int i = key - 'A';
+    if (HadLine[i] && !changedSinceStart(key)) return writeLine(file, key, ReadLines[i]);
+    switch (key) {
+        case 'A': return writeLine(file, key, Settings.programDir.combined);
+        case 'B': return writeLine(file, key, Settings.returnDir.combined);
+        case 'C': return writeLine(file, key, Settings.workDir.combined);
+        case 'D': return writeLine(file, key, Settings.printOptions);
+        case 'E': return writeLine(file, key, Settings.settingE);
+        default: {
+            const uint16_t colour = *colourOf(key);
+            const char bytes[3] = {static_cast<char>(colour & 0xFF), static_cast<char>(colour >> 8), 0};
+            return writeLine(file, key, bytes);
+        }
+    }
+}
+
 // The eleven lines; false when any write failed.
 bool writeLines(FileHandle file) {
-    bool ok = writeLine(file, 'A', Settings.programDir.combined);
-    ok = writeLine(file, 'B', Settings.returnDir.combined) && ok;
-    ok = writeLine(file, 'C', Settings.workDir.combined) && ok;
-    ok = writeLine(file, 'D', Settings.printOptions) && ok;
-    ok = writeLine(file, 'E', Settings.settingE) && ok;
-    for (char key = 'F'; key <= 'K'; ++key) {
-        const uint16_t colour = *colourOf(key);
-        const char bytes[3] = {static_cast<char>(colour & 0xFF), static_cast<char>(colour >> 8), 0};
-        ok = writeLine(file, key, bytes) && ok;
-    }
+    bool ok = true;
+    for (char key = 'A'; key <= 'K'; ++key) ok = writeSetting(file, key) && ok;
     return ok;
 }
 
@@ -75,23 +118,27 @@ bool writeLines(FileHandle file) {
 void applyDefaultSettings() {
     OptionsReadFailed = false;
     resetSettings();  // the current drive for the locations, "N", "Y", "N", "N", colours 7
+    forgetReadLines();
+    noteSettingsInEffect();
 }
 
-void loadOptions() {
+void noteSettingsInEffect() { AtStart = Settings; }
+
+Status loadOptions() {
     // Looked for first, so that a missing file (the usual first start) costs one look.
     const bool there = dosExists(OptionsFileName) == 1;
     const FileHandle file = there ? dosOpen(OptionsFileName, OpenMode::Read) : NoFile;
-    if (file != NoFile) {
-        readOptions(file);
-        return;
-    }
+    if (file != NoFile) return readOptions(file);
+    const Status failed = there ? hostFailed(FileRole::Settings, FileStep::Open, OptionsFileName) : Status{};
     applyDefaultSettings();
     OptionsReadFailed = there;
+    return failed;
 }
 
-void readOptions(FileHandle file) {
+Status readOptions(FileHandle file) {
     Settings = SettingsData{};
-    std::memset(Settings.printOptions, 0, sizeof Settings.printOptions);
+    forgetReadLines();
+    const SettingsData defaults;
     LineReader reader;
     openLineReader(reader, file);
     // Two bytes beyond the longest line, so columns 1-3 of a short line read as zeros.
@@ -101,16 +148,25 @@ void readOptions(FileHandle file) {
             case 'A': readLocation(Settings.programDir, line); break;
             case 'B': readLocation(Settings.returnDir, line); break;
             case 'C': readLocation(Settings.workDir, line); break;
-            case 'D': std::memcpy(Settings.printOptions, line + 1, 3); break;
-            case 'E': Settings.settingE[0] = line[1]; break;
+            case 'D':
+                for (int i = 0; i < 3; ++i) Settings.printOptions[i] = yesOrNo(line[1 + i], defaults.printOptions[i]);
+                break;
+            case 'E': Settings.settingE[0] = yesOrNo(line[1], defaults.settingE[0]); break;
             default:
                 if (uint16_t* colour = colourOf(line[0]))
                     *colour = static_cast<uint16_t>(static_cast<unsigned char>(line[1]) |
                                                     static_cast<unsigned char>(line[2]) << 8);
         }
+        if (line[0] >= 'A' && line[0] < 'A' + OptionKeys) {
+            copyText(ReadLines[line[0] - 'A'], sizeof ReadLines[0], line + 1);
+            HadLine[line[0] - 'A'] = true;
+        }
     }
     OptionsReadFailed = reader.failed;
+    noteSettingsInEffect();
+    const Status read = reader.failed ? hostFailed(FileRole::Settings, FileStep::Read, OptionsFileName) : Status{};
     dosClose(file);
+    return read;
 }
 
 void writeOptions(FileHandle file) {
@@ -118,21 +174,46 @@ void writeOptions(FileHandle file) {
     dosClose(file);
 }
 
-void shutdown() {
+namespace {
+
+// The settings go to a file of their own first and replace the last ones only when they are
+// all on the disk: a full or failing disk keeps the previous settings whole.
+Status saveOptions() {
+    const FileHandle file = dosCreateNew(OptionsTemporaryName);
+    if (file == NoFile) return hostFailed(FileRole::Settings, FileStep::Create, OptionsFileName);
+    errno = 0;
+    Status s;
+    if (!writeLines(file)) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (!dosFlush(file) && s.ok()) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (!dosClose(file) && s.ok()) s = hostFailed(FileRole::Settings, FileStep::Write, OptionsFileName);
+    if (s.ok() && !dosRename(OptionsTemporaryName, OptionsFileName))
+        s = hostFailed(FileRole::Settings, FileStep::Rename, OptionsFileName);
+    if (!s.ok()) dosDelete(OptionsTemporaryName);
+    return s;
+}
+
+}  // namespace
+
+namespace {
+
+// A file that gave every setting its line, none of them changed this run, already holds what
+// a write would put there: it is left alone, and a quit costs no write to the disk.
+bool fileHoldsTheSettings() {
+    for (int i = 0; i < OptionKeys; ++i)
+        if (!HadLine[i] || changedSinceStart(static_cast<char>('A' + i))) return false;
+    return true;
+}
+
+}  // namespace
+
+Status shutdown() {
     setAttribute(7);
     clearScreen();
-    // The settings go to a file of their own first and replace the last ones only when they
-    // are all on the disk: a full or failing disk keeps the previous settings whole.
     // Settings that could not be read whole stay as the file holds them.
-    const bool keepFile = OptionsReadFailed;
+    const bool keepFile = OptionsReadFailed || fileHoldsTheSettings();
     OptionsReadFailed = false;
-    const FileHandle file = keepFile ? NoFile : dosCreateNew(OptionsTemporaryName);
-    if (file != NoFile) {
-        bool ok = writeLines(file);
-        ok = dosFlush(file) && ok;
-        ok = dosClose(file) && ok;
-        if (!ok || !dosRename(OptionsTemporaryName, OptionsFileName)) dosDelete(OptionsTemporaryName);
-    }
+    const Status saved = keepFile ? Status{} : saveOptions();
     closeWorkFile();
     deleteWorkFile();
+    return saved;
 }

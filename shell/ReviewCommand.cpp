@@ -8,6 +8,7 @@
 
 #include "calc/Review.h"
 #include "screens/Catalogue.h"
+#include "shell/CommandOutput.h"
 #include "shell/Commands.h"
 #include "shell/Startup.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-void out(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
+void out(const std::string& line) { writeLine(line); }
 
 // "overridden", "missing", "contradiction", "slip".
 const char* groupName(FindingGroup g) {
@@ -84,6 +82,7 @@ int reviewCommand(const std::vector<std::string>& files, const ReviewOptions& op
         else
             writeText(file, findings);
         if (options.strict && findingsChangingTax(findings) > 0) status = ExitFailed;
+        if (outputBroken()) break;  // a reader that has gone needs no more
     }
     return status;
 }

@@ -2,7 +2,11 @@
 // Only two failures end the run here: too little memory for the pools and no menu file.
 #include "shell/Startup.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "input/HeaderTexts.h"
 #include "model/BlankReturn.h"
@@ -23,6 +27,19 @@
 namespace {
 
 int Failure = 0;
+Status MenuFailure;
+
+// The first menu file of the places tried that is there but cannot be read.
+int menuFileFailed(const Status& why) {
+    if (MenuFailure.ok() && !(why.step == FileStep::Open && why.error == ENOENT)) MenuFailure = why;
+    return 0;
+}
+
+// The folders the last loadProgramScreens looked in, in order.
+std::vector<std::string> Looked;
+
+// The build tree a program file in it sits in, and the delivered data of its source tree.
+std::string BuildFolder, SourceData;
 
 // The menu screens of the program files location: read, or only found when `read` is false (a
 // command shows no menu and needs to know only where the screen and print files are).
@@ -30,9 +47,12 @@ int loadMenuScreens(bool read) {
     char name[ScreenNameCapacity];
     buildPath(name, sizeof name, programFilesLocation(), "SCREENS", ".S85");
     if (name[0] == 0) return 0;
-    if (read) return loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind);
+    if (read) {
+        if (loadScreens(MenuFields, MenuLabels, &MenuIndex, name, MenuKind)) return 1;
+        return menuFileFailed(lastScreenFileFailure());
+    }
     const FileHandle h = dosOpen(name, OpenMode::Read);
-    if (h == NoFile) return 0;
+    if (h == NoFile) return menuFileFailed(hostFailed(FileRole::ScreenFile, FileStep::Open, "SCREENS.S85"));
     dosClose(h);
     return 1;
 }
@@ -42,28 +62,72 @@ int loadMenuScreens(bool read) {
 std::string installedDataFolder() {
 #ifdef Q85_INSTALLED_DATA
     const std::string program = hostProgramFolder();
-    if (!program.empty()) return program + "/" + Q85_INSTALLED_DATA;
+    if (!program.empty()) return std::filesystem::path(program + "/" + Q85_INSTALLED_DATA).lexically_normal().string();
 #endif
     return "";
 }
 
-}  // namespace
+// The host folder a DOS location names, as a message shows it.
+std::string hostFolderOf(const char* location) {
+    const std::string host = dosHostPath(location);
+    return host.empty() ? location : host;
+}
 
-int startUpFailure() { return Failure; }
-
-void readSettingsFile() { loadOptions(); }
-
-int loadProgramScreens(bool read) {
-    if (loadMenuScreens(read)) return 1;
-    defaultLocations();
-    if (loadMenuScreens(read)) return 1;
-    // Installed: the screen and print files delivered with the program, in its data folder.
-    dosSetDriveFolder(DataDrive, installedDataFolder());
+// A folder of screen and print files outside the locations of the settings (Q85_DATA, the
+// source tree's, the installed one) becomes the program files location when it holds the menu
+// file; 1 then.
+int useDataFolder(const std::string& folder, bool read) {
+    if (folder.empty()) return 0;
+    Looked.push_back(folder);
+    dosSetDriveFolder(DataDrive, folder);
     if (!dosDriveReady(DataDrive)) return 0;
     useInstalledProgramFiles(true);
     if (loadMenuScreens(read)) return 1;
     useInstalledProgramFiles(false);
     return 0;
+}
+
+// The source tree's data folder when this program file lies in its build tree, else "".
+std::string buildTreeData() {
+    if (BuildFolder.empty()) return "";
+    std::error_code ec;
+    return std::filesystem::equivalent(hostProgramFolder(), BuildFolder, ec) ? SourceData : "";
+}
+
+}  // namespace
+
+void useBuildTreeData(const char* buildFolder, const char* sourceData) {
+    BuildFolder = buildFolder;
+    SourceData = sourceData;
+}
+
+std::string placesLookedIn() {
+    std::string places;
+    for (const std::string& place : Looked) places += (places.empty() ? "" : ", ") + place;
+    return places;
+}
+
+int startUpFailure() { return Failure; }
+
+void readSettingsFile() { loadOptions(); }
+
+const Status& menuFileFailure() { return MenuFailure; }
+
+int loadProgramScreens(bool read) {
+    MenuFailure = Status{};
+    Looked.clear();
+    // A folder named in the environment is the one place looked in.
+    const char* named = std::getenv("Q85_DATA");
+    if (named && *named) return useDataFolder(named, read);
+    Looked.push_back(hostFolderOf(programFilesLocation()));
+    if (loadMenuScreens(read)) return 1;
+    defaultLocations();
+    if (hostFolderOf(programFilesLocation()) != Looked.back()) Looked.push_back(hostFolderOf(programFilesLocation()));
+    if (loadMenuScreens(read)) return 1;
+    // A program in its build tree: the data delivered in the source tree.
+    if (useDataFolder(buildTreeData(), read)) return 1;
+    // Installed: the screen and print files delivered with the program, in its data folder.
+    return useDataFolder(installedDataFolder(), read);
 }
 
 int startUp() {
@@ -91,11 +155,15 @@ int startUp() {
     MenuFields[1].data = &TimeText;
 
     if (!loadProgramScreens(true)) {
-        showMessage(MsgNoScreenFile);
+        if (MenuFailure.ok())
+            showMessage(MsgNoScreenFile);
+        else
+            showStatus(MenuFailure);
         showCursor();
         Failure = MsgNoScreenFile;
         return ExitFailed;
     }
+    noteSettingsInEffect();  // a location that fell back is this run's alone
 
     char work[ScreenNameCapacity];
     buildPath(work, sizeof work, Settings.workDir.combined, "TEMP!", ".S85");

@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
     // not end the program by the signal: the exit status still tells what happened.
     std::signal(SIGPIPE, SIG_IGN);
     registerPdfRenderer();
-    if (argc > 1) return runCommandLine(argc, argv);
+#ifdef Q85_BUILD_DIR
+    useBuildTreeData(Q85_BUILD_DIR, Q85_SOURCE_DATA);
+#endif
+    if (argc > 1 && !takeDataOption(argc, argv)) return runCommandLine(argc, argv);
     if (!useTerminalBackend()) return ExitFailed;
     int status = ExitFailed;
     try {
@@ -29,7 +32,13 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     shutdownBackend();
-    if (const int failure = startUpFailure())
-        std::fprintf(stderr, "quillon85: %s\n", MessageTable[failure]);
+    if (const int failure = startUpFailure()) {
+        if (failure == MsgNoScreenFile && !menuFileFailure().ok())
+            std::fprintf(stderr, "quillon85: %s\n", describe(menuFileFailure()).c_str());
+        else if (failure == MsgNoScreenFile)
+            std::fprintf(stderr, "quillon85: %s (looked in %s)\n", MessageTable[failure], placesLookedIn().c_str());
+        else
+            std::fprintf(stderr, "quillon85: %s\n", MessageTable[failure]);
+    }
     return status;
 }

@@ -24,7 +24,7 @@ namespace {
 
 class DeliveredForms : public DeliveredReturnTest {
 protected:
-    DeliveredForms() : DeliveredReturnTest("calc-forms") {}
+    DeliveredForms() : DeliveredReturnTest("calc-forms", ReturnStart::WithDefaults) {}
 
     void SetUp() override {
         DeliveredReturnTest::SetUp();

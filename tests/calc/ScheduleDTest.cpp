@@ -75,28 +75,53 @@ TEST_F(ScheduleD, NettingDeductionLimitAndCarryovers) {
     }
 }
 
+// Lines 7 and 18 say "enter as a loss": a carryover typed as a positive amount is the loss it
+// names, held and shown as a negative amount, and never adds a gain.
+TEST_F(ScheduleD, ACarryoverTypedPositiveIsTheLossItNames) {
+    struct Case {
+        const char* what;
+        int line;       // D:10 short-term (line 7), D:24 long-term (line 18)
+        double typed;
+        double held, net, line41;  // the carryover line, line 8 or 19, Form 1040 line 13
+    } cases[] = {
+        {"long-term 1000 typed positive", 24, 1000, -1000, 1000, 400},
+        {"long-term -1000 typed as a loss", 24, -1000, -1000, 1000, 400},
+        {"short-term 1000 typed positive", 10, 1000, -1000, -1000, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        set(KindD, 13, 2000);  // a long-term gain of 2000
+        set(KindD, c.line, c.typed);
+        computeScheduleD();
+        EXPECT_FLOAT_EQ(get(KindD, c.line), c.held);
+        EXPECT_FLOAT_EQ(get(KindD, c.line == 24 ? 25 : 11), c.net);
+        EXPECT_FLOAT_EQ(get(Kind1040, 41), c.line41);
+    }
+}
+
 TEST_F(ScheduleD, OtherLinesEnterTheirTotals) {
     set(KindD, 3, 100);
     set(KindD, 4, 200);
-    set(KindD, 5, 300);   // short-term carryover typed positive
+    set(KindD, 5, 300);   // short-term partnership loss typed positive
     set(KindD, 6, 400);
-    set(KindD, 10, 50);
+    set(KindD, 10, 50);   // short-term carryover typed positive
     set(KindD, 14, 1000);
     set(KindD, 15, 2000);
-    set(KindD, 16, 500);  // long-term carryover typed positive
+    set(KindD, 16, 500);  // long-term partnership loss typed positive
     set(KindD, 17, 3000);
     set(KindB, 5, 700);   // capital gain distributions (D:21)
     set(KindD, 22, 800);
-    set(KindD, 24, 900);
+    set(KindD, 24, 900);  // long-term carryover typed positive
     computeScheduleD();
     EXPECT_FLOAT_EQ(get(KindD, 5), -300);
     EXPECT_FLOAT_EQ(get(KindD, 7), -300);
     EXPECT_FLOAT_EQ(get(KindD, 8), 700);
-    EXPECT_FLOAT_EQ(get(KindD, 11), 450);
+    EXPECT_FLOAT_EQ(get(KindD, 11), 350);
     EXPECT_FLOAT_EQ(get(KindD, 16), -500);
     EXPECT_FLOAT_EQ(get(KindD, 19), 6000);
     EXPECT_FLOAT_EQ(get(KindD, 23), 7000);
-    EXPECT_FLOAT_EQ(get(KindD, 25), 7900);
+    EXPECT_FLOAT_EQ(get(KindD, 25), 6100);
 }
 
 TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {

@@ -144,6 +144,38 @@ TEST_F(ScheduleGTest, AverageableIncomeOf3000IsNotAveraged) {
     for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) EXPECT_FLOAT_EQ(get(KindG, n), 0) << n;
 }
 
+// Averaging needs the eligibility answer and base years: an N to "citizen or resident and
+// self-supporting all 4 years", or no base year entered, leaves no averaged tax.
+TEST_F(ScheduleGTest, NoAveragingWithoutEligibilityOrBaseYears) {
+    struct Case {
+        const char* what;
+        char eligible;
+        double y1982, y1983, y1984;
+        bool averaged;
+    } cases[] = {
+        {"answer N", 'N', 15000, 15000, 15000, false},
+        {"every base year blank", 'Y', 0, 0, 0, false},
+        {"every base year blank, no answer", ' ', 0, 0, 0, false},
+        {"one base year entered", 'Y', 0, 0, 9000, true},
+        {"answer Y", 'Y', 15000, 15000, 15000, true},
+        {"not answered yet", ' ', 15000, 15000, 15000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        baseYears(c.y1982, c.y1983, c.y1984);
+        setChr(KindG, 28, c.eligible);
+        set(Kind1040, 79, 40000);
+        for (int n : {14, 19, 27}) set(KindG, n, 123);  // left from before
+        computeScheduleG();
+        if (c.averaged) {
+            EXPECT_GT(get(KindG, 27), 0);
+        } else {
+            for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) EXPECT_FLOAT_EQ(get(KindG, n), 0) << n;
+        }
+    }
+}
+
 TEST_F(ScheduleGTest, NegativeBaseIsTaxedAsZero) {
     baseYears(-30000, 0, 0);
     set(Kind1040, 79, 10000);

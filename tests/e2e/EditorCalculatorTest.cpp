@@ -20,6 +20,31 @@ TEST_F(EditorTest, SaveRStoresTheResultInAnAmountField) {
     EXPECT_EQ(cells(23, 67, 13), "PAGE  2 of  7");
 }
 
+// A result the field could not take typed (too wide for it with its cents) is refused as a
+// typed one is when the field is left, and the cursor stays on it.
+TEST_F(EditorTest, AResultTooWideForTheFieldIsRefusedOnLeavingIt) {
+    goTo(Kind1040, 2, Wages7a);
+    fkey(5);
+    keys("999999*999999=");
+    fkey(9);
+    key(BiosTab);
+    runNewReturn();
+    EXPECT_EQ(message().substr(0, 13), "Invalid value");
+    EXPECT_GT(value(Kind1040, Wages7a).number, 9e11f);
+
+    // The cursor stayed: what is typed next replaces the result.
+    again();
+    goTo(Kind1040, 2, Wages7a);
+    fkey(5);
+    keys("999999*999999=");
+    fkey(9);
+    key(BiosTab);
+    keys("5");
+    key(BiosTab);
+    runNewReturn();
+    EXPECT_FLOAT_EQ(value(Kind1040, Wages7a).number, 5.0f);
+}
+
 TEST_F(EditorTest, TheCalculatorLeavesOtherFieldsAndNoSaveAlone) {
     struct Case {
         const char* name;

@@ -144,6 +144,8 @@ TEST_F(FormsListTest, EveryQuestionIsAskedBeforeAnyCopyGoes) {
     runNewReturn();
     EXPECT_EQ(InstanceTable.lastInstance, 0);
     EXPECT_TRUE(instanceTableSound());
+    EXPECT_EQ(FormCatalogue[KindC].copyCount, 0);
+    EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
 }
 
 // The question names the copy as the list shows it and counts what goes with it; N, Esc or

@@ -306,4 +306,105 @@ TEST_F(KeyScriptsTest, AHostNameWithAPathSeparatorIsNotListed) {
     EXPECT_FALSE(screenHas("A/B"));
 }
 
+// What a user meets on the screen in the first hour: the supporting-copies page of a line
+// whose copies all belong to the other line, a message that leaves nothing of the totals line
+// beside it, a refused Y/N key that says why, and the help frame whose borders meet the rows.
+constexpr int Wages7b = 31, CampaignYou = 11, Refunds10 = 38;
+
+TEST_F(KeyScriptsTest, ScreensLeaveNothingBehindAndSayWhy) {
+    ASSERT_EQ(FormFields[Kind1040][Refunds10].supportKind, 0);
+    const auto taxpayersW2 = [] {
+        goTo(Kind1040, 2, Wages7a);
+        fkey(6);
+        keys("1ACME TOOLS\t20000\t");
+        fkey(10);
+    };
+    // Wages that leave a balance due of four digits on the totals line, typed on page 2.
+    const auto fourDigitBalanceDue = [] {
+        goTo(Kind1040, 2, Wages7a);
+        keys("20000\t");
+    };
+    // Columns 0-53 of the message row beyond the message itself hold nothing.
+    const auto onlyTheMessage = [](KeyScriptsTest& t, const std::string& text) {
+        const std::string line = t.row(23);
+        EXPECT_EQ(line.substr(3, text.size()), text);
+        EXPECT_EQ(line.substr(3 + text.size(), 54 - 3 - text.size()).find_first_not_of(' '), std::string::npos)
+            << line;
+    };
+    const std::vector<Script> scripts = {
+        {"the spouse's wage line once the taxpayer has a W-2",
+         [taxpayersW2](KeyScriptsTest&) {
+             taxpayersW2();
+             key(BiosTab);  // to 7b
+             fkey(6);
+         },
+         [](KeyScriptsTest& t) {
+             EXPECT_TRUE(t.screenHas("SUPPORTING DETAIL"));
+             EXPECT_EQ(t.cells(20, 8, 26), "Use INS key for a new copy");
+             EXPECT_FALSE(t.screenHas("W-2 INCOME"));
+             EXPECT_EQ(t.row(24).substr(0, 16), " 1 Help  2 Enter");
+         }},
+        {"F2 on the empty page stays on it, Ins adds the spouse's copy",
+         [taxpayersW2](KeyScriptsTest&) {
+             taxpayersW2();
+             key(BiosTab);
+             fkey(6);
+             fkey(2);
+             key(BiosIns);
+         },
+         [](KeyScriptsTest& t) {
+             EXPECT_EQ(t.cells(0, 35, 10), "W-2 INCOME");
+             EXPECT_EQ(FormCatalogue[KindWS1].copyCount, 2);
+             EXPECT_EQ(InstanceTable.rec[2].parentField, Wages7b);
+         }},
+        {"no supporting detail, over a four-digit balance due",
+         [fourDigitBalanceDue](KeyScriptsTest&) {
+             fourDigitBalanceDue();
+             tabTo(Kind1040, Wages7b, Refunds10);
+             fkey(6);
+         },
+         [onlyTheMessage](KeyScriptsTest& t) { onlyTheMessage(t, "No supporting detail for this line"); }},
+        {"overriding, over a four-digit balance due",
+         [fourDigitBalanceDue](KeyScriptsTest&) {
+             fourDigitBalanceDue();
+             key(BiosPgUp);
+             key(BiosPgUp);  // from page 1 to the last page, line 57, calculated
+             fkey(9);
+         },
+         [onlyTheMessage](KeyScriptsTest& t) { onlyTheMessage(t, "Calculated field is being overridden"); }},
+        {"a digit in a Y/N box",
+         [](KeyScriptsTest&) {
+             tabTo(Kind1040, 0, CampaignYou);
+             keys("4");
+         },
+         [onlyTheMessage](KeyScriptsTest& t) {
+             onlyTheMessage(t, "Invalid value");
+             EXPECT_NE(value(Kind1040, CampaignYou).text[0], '4');
+         }},
+        {"the help frame",
+         [](KeyScriptsTest&) { fkey(1); },
+         [](KeyScriptsTest& t) {
+             // The borders' corners and junctions stand over the rows' bars, and nothing
+             // of the frame goes past the right bar.
+             for (int r : {2, 13}) {
+                 const std::string line = t.row(r);
+                 EXPECT_EQ(line.substr(3, 1) + line.substr(11, 1) + line.substr(78, 1), "+++") << line;
+                 EXPECT_EQ(line.substr(79), " ") << line;
+             }
+             for (int r = 3; r <= 12; ++r) {
+                 const std::string line = t.row(r);
+                 EXPECT_EQ(line.substr(3, 1) + line.substr(11, 1) + line.substr(78, 1), "|||") << line;
+             }
+             EXPECT_NE(t.row(2).find("= FUNCTION KEY HELP ="), std::string::npos);
+         }},
+    };
+    for (const Script& s : scripts) {
+        SCOPED_TRACE(s.name);
+        again();
+        s.keys(*this);
+        runNewReturn();
+        s.check(*this);
+    }
+}
+
 }  // namespace

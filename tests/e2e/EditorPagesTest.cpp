@@ -159,7 +159,7 @@ TEST_F(EditorTest, OverrideTwiceOnACalculatedLine) {
     const FieldDef& f = FormFields[Kind1040][109];
     const int r = f.position / 100 - 1, c = f.position % 100 - 1;
     EXPECT_EQ(f.overridden, 'Y');
-    EXPECT_EQ(message().substr(0, 35), "Calculated field is being overriden");
+    EXPECT_EQ(message().substr(0, 36), "Calculated field is being overridden");
     EXPECT_EQ(cells(r, c - 3, 1), "O");
 
     again();

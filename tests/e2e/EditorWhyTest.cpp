@@ -17,6 +17,12 @@ std::vector<std::string> Screens;
 void keepScreen() { Screens.push_back(headlessScreen()); }
 
 bool has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+// A line number as the line column of the window holds it, five characters wide.
+std::string fitted(const char* line) {
+    std::string s = line;
+    s.resize(5, ' ');
+    return s;
+}
 
 class EditorWhyTest : public EditorTest {
 protected:
@@ -59,12 +65,53 @@ TEST_F(EditorWhyTest, F7ExplainsTheTaxAndFollowsItDownToTaxableIncome) {
     EXPECT_TRUE(has(total, "Why this number")) << total;
     EXPECT_TRUE(has(total, "line 56 = the total of lines 50 through 55")) << total;
     EXPECT_TRUE(has(tableTax, "tax from the 1985 Tax Table")) << tableTax;
-    EXPECT_TRUE(has(tableTax, "6 levels down")) << tableTax;
+    EXPECT_TRUE(has(tableTax, "5 levels down")) << tableTax;
     EXPECT_TRUE(has(taxable, "line 37 = line 35 - line 36, but not less than 0")) << taxable;
-    EXPECT_TRUE(has(taxable, "7 levels down")) << taxable;
+    EXPECT_TRUE(has(taxable, "6 levels down")) << taxable;
     EXPECT_TRUE(has(back, "tax from the 1985 Tax Table")) << back;
     EXPECT_FALSE(has(closed, "Why this number")) << closed;
     EXPECT_TRUE(has(closed, "7 Why")) << closed;
+}
+
+// The window reads as a table: each input's line number in one column, a caption too long for
+// its column carried to the next row between words, an untouched line called blank, and the
+// first Enter one level down.
+TEST_F(EditorWhyTest, TheWindowKeepsItsColumnsAndWrapsCaptions) {
+    goTo(Kind1040, 2, F::WagesYou.field);
+    keys("30000");
+    fkey(7);
+    key(BiosEnter);
+    fkey(10);
+    runNewReturn();
+    ASSERT_GE(Screens.size(), 2u);
+    const std::string& total = Screens[Screens.size() - 2];
+    const std::string& down = Screens[Screens.size() - 1];
+    auto rowOf = [](const std::string& screen, int r) { return screen.substr(static_cast<size_t>(r) * 81, 80); };
+    // Rows 9 on: lines 50 to 55, with 51 and 52 taking two rows each.
+    const char* lines[] = {"50", "51", "", "52", "", "53", "54", "55"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rowOf(total, 9 + i).substr(17, 5), fitted(lines[i])) << rowOf(total, 9 + i);
+    EXPECT_NE(rowOf(total, 10).find("Self-employment tax (Schedule "), std::string::npos) << total;
+    EXPECT_EQ(rowOf(total, 11).substr(23, 4), "SE) ") << total;
+    EXPECT_NE(rowOf(total, 10).find("0.00 blank"), std::string::npos) << total;
+    EXPECT_FALSE(has(total, "levels down")) << total;
+    EXPECT_TRUE(has(down, " 1 level down ")) << down;
+}
+
+// F7 on 21b, a typed line, shows what the benefits worksheet gives; what was typed stays.
+TEST_F(EditorWhyTest, F7OnTaxableBenefitsShowsTheWorksheet) {
+    goTo(Kind1040, pageOf(FormIndex[Kind1040], F::SocialSecurityTotal.field), F::SocialSecurityTotal.field);
+    keys("6000\t500\t26000\t");  // 21a, 21b, 22
+    key(BiosShiftTab);
+    key(BiosShiftTab);
+    fkey(7);
+    fkey(10);
+    runNewReturn();
+    ASSERT_GE(Screens.size(), 1u);
+    const std::string& window = Screens.back();
+    EXPECT_TRUE(has(window, "line 21b  Taxable amount")) << window;
+    EXPECT_TRUE(has(window, "1985 benefits worksheet: 2,000.00 taxable")) << window;
+    EXPECT_TRUE(has(window, "Line 21b holds 500.00 as entered.")) << window;
+    EXPECT_FLOAT_EQ(value(Kind1040, F::SocialSecurityTaxable.field).number, 500.0f);
 }
 
 // F7 on an overridden line says the value was typed over the calculation and what the
@@ -85,9 +132,9 @@ TEST_F(EditorWhyTest, F7OnAnOverriddenLineShowsWhatTheCalculationGives) {
     const std::string& drilled = Screens[Screens.size() - 1];
     EXPECT_TRUE(has(drilled, "line 32 = line 23 - line 31, but not less than 0")) << drilled;
     EXPECT_TRUE(has(window, "line 35 = line 32 - line 34a - line 34b")) << window;
-    EXPECT_TRUE(has(window, "35 Line 32 less line 34a or 34b                   1,234.00")) << window;
+    EXPECT_TRUE(has(window, "line 35  Line 32 less line 34a or 34b             1,234.00")) << window;
     EXPECT_TRUE(has(window, "The value was typed over the calculation, which gives 30,000.00 now.")) << window;
-    EXPECT_TRUE(has(window, "Itemized deductions (Schedule A           0.00 entered")) << window;
+    EXPECT_TRUE(has(window, "Itemized deductions (Schedule             0.00 blank")) << window;
     EXPECT_EQ(FormFields[Kind1040][F::IncomeLessDeductions.field].overridden, 'Y');
 }
 

@@ -21,11 +21,11 @@ TEST_F(HelpTest, ShowsTheSentenceOfEachKeySlot) {
     key(biosF(1));
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     // The frame: a top border with the title over the ten key rows, a bottom border under them.
-    EXPECT_EQ(row(2).substr(3, 10), "+========+");
+    EXPECT_EQ(row(2).substr(3, 9), "+=======+");
     EXPECT_NE(row(2).find("= FUNCTION KEY HELP ="), std::string::npos) << row(2);
-    EXPECT_EQ(row(2).substr(79, 1), "+");
+    EXPECT_EQ(row(2).substr(78, 1), "+");
     EXPECT_EQ(row(3).substr(3, 8), "|  F1   ");
-    EXPECT_EQ(row(13).substr(3, 10), "+========+");
+    EXPECT_EQ(row(13).substr(3, 9), "+=======+");
     EXPECT_EQ(row(3).substr(17, 32), "Display function key HELP screen");
     for (int r = 4; r <= 11; ++r) EXPECT_EQ(row(r).substr(17, 8), "Not Used") << r;
     EXPECT_EQ(row(12).substr(17, 38), "Return to the previous screen function");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../shell/ShellFixture.h"
 #include "files/RecoveryCopy.h"
 #include "input/KeyMap.h"
@@ -234,14 +236,38 @@ TEST_F(RecoveryTest, ARecoveredReturnKeepsTheNameAndDescriptionItWasSavedUnder) 
     EXPECT_EQ(read("JONES.R85"), saved) << "the saved return is never touched";
 }
 
-TEST_F(RecoveryTest, ADamagedCopyIsRefusedAndKeptAsBad) {
-    write("TEMP!.RCV", std::string("\x29\x00H12-24-85", 11) + "garbage");
-    const std::string damaged = read("TEMP!.RCV");
+TEST_F(RecoveryTest, EachDamagedCopyIsRefusedAndKeptUnderANameOfItsOwn) {
+    // TEMP!.BA2 is taken by someone else, in another case: it is skipped, not replaced.
+    write("temp!.ba2", "not ours");
+    const char* const keptAs[] = {"TEMP!.BAD", "TEMP!.BA1", "TEMP!.BA3"};
+    for (int run = 0; run < 3; ++run) {
+        nextStart();
+        const std::string damaged = std::string("\x29\x00H12-24-85", 11) + "garbage " + std::to_string(run);
+        write("TEMP!.RCV", damaged);
+        EXPECT_THROW(offerRecovery(), KeyScriptEnded);  // the message waits for a key
+        EXPECT_NE(row(23).find("Error loading tax return"), std::string::npos) << row(23);
+        EXPECT_NE(row(23).find(std::string("kept as ") + keptAs[run]), std::string::npos) << row(23);
+        EXPECT_FALSE(screenHas(RecoverPrompt));
+        EXPECT_FALSE(exists("TEMP!.RCV"));
+        EXPECT_EQ(read(keptAs[run]), damaged);
+    }
+    EXPECT_EQ(read("TEMP!.BAD"), std::string("\x29\x00H12-24-85", 11) + "garbage 0");
+    EXPECT_EQ(read("temp!.ba2"), "not ours");
+}
+
+// A sound copy that cannot be loaded for want of a screen file is not damaged: the message
+// names the screen file and the copy stays as it is for the next start.
+TEST_F(RecoveryTest, ACopyThatFailsForAScreenFileIsKeptAsItIs) {
+    std::filesystem::copy(std::filesystem::path(Q85_SOURCE_DIR) / "tests" / "shell" / "returns" / "ONE.R85",
+                          folder / "TEMP!.RCV");
+    const std::string kept = read("TEMP!.RCV");
+    std::filesystem::remove(folder / "1040.S85");
+    std::filesystem::create_directory(folder / "1040.S85");
     EXPECT_THROW(offerRecovery(), KeyScriptEnded);  // the message waits for a key
-    EXPECT_NE(row(23).find("Error loading tax return"), std::string::npos) << row(23);
+    EXPECT_NE(row(23).find("Screen file 1040.S85 cannot be read"), std::string::npos) << row(23);
     EXPECT_FALSE(screenHas(RecoverPrompt));
-    EXPECT_FALSE(exists("TEMP!.RCV"));
-    EXPECT_EQ(read("TEMP!.BAD"), damaged);
+    EXPECT_EQ(read("TEMP!.RCV"), kept);
+    EXPECT_FALSE(exists("TEMP!.BAD"));
 }
 
 TEST_F(RecoveryTest, AnotherProgramHoldingTheWorkFileKeepsTheQuestionAndTheCopyToItself) {

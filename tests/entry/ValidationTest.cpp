@@ -1,6 +1,7 @@
 // The checks made when a form field is left, over the delivered form tables: the rules by line
 // reference and form, the filing status with the fields it opens and closes, the warnings of
 // the Form 1040, the Schedule R boxes and the Form 2441 answer.
+#include <cmath>
 #include <functional>
 
 #include "EntryFixture.h"
@@ -23,6 +24,13 @@ struct RuleCase {
 void text(int kind, int n, const char* t) { EntryTest::setText(kind, n, t); }
 void one(int kind, int n, char c) { EntryTest::setChar(kind, n, c); }
 void integer(int kind, int n, int v) { EntryTest::value(kind, n).integer = static_cast<int16_t>(v); }
+
+constexpr int Wages7a = 30;
+constexpr int Tax38 = 80;
+void calculated(int n, char overridden, float v) {
+    FormFields[Kind1040][n].overridden = overridden;
+    EntryTest::value(Kind1040, n).number = v;
+}
 
 // The first field of the kind with this line reference.
 int fieldWithRef(int kind, const char* ref) {
@@ -68,6 +76,22 @@ TEST_F(ValidationTest, RulesByLineAndForm) {
         {"WS10 S", KindWS10, 1, [] { one(KindWS10, 1, 'S'); }, '1', 1, ""},
         {"WS10 x", KindWS10, 1, [] { one(KindWS10, 1, 'x'); }, '1', 0, invalid},
         {"a form without rules", KindA, 1, [] { value(KindA, 1).number = -5; }, '1', 1, ""},
+        // The value itself, however it came into the field (a calculator result transferred).
+        {"amount with cents", Kind1040, Wages7a, [] { value(Kind1040, Wages7a).number = 100.12f; }, '1', 1, ""},
+        {"amount with three decimals", Kind1040, Wages7a, [] { value(Kind1040, Wages7a).number = 100.123f; }, '1', 0, invalid},
+        {"widest amount with cents", Kind1040, Wages7a, [] { value(Kind1040, Wages7a).number = 999999936.0f; }, '1', 1, ""},
+        {"amount too wide", Kind1040, Wages7a, [] { value(Kind1040, Wages7a).number = 1e9f; }, '1', 0, invalid},
+        {"amount not finite", Kind1040, Wages7a, [] { value(Kind1040, Wages7a).number = HUGE_VALF; }, '1', 0, invalid},
+        {"whole number", KindWS5, 4, [] { value(KindWS5, 4).number = 1500; }, '1', 1, ""},
+        {"whole number with decimals", KindWS5, 4, [] { value(KindWS5, 4).number = 1500.5f; }, '1', 0, invalid},
+        {"count beyond its digits", KindWS3, 3, [] { integer(KindWS3, 3, 100); }, '1', 0, invalid},
+        {"yes/no box X", Kind1040, 17, [] { one(Kind1040, 17, 'X'); }, '1', 0, invalid},
+        {"yes/no box unanswered", Kind1040, 17, [] { one(Kind1040, 17, '_'); }, '1', 1, ""},
+        {"calculated line with the computation's decimals", Kind1040, Tax38,
+         [] { calculated(Tax38, 'N', 4158.1234f); }, '1', 1, ""},
+        {"overridden line keeping the computation's decimals", Kind1040, Tax38,
+         [] { calculated(Tax38, 'Y', 4158.1234f); }, '1', 1, ""},
+        {"overridden line too wide to show", Kind1040, Tax38, [] { calculated(Tax38, 'Y', 1e13f); }, '1', 0, invalid},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,7 @@ namespace {
 
 class ExplainFullReturnTest : public DeliveredReturnTest {
 protected:
-    ExplainFullReturnTest() : DeliveredReturnTest("explainfull", false) {}
+    ExplainFullReturnTest() : DeliveredReturnTest("explainfull") {}
 };
 
 // The lines marked "C" that the computation gives only under a condition and otherwise leaves

@@ -14,6 +14,7 @@
 #include "input/HeaderTexts.h"
 #include "files/ReturnFile.h"
 #include "files/ReturnJson.h"
+#include "input/FieldRules.h"
 #include "model/BlankReturn.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
@@ -27,12 +28,14 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "support/DeliveredReturn.h"
+#include "support/ResidentCopies.h"
+#include "support/TypedReturn.h"
 
 namespace {
 
 class RealFormsTest : public DeliveredReturnTest {
 protected:
-    RealFormsTest() : DeliveredReturnTest("realforms", false) {}
+    RealFormsTest() : DeliveredReturnTest("realforms") {}
 
     void SetUp() override {
         DeliveredReturnTest::SetUp();
@@ -45,11 +48,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Every field the user may type into gets a value of its type.
+    // Every field the user may type into gets a value of its type that the field takes.
     static void fill(int kind, int seed) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
             if (!f.data || f.protectFlag == 'Y' || (n + seed) % 4 == 0) continue;
+            const Value before = *f.data;
             switch (f.type) {
                 case 'A': std::memset(f.data->text, 'A' + (n + seed) % 26, f.width > 3 ? 3 : f.width); break;
                 case 'I': f.data->integer = static_cast<int16_t>(1 + (n + seed) % 9); break;
@@ -57,6 +61,7 @@ protected:
                 case 'Y': f.data->text[0] = (n + seed) % 2 ? 'Y' : 'N'; break;
                 default: f.data->number = 100.0f + 7.25f * n + seed;
             }
+            if (setFieldValue(kind, n, *f.data)) *f.data = before;
         }
     }
 
@@ -172,6 +177,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     for (char status : {'1', '2', '3', '4', '5'}) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
+        onlyWhatTypingTakes();
         ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
         const std::string full = returnToJson();
         blankReturn();

@@ -36,7 +36,7 @@ protected:
         blankReturn();
         const FileHandle h = dosOpen((std::string("C:") + name).c_str(), OpenMode::Read);
         EXPECT_NE(h, NoFile);
-        const int ok = readReturnRecords(h);
+        const int ok = readReturnRecords(h).ok() ? 1 : 0;
         dosClose(h);
         return ok;
     }
@@ -206,38 +206,62 @@ std::string field(int index, char type, int link, char over, const std::string& 
     return record('D', le(index) + std::string(1, type) + le(link) + std::string(1, over) + value);
 }
 
-TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithMessage28) {
+// Each damage the loader finds has its own reason, naming the record (counted from 1) and the
+// copy and field it belongs to; the screen shows message 28 for every one.
+TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
     const std::string good = header() + form1040();
     std::string hundredAndOne = header() + form1040();
-    for (int i = 1; i <= 100; ++i) hundredAndOne += record('F', formBody(KindLIST, i, 0, 1, 1));
+    for (int i = 1; i <= 100; ++i)
+        hundredAndOne += record('F', formBody(i <= 50 ? KindLIST : KindWS1, (i - 1) % 50 + 1, 0, 1, 1));
     struct Case {
         const char* what;
         std::string bytes;
+        const char* reason;
     } cases[] = {
-        {"length 0", ""},
-        {"length 1", "\x29"},
-        {"record length 2", "\x02\0"s + form1040()},
-        {"record length 259", "\x03\x01H"s + std::string(256, ' ')},
-        {"shorter than its length", good + "\x2d\0F\0\0"s},
-        {"form record of 44", header() + record('F', formBody(0, 1).substr(1))},
-        {"kind 29", good + record('F', formBody(29, 1, 0, 1, 1))},
-        {"kind -1", good + record('F', formBody(-1, 1, 0, 1, 1))},
-        {"a 101st form record", hundredAndOne},
-        {"field record first", header() + field(0, 'A', 0, 'N', "") + form1040()},
-        {"field past the last", good + field(200, '$', 0, 'N', "")},
-        {"field index past the kind's last", good + field(42, '$', 0, 'N', "")},
-        {"type differs", good + field(13, '$', 0, 'N', "")},
-        {"B value too long", good + field(13, 'B', 0, 'N', "12")},
-        {"A value too long", good + field(0, 'A', 0, 'N', std::string(27, 'X'))},
-        {"I value too long", good + field(28, 'I', 0, 'N', "123")},
-        {"amount value too long", good + field(40, '$', 0, 'N', "12345")},
-        {"no form record", header()},
-        {"first form not the 1040", header() + record('F', formBody(KindC, 1))},
-        {"two 1040 copies", good + form1040()},
-        {"child index outside the table", header() + form1040(5)},
-        {"child not on a list", good + record('F', formBody(KindC, 1, 0, 1, 1))},
-        {"wrong depth", header() + form1040(1) + record('F', formBody(KindC, 1, 0, 1, 3))},
-        {"link outside the table", good + field(40, '$', 7, 'N', "")},
+        {"length 0", "", "no form record"},
+        {"length 1", "\x29", "no form record"},
+        {"record length 2", "\x02\0"s + form1040(), "record 1: length 2, below 3"},
+        {"record length 259", "\x03\x01H"s + std::string(256, ' '), "record 1: length 259, above 258"},
+        {"shorter than its length", good + "\x2d\0F\0\0"s, "record 3: the file ends 5 bytes into a record of 45"},
+        {"name record of 12", good + record('N', "SMITH    "), "record 3: a name record of length 12, not 11"},
+        {"form record of 44", header() + record('F', formBody(0, 1).substr(1)),
+         "record 2: a form record of length 44, not 45"},
+        {"kind 29", good + record('F', formBody(29, 1, 0, 1, 1)), "record 3: form kind 29, not one of 0-28"},
+        {"kind -1", good + record('F', formBody(-1, 1, 0, 1, 1)), "record 3: form kind -1, not one of 0-28"},
+        {"a 101st form record", hundredAndOne, "record 102: a form record past the 100 copies a return holds"},
+        {"copy 0", good + record('F', formBody(KindC, 0, 0, 1, 1)),
+         "record 3 (Schedule C): copy number 0, not one of 1-50"},
+        {"field record first", header() + field(0, 'A', 0, 'N', "") + form1040(),
+         "record 2: a field record before any form record"},
+        {"field record of 8", good + record('D', le(13) + "B" + le(0)),
+         "record 3 (Form 1040 copy 1): a field record of length 8, below 9"},
+        {"field past the last", good + field(200, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 200): the form's fields are 0-41"},
+        {"field index past the kind's last", good + field(42, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 42): the form's fields are 0-41"},
+        {"type differs", good + field(13, '$', 0, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 13): type $ where the screen file has B"},
+        {"B value too long", good + field(13, 'B', 0, 'N', "12"),
+         "record 3 (Form 1040 copy 1, field 13): 2 value bytes where the field holds 1"},
+        {"A value too long", good + field(0, 'A', 0, 'N', std::string(27, 'X')),
+         "record 3 (Form 1040 copy 1, field 0): 27 value bytes where the field holds 26"},
+        {"I value too long", good + field(28, 'I', 0, 'N', "123"),
+         "record 3 (Form 1040 copy 1, field 28): 3 value bytes where the field holds 2"},
+        {"amount value too long", good + field(40, '$', 0, 'N', "12345"),
+         "record 3 (Form 1040 copy 1, field 40): 5 value bytes where the field holds 4"},
+        {"link -1", good + field(40, '$', -1, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 40): supporting copy -1, not one of 0-99"},
+        {"no form record", header(), "no form record"},
+        {"first form not the 1040", header() + record('F', formBody(KindC, 1)),
+         "record 2 (Schedule C copy 1): the first form is not the Form 1040"},
+        {"two 1040 copies", good + form1040(), "record 3: a second Form 1040"},
+        {"child index outside the table", header() + form1040(5), "a first supporting copy outside the table"},
+        {"child not on a list", good + record('F', formBody(KindC, 1, 0, 1, 1)),
+         "a copy on no list of supporting copies"},
+        {"wrong depth", header() + form1040(1) + record('F', formBody(KindC, 1, 0, 1, 3)),
+         "a supporting copy whose depth is not its parent's and one"},
+        {"link outside the table", good + field(40, '$', 7, 'N', ""),
+         "record 3 (Form 1040 copy 1, field 40): supporting copy 7 past the last copy, 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,6 +270,7 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithMessage28) {
         std::memcpy(ReturnName, "BAD     ", 8);
         EXPECT_EQ(loadReturn(), 0);
         EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos);
+        EXPECT_EQ(describe(lastFileStatus()), c.reason);
     }
     // The sound file of the same pieces loads.
     writeFile("GOOD.R85", bytesOf(header() + form1040(1) + field(40, '$', 1, 'N', "") +
@@ -256,6 +281,7 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithMessage28) {
     std::memcpy(ReturnName, "MISSING ", 8);
     EXPECT_EQ(loadReturn(), 0);
     EXPECT_NE(headlessRow(23).find("Disk drive not available"), std::string::npos);
+    EXPECT_EQ(describe(lastFileStatus()), "No such file or directory");
 }
 
 TEST_F(DamagedFileTest, ShortValuesAndBareRecordsLeaveBlanks) {
@@ -371,7 +397,8 @@ TEST_F(DamagedFileTest, MutatedFilesAreRefusedOrLoadSoundly) {
 namespace {
 
 // Every read of a load, and every store into the work file it makes, failing in turn: the
-// load is refused with message 28 and the file on disk is untouched.
+// load is refused, with message 28 for the return's read and the work file's message for a
+// store, and the file on disk is untouched.
 TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     smallReturn();
     for (int i = 0; i < 2; ++i) addInstance(KindC, 0, 40);
@@ -401,10 +428,24 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
         fileFaultReset();
         fileFaultFailNth(f.op, f.count);
         EXPECT_EQ(loadReturn(), 0);
-        EXPECT_TRUE(messageIs("Error loading tax return")) << headlessRow(23);
+        EXPECT_TRUE(messageIs(f.op == FileOp::Read ? "Error loading tax return" : "Error with temp storage file"))
+            << headlessRow(23);
+        EXPECT_EQ(describe(lastFileStatus()), f.op == FileOp::Read ? "cannot be read: Input/output error"
+                                                                   : "the work file cannot be written: Input/output error");
         fileFaultReset();
         EXPECT_EQ(fileBytes("LOAD.R85"), saved);
     }
+    // A disk without room for the work file: the return is sound, the work file is not.
+    for (long room : {0L, 40L}) {
+        blankReturn();
+        std::memcpy(ReturnName, "LOAD    ", 8);
+        fileFaultReset();
+        fileFaultDiskFull(room);
+        EXPECT_EQ(loadReturn(), 0);
+        EXPECT_TRUE(messageIs("Unable to allocate work file")) << headlessRow(23);
+        EXPECT_EQ(describe(lastFileStatus()), "the work file cannot be written: No space left on device");
+    }
+    fileFaultReset();
     fileFaultFailNth(FileOp::Open, 1);
     EXPECT_EQ(loadReturn(), 0);
     EXPECT_TRUE(messageIs("Disk drive not available"));

@@ -71,6 +71,7 @@ void setUpOnce() {
     fuzzLoadDeliveredForms();
     setWorkFileName("C:TEMP!.S85");
     setenv("Q85_PRINTER", (fuzzFolder() + "/PRN.TXT").c_str(), 1);
+    setenv("Q85_PRINTER_ENCODING", "cp437", 1);  // the engine's own bytes are checked
     sampleReturn();
     std::strcpy(Settings.programDir.combined, "C:");  // the layouts come from the input
     ready = true;

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     freshReturn();
     const FileHandle h = dosOpen("C:OUT1.R85", OpenMode::Read);
-    const int again = readReturnRecords(h);
+    const int again = readReturnRecords(h).ok() ? 1 : 0;
     dosClose(h);
     if (!again) fuzzFault("a saved return does not read back");
     if (!writeReturn("C:OUT2.R85")) fuzzFault("a read-back return could not be saved");

@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int last = set.index->lastFieldIndex;
     std::string before;
     for (int n = 0; n <= last; ++n) appendFieldState(before, set.fields[n]);
-    if (!storeCopy(copy)) fuzzFault("store failed");
+    if (!storeCopy(copy).ok()) fuzzFault("store failed");
     for (int n = 0; n <= last; ++n) set.fields[n].overridden = 'Y';
-    if (!fetchCopy(copy)) fuzzFault("fetch of a stored copy failed");
+    if (!fetchCopy(copy).ok()) fuzzFault("fetch of a stored copy failed");
     std::string after;
     for (int n = 0; n <= last; ++n) appendFieldState(after, set.fields[n]);
     if (after != before) fuzzFault("a copy came back from the work file changed");

@@ -58,16 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FormCatalogue[kind].copyCount = 1;
     FormCatalogue[kind].firstCopy = FormCatalogue[kind].lastCopy = static_cast<int16_t>(copy);
 
-    const int fetched = fetchCopy(copy);
+    const int fetched = fetchCopy(copy).ok() ? 1 : 0;
     selectForm(kind);
     for (int page = 1; page <= FormIndex[kind].pageCount && page < MaxPages; ++page)
         drawPage(FormFields[kind], FormLabels[kind], &FormIndex[kind], page, 1);
     if (fetched) {
         const std::string before = kindState(kind);
-        if (!storeCopy(copy)) fuzzFault("a fetched copy could not be stored");
-        if (!fetchCopy(copy)) fuzzFault("a stored copy could not be fetched");
+        if (!storeCopy(copy).ok()) fuzzFault("a fetched copy could not be stored");
+        if (!fetchCopy(copy).ok()) fuzzFault("a stored copy could not be fetched");
         if (kindState(kind) != before) fuzzFault("a copy changed on its way through the work file");
-    } else if (storeCopy(copy) && position >= 0) {
+    } else if (storeCopy(copy).ok() && position >= 0) {
         fuzzFault("a copy that failed to load was stored over its record");
     }
     closeWorkFile();

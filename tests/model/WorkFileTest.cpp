@@ -149,9 +149,9 @@ TEST_F(WorkFileTest, ACopyOfAFormWithoutFieldsIsStoredAndFetchedInAnEmptyFile) {
     ASSERT_EQ(workRecordSize(KindD), 0u);
     const int empty = addInstance(KindD, 0, 40);
     ASSERT_GT(empty, 0);
-    EXPECT_EQ(storeCopy(empty), 1);
-    EXPECT_EQ(fetchCopy(empty), 1);
-    EXPECT_EQ(storeCopy(empty), 1);
+    EXPECT_TRUE(storeCopy(empty).ok());
+    EXPECT_TRUE(fetchCopy(empty).ok());
+    EXPECT_TRUE(storeCopy(empty).ok());
     EXPECT_EQ(workFileLength(), 0);
 }
 
@@ -292,7 +292,11 @@ TEST_F(WorkFileTest, AfterAFailedStoreTheCopyKeepsItsEditsAndTheNextStoreWritesT
         open(c[1]);
         fileFaultReset();
         EXPECT_EQ(workFileFailures(), failures + 1);
-        EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
+        // A disk without room says the work file cannot be allocated, any other fault that
+        // the temporary file failed.
+        EXPECT_NE(headlessRow(23).find(k.room >= 0 ? "Unable to allocate work file" : "Error with temp storage file"),
+                  std::string::npos)
+            << headlessRow(23);
         EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
 
         int later = -1;
@@ -364,7 +368,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
             InstanceTable = table;
             FormCatalogue[KindC].residentCopy = static_cast<int16_t>(c[0]);
             selectForm(KindC);
-            ASSERT_EQ(fetchCopy(c[0]), 1);
+            ASSERT_TRUE(fetchCopy(c[0]).ok());
             if (!fromDisk) {
                 open(c[1]);  // known from this fetch on
                 open(c[0]);
@@ -394,13 +398,16 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
         for (long n = 1; n <= seeks; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Seek, n); });
         for (long n = 1; n <= reads; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Read, n); });
         for (long n = 1; n <= writes; ++n) faults.push_back([n] { fileFaultFailNth(FileOp::Write, n); });
+        const size_t calls = faults.size();
         for (long room = 0; room < static_cast<long>(workRecordSize(KindC)); room += 9)
             faults.push_back([room] { fileFaultDiskFull(room); });
         for (size_t f = 0; f < faults.size(); ++f) {
             SCOPED_TRACE(testing::Message() << "fault " << f);
             const bool failed = switchOver(faults[f]);
             EXPECT_TRUE(failed);
-            EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
+            EXPECT_NE(headlessRow(23).find(f < calls ? "Error with temp storage file" : "Unable to allocate work file"),
+                      std::string::npos)
+                << headlessRow(23);
             EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
             // With the disk well again, every copy loads with its own values, the edited one
             // with its edits, and once each has been stored the file holds them all.
@@ -422,7 +429,7 @@ TEST_F(WorkFileTest, AMismatchedTypeLetterFailsTheFetchAndReadsOnFromTheNextByte
     // The screen file changed under the work file: field 1 is now an amount.
     FormFields[KindC][1].type = '$';
     selectForm(KindC);
-    EXPECT_EQ(fetchCopy(a), 0);
+    EXPECT_FALSE(fetchCopy(a).ok());
     EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
 }
 
@@ -434,7 +441,7 @@ TEST_F(WorkFileTest, FailedWritesAndReadsReportFailureAndTheSwitchCompletes) {
     fileFaultReset();
     fileFaultFailNth(FileOp::Write, 1);
     selectForm(KindC);
-    EXPECT_EQ(storeCopy(a), 0);
+    EXPECT_FALSE(storeCopy(a).ok());
     EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
     makeCurrent(KindC, b);
     EXPECT_EQ(FormCatalogue[KindC].residentCopy, b);
@@ -446,9 +453,9 @@ TEST_F(WorkFileTest, FailedWritesAndReadsReportFailureAndTheSwitchCompletes) {
     reopenWorkFile(fileBytes(folder / "TEMP!.S85"));
     fileFaultFailNth(FileOp::Read, 1);
     selectForm(KindC);
-    EXPECT_EQ(fetchCopy(a), 0);
+    EXPECT_FALSE(fetchCopy(a).ok());
     fileFaultReset();
-    EXPECT_EQ(fetchCopy(a), 1);
+    EXPECT_TRUE(fetchCopy(a).ok());
     EXPECT_EQ(var(KindC, 8).number, 12.0f);
 }
 

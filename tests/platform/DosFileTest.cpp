@@ -1,6 +1,8 @@
 // DOS files on the host: transfers, the exclusive lock, the printer device and its targets,
 // and the fault plan that makes the n-th call of an operation fail or the disk fill up.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "TempFolder.h"
 #include "platform/FileFaults.h"
+#include "platform/Headless.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -221,10 +224,10 @@ TEST_F(PrinterTest, WritingToACommandThatHasEndedFailsWithoutEndingTheProgram) {
     dosClose(h);
 }
 
-std::string Rendered, RenderedPath;
-int fakeRenderer(const std::string& bytes, const std::string& path) {
+std::string Rendered;
+int fakeRenderer(const std::string& bytes, std::string* pdf) {
     Rendered = bytes;
-    RenderedPath = path;
+    *pdf = "%PDF of " + bytes;
     return 1;
 }
 
@@ -238,7 +241,90 @@ TEST_F(PrinterTest, PdfTargetIsCollectedAndHandedToTheRendererAtClose) {
     setPdfRenderer(fakeRenderer);
     print("PRN", "page one\fpage two\r\n");
     EXPECT_EQ(Rendered, "page one\fpage two\r\n");
-    EXPECT_EQ(RenderedPath, dir.host("Return.PDF"));
+    EXPECT_EQ(dir.read("Return.PDF"), "%PDF of page one\fpage two\r\n");
+    print("PRN", "again\r\n");  // written afresh
+    EXPECT_EQ(dir.read("Return.PDF"), "%PDF of again\r\n");
+}
+
+// A stuck printer ends the test with a failure instead of holding the whole run.
+struct Watchdog {
+    Watchdog() { alarm(20); }
+    ~Watchdog() { alarm(0); }
+};
+
+// A printer target that keeps the program waiting: a command that reads nothing, or one still
+// running at the close. Keys typed meanwhile are dropped, and an Esc ends the wait, stops the
+// command and is left for the print run to read.
+TEST_F(PrinterTest, AnEscEndsEveryWaitOnAPrinterCommandAndStopsIt) {
+    Watchdog watchdog;
+    TempFolder dir;
+    useHeadlessBackend();
+    const std::string marker = dir.host("ran.txt");
+    setenv("Q85_PRINTER", ("|sleep 30; echo ran > '" + marker + "'").c_str(), 1);
+    struct Case {
+        const char* what;
+        size_t bytes;  // more than a pipe holds: the write waits; a little: the close waits
+        bool stopFirst;  // the run was stopped (Esc read by the print run) before the close
+    };
+    const Case cases[] = {
+        {"a write to a full pipe", 1 << 20, false},
+        {"the close waiting for the command", 100, false},
+        {"a run stopped before its close", 100, true},
+    };
+    for (const Case& c : cases) {
+        headlessClearKeys();
+        FileHandle h = dosCreate("PRN");
+        ASSERT_NE(h, NoFile) << c.what;
+        EXPECT_FALSE(dosPrinterStopped()) << c.what;
+        const std::string text(c.bytes, 'x');
+        if (c.bytes > 1000) headlessPushText("ab\x1b");
+        EXPECT_EQ(put(h, text), c.bytes > 1000 ? -1 : static_cast<long>(c.bytes)) << c.what;
+        if (c.stopFirst) dosStopPrinter(h);
+        else if (c.bytes < 1000) headlessPushText("ab\x1b");
+        EXPECT_EQ(dosClose(h), 0) << c.what;
+        EXPECT_EQ(dosPrinterStopped(), !c.stopFirst) << c.what;
+        BiosKey waiting;
+        if (!c.stopFirst) {
+            ASSERT_TRUE(kbdPeek(&waiting)) << c.what;
+            EXPECT_EQ(waiting.ch, 0x1B) << c.what << ": the keys before the Esc were dropped";
+        }
+    }
+    headlessClearKeys();
+    EXPECT_FALSE(dir.exists("ran.txt")) << "a stopped command goes on no further";
+}
+
+// A PDF target is looked at when the printer is opened, as a text file is: a pipe that no
+// program reads is not ready, at once.
+TEST_F(PrinterTest, APdfTargetThatIsAPipeWithoutAReaderIsNotReady) {
+    Watchdog watchdog;
+    TempFolder dir;
+    ASSERT_EQ(mkfifo(dir.host("out.pdf").c_str(), 0666), 0);
+    setPdfRenderer(fakeRenderer);
+    setenv("Q85_PRINTER", dir.host("out.pdf").c_str(), 1);
+    FileHandle h = dosCreate("PRN");
+    EXPECT_EQ(h, NoFile);
+    if (h != NoFile) dosClose(h);
+    // A reader there: the PDF goes through the pipe.
+    std::string got;
+    pid_t reader = fork();
+    if (reader == 0) {
+        const int fd = open(dir.host("out.pdf").c_str(), O_RDONLY);
+        char buf[256];
+        std::string all;
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
+        _exit(all == "%PDF of page\f" ? 0 : 1);
+    }
+    for (int i = 0; i < 2000 && h == NoFile; ++i) {
+        h = dosCreate("PRN");
+        if (h == NoFile) usleep(5000);
+    }
+    ASSERT_NE(h, NoFile);
+    EXPECT_EQ(put(h, "page\f"), 5);
+    EXPECT_EQ(dosClose(h), 1);
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // ---- the fault plan ----

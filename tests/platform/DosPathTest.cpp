@@ -66,8 +66,12 @@ TEST(DosPaths, ExactSpellingWinsOverAnotherCase) {
     dir.write("DATA.S85", "upper");
     EXPECT_EQ(dosHostPath("DATA.S85"), dir.host("DATA.S85"));
     EXPECT_EQ(dosHostPath("data.s85"), dir.host("data.s85"));
-    std::string other = dosHostPath("Data.S85");
-    EXPECT_TRUE(other == dir.host("DATA.S85") || other == dir.host("data.s85")) << other;
+    // Neither is spelt so: which was meant cannot be told, so the name is kept as given, and
+    // what is written under it goes to a file of its own.
+    EXPECT_EQ(dosHostPath("Data.S85"), dir.host("Data.S85"));
+    EXPECT_EQ(dosOpen("Data.S85", OpenMode::Read), NoFile);
+    dir.write("Single.TXT", "one");
+    EXPECT_EQ(dosHostPath("SINGLE.txt"), dir.host("Single.TXT"));  // one in another case is taken
 }
 
 // Each name is matched against the folder as it is at that moment: a file another program made,

@@ -33,7 +33,7 @@ namespace {
 
 class GoldenPrintTest : public DeliveredReturnTest {
 protected:
-    GoldenPrintTest() : DeliveredReturnTest("golden") {}
+    GoldenPrintTest() : DeliveredReturnTest("golden", ReturnStart::WithDefaults) {}
     PrinterFile printer{folder};
 
     void SetUp() override {
@@ -90,7 +90,8 @@ protected:
 
     // The Smiths: two W-2s, itemized deductions with a list of other miscellaneous
     // deductions, interest and dividends, a repair shop with a lathe depreciated under ACRS,
-    // two short-term sales (a gain and a loss) and one long-term sale, and self-employment tax.
+    // two short-term sales (a gain and a loss) and one long-term sale, self-employment tax, and
+    // a Schedule G that averages nothing.
     void buildSampleReturn() {
         type(Kind1040, 0, "JOHN");
         type(Kind1040, 1, "MARY");
@@ -170,6 +171,14 @@ protected:
 
         add(KindSE, 0, 103);
         type(KindSE, 0, "1");
+
+        // Income averaging tried and given up: the base years lie above this year's income, so
+        // there is nothing to average and the schedule is not printed.
+        add(KindG, 0, 82);
+        type(KindG, 0, "70000");
+        type(KindG, 1, "71000");
+        type(KindG, 2, "72000");
+        type(KindG, 28, "Y");
         open(0);
         recalcAll();
     }

@@ -17,6 +17,7 @@
 
 #include "calc/Recalc.h"
 #include "model/BlankReturn.h"
+#include "screens/lines/1040.h"
 #include "model/Copies.h"
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
@@ -36,6 +37,14 @@
 #include "support/ResidentCopies.h"
 
 namespace {
+
+// The Form 1040's working lines, which are no lines of the 1985 form and are not printed: the
+// compensation of each spouse and the total income less it (for the IRA, Keogh and Schedule W
+// limits).
+bool workingLine(int kind, int field) {
+    return kind == Kind1040 && (field == f1040::CompensationYou.field || field == f1040::CompensationSpouse.field ||
+                                field == f1040::IncomeLessCompensation.field);
+}
 
 constexpr int Columns = 80;
 constexpr int PageLines = 66;    // 11 inches at 6 lines to the inch
@@ -399,7 +408,7 @@ std::vector<std::string> checkLayout(int kind, const std::string& content) {
     checkKeywordPlaces(kind, use, p);
     const int fieldCount = static_cast<int>(Forms[kind].fields.size());
     for (int f = 0; f < fieldCount; ++f) {
-        if (!use.printed.count(f))
+        if (!use.printed.count(f) && !workingLine(kind, f))
             p.add(0, "field " + std::to_string(f) + " (line " + Forms[kind].fields[f].ref + ") is never printed");
         if (Forms[kind].fields[f].support > 0 && !use.referenced.count(f))
             p.add(0, "field " + std::to_string(f) + " (line " + Forms[kind].fields[f].ref +
@@ -537,7 +546,7 @@ TEST_F(LayoutFilesTest, NoLayoutForAnUnknownForm) {
 
 class DeliveredLayoutsPrint : public DeliveredReturnTest {
 protected:
-    DeliveredLayoutsPrint() : DeliveredReturnTest("layouts") {}
+    DeliveredLayoutsPrint() : DeliveredReturnTest("layouts", ReturnStart::WithDefaults) {}
     PrinterFile printer{folder};
 
     void SetUp() override {
@@ -647,18 +656,21 @@ TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     // Every statement printed is referred to under its number, and every reference leads to a
     // statement that is printed.
     std::set<std::string> references, statements;
-    const std::regex reference(R"(\(See Statement (\d\d\d-\d\d-[0-9A-Za-z]+)\))");
-    const std::regex heading(R"(STATEMENT (\d\d\d-\d\d-[0-9A-Za-z]+))");
+    const std::regex reference(R"(\(See Statement (\d+)\))");
+    const std::regex heading(R"(STATEMENT (\d+))");
     for (auto m = std::sregex_iterator(text.begin(), text.end(), reference); m != std::sregex_iterator(); ++m)
         references.insert((*m)[1]);
     for (auto m = std::sregex_iterator(text.begin(), text.end(), heading); m != std::sregex_iterator(); ++m)
         statements.insert((*m)[1]);
-    EXPECT_GE(statements.size(), static_cast<size_t>(FormKinds - 1)) << "each copy but the 1040's is a statement";
+    // Each copy but the 1040's is a statement, numbered when the line it supports prints an
+    // amount (the Forms 2106, R, SE and W of this return give none); the numbers have no gap.
+    EXPECT_GE(statements.size(), static_cast<size_t>(FormKinds - 5));
+    for (size_t n = 1; n <= statements.size(); ++n) EXPECT_TRUE(statements.count(std::to_string(n))) << n;
     for (const std::string& s : statements) EXPECT_TRUE(references.count(s)) << "STATEMENT " << s << " has no reference";
     for (const std::string& r : references) EXPECT_TRUE(statements.count(r)) << "no STATEMENT " << r << " is printed";
 
-    EXPECT_NE(text.find("STATEMENT 000-01-7a"), std::string::npos) << "the W-2 worksheet on line 7";
-    EXPECT_NE(text.find("(See Statement 000-01-7a)"), std::string::npos);
+    EXPECT_NE(text.find("Detail of FORM 1040, LINE 7a"), std::string::npos) << "the W-2 worksheet on line 7";
+    EXPECT_NE(text.find("(See Statement 1)"), std::string::npos);
     EXPECT_NE(text.find("123,456.78 "), std::string::npos);
     EXPECT_NE(text.find("(123,457.78)"), std::string::npos);
     EXPECT_NE(text.find(std::string(75, '*')), std::string::npos) << "the itemized list's closing row";

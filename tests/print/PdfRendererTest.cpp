@@ -1,6 +1,7 @@
 // The PDF printer target: a printout rendered to PDF reads back with pdftotext as the same
 // text page by page, on Letter pages within a quarter-inch margin, with the overstruck
 // underlines drawn and not typed.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -167,6 +168,33 @@ TEST_F(PdfRendererTest, AnUnderlineIsDrawnUnderItsLine) {
     };
     EXPECT_GT(darkIn(38, 41), 500) << "row 1 is underlined";
     EXPECT_LT(darkIn(27, 29), 300) << "row 0 is not";
+}
+
+// The underline lies below the descenders of the letters it underlines: between the lowest ink
+// of a row of g's and the line drawn under them a row of the page stays white.
+TEST_F(PdfRendererTest, AnUnderlineClearsTheDescenders) {
+    if (std::system("pdftoppm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const std::string pdf = (folder / "DESCENDERS.PDF").string();
+    const std::string underlined = std::string(79, 'g') + "\r" + std::string(79, '_') + "\r\n";
+    ASSERT_EQ(renderPrintout(underlined, pdf), 1);
+    // Eight dots to the point, the first line's height from the top margin (18 points).
+    const std::string pgm = run("pdftoppm -gray -r 576 -f 1 -l 1 -x 0 -y 144 -W 4896 -H 96 '" + pdf + "'");
+    int width = 0, height = 0, maxval = 0, consumed = 0;
+    ASSERT_EQ(std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &maxval, &consumed), 3);
+    const size_t start = static_cast<size_t>(consumed) + 1;
+    std::vector<int> dark(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<unsigned char>(pgm[start + static_cast<size_t>(y) * width + x]) < 160) ++dark[y];
+    const int widest = *std::max_element(dark.begin(), dark.end());
+    int rule = 0;  // the top row of the underline: dark almost all the way
+    while (rule < height && dark[rule] <= widest * 9 / 10) ++rule;
+    ASSERT_LT(rule, height) << "no underline found";
+    // Above its edge (a row the line darkens in part) the lowest row with ink of the g's.
+    int above = rule - 2;
+    while (above >= 0 && dark[above] == 0) --above;
+    ASSERT_GE(above, 0) << "no letters above";
+    EXPECT_GE(rule - above, 3) << "the underline touches the descenders";
 }
 
 TEST_F(PdfRendererTest, ARendererThatFailsMakesTheCloseFail) {

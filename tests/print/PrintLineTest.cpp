@@ -1,6 +1,7 @@
 // One layout line printed: every marker and keyword, field texts by type, the amount text,
 // the line end, the new page and the underline.
 #include <functional>
+#include <sstream>
 
 #include "PrintFixture.h"
 
@@ -131,8 +132,13 @@ TEST_F(CopyKeywordTest, ReferenceOnASupportedLineNamesItsStatementAndMarksTheCop
     const int list2 = add(KindLIST, c2, 8);
     const int list1of1 = add(KindLIST, c1, 8);
     defineField(KindC, 8, '$', 12, "6", KindLIST);
-    EXPECT_EQ(printOf("Line 6 + 8" + std::string(30, ' ') + "|", c2),
-              Line("Line 6 (See Statement 009-02-6)").at(40, "|"));
+    // A line with no amount refers to nothing and draws nothing in.
+    EXPECT_EQ(printOf("Line 6 +08.... |", c2), Line("Line 6 ........|"));
+    EXPECT_EQ(InstanceTable.rec[list1].printMark, 0);
+
+    open(c2);
+    setAmount(KindC, 8, 250.0f);
+    EXPECT_EQ(printOf("Line 6 + 8" + std::string(30, ' ') + "|", c2), Line("Line 6 (See Statement 1)").at(40, "|"));
     EXPECT_EQ(InstanceTable.rec[list1].printMark, 1);
     EXPECT_EQ(InstanceTable.rec[list2].printMark, 1);
     EXPECT_EQ(InstanceTable.rec[list1of1].printMark, 0);
@@ -140,7 +146,9 @@ TEST_F(CopyKeywordTest, ReferenceOnASupportedLineNamesItsStatementAndMarksTheCop
 
     const int ws = add(KindWS1, 0, 30);
     copyOwner(KindWS1, 1) = '1';  // the taxpayer's wages, line 7a
-    EXPECT_EQ(printOf("+30", 0), Line("(See Statement 000-01-7a)"));
+    open(0);
+    setAmount(Kind1040, 30, 20000.0f);
+    EXPECT_EQ(printOf("+30", 0), Line("(See Statement 1)"));
     EXPECT_EQ(InstanceTable.rec[ws].printMark, 1);
 }
 
@@ -150,14 +158,25 @@ TEST_F(CopyKeywordTest, StatementHeadingsOfASupportingCopy) {
     const int b = add(KindLIST, c2, 8);
     const int c = add(KindLIST, c2, 8);
     const int other = add(KindLIST, c2, 9);
-    EXPECT_EQ(printOf("!STMT", b), Line("STATEMENT 009-02-6"));
+    // A statement no printed line refers to has no number.
+    EXPECT_EQ(printOf("!STMT    |", b), Line().at(9, "|"));
     EXPECT_EQ(printOf("!ITEM", a), Line(" 1 of  3"));
     EXPECT_EQ(printOf("!ITEM", b), Line(" 2 of  3"));
     EXPECT_EQ(printOf("!ITEM", c), Line(" 3 of  3"));
     EXPECT_EQ(printOf("!ITEM", other), Line(" 1 of  1"));
-    EXPECT_EQ(printOf("!SUPP", b), Line("SCHEDULE C, LINE 6"));
+    EXPECT_EQ(printOf("!SUPP", b), Line("SCHEDULE C COPY 2, LINE 6"));
     EXPECT_EQ(printOf("LINE !L |", b), Line("LINE 6  |"));
-    EXPECT_EQ(printOf("!WSE5", b), Line("009-02-3a"));
+    // Numbered once the line that the lists support refers to them.
+    open(c2);
+    setAmount(KindC, 8, 250.0f);
+    ASSERT_EQ(openPrinterDevice(), 1);
+    printLine("+08", c2, 0);
+    selectForm(KindLIST);
+    makeCurrent(KindLIST, b);
+    printLine("!STMT", b, 0);
+    printLine("STATEMENT !WSE5", b, 0);
+    closePrinterDevice();
+    EXPECT_EQ(printed(), Line("(See Statement 1)").str() + Line("STATEMENT 1").str() + Line("STATEMENT 1").str());
     EXPECT_EQ(printOf("!C0 |", b), Line("( 2)|"));
     EXPECT_EQ(printOf("!S0 |", b), Line("(2) |"));
 }
@@ -212,23 +231,40 @@ protected:
         blankReturn();
         startNewReturnTable();
     }
-    static std::string reference(int field, int index) {
+    static std::string reference(int field) {
         return (field < 10 ? "+0" : "+") + std::to_string(field) + std::string(26, '.') + " |";
     }
-    // What the "+" marker of `field` prints on copy `index`: the reference, or "dots".
-    std::string refersTo(int field, int index) {
-        const std::string line = printOf(reference(field, index), index);
-        const size_t at = line.find("(See Statement ");
-        if (at == std::string::npos) return line.find('+') == std::string::npos ? "dots" : line;
-        return line.substr(at + 15, line.find(')') - at - 15);
-    }
-    std::string heading(int index) {
-        std::string line = printOf("!STMT               !ITEM    !SUPP", index);
-        line.erase(line.find_last_not_of(" \r\n") + 1);
-        return line;
+    static std::string heading() { return "!STMT               !ITEM    !SUPP"; }
+    // The layout lines printed one after the other in one run, each on its copy, without their
+    // trailing blanks: a reference prints as its number, or as "dots" when it has none.
+    std::vector<std::string> inOneRun(const std::vector<std::pair<std::string, int>>& lines) {
+        EXPECT_EQ(openPrinterDevice(), 1);
+        for (const auto& [layout, index] : lines) {
+            const int kind = InstanceTable.rec[index].kind;
+            selectForm(kind);
+            makeCurrent(kind, index);
+            printLine(layout.c_str(), index, 0);
+        }
+        closePrinterDevice();
+        std::vector<std::string> out;
+        std::istringstream in(printed());
+        for (std::string line; std::getline(in, line);) {
+            line.erase(line.find_last_not_of(" \r") + 1);
+            const size_t at = line.find("(See Statement ");
+            if (at != std::string::npos) line = line.substr(at + 15, line.find(')') - at - 15);
+            else if (line.find('|') != std::string::npos && line.find("..") != std::string::npos) line = "dots";
+            out.push_back(line);
+        }
+        return out;
     }
     static void owner(int copy, char c) { copyOwner(KindWS1, copy) = c; }
+    static void amounts(int index, std::initializer_list<int> fields) {
+        open(index);
+        for (int f : fields) setAmount(InstanceTable.rec[index].kind, f, 100.0f);
+    }
 };
+
+using Printed = std::vector<std::string>;
 
 TEST_F(PairedLineTest, AW2PrintsUnderItsOwnersWagesWhicheverLineItWasAttachedTo) {
     const int yours = add(KindWS1, 0, 30);
@@ -236,43 +272,40 @@ TEST_F(PairedLineTest, AW2PrintsUnderItsOwnersWagesWhicheverLineItWasAttachedTo)
     const int spouses = add(KindWS1, 0, 30);
     owner(1, '1');
     owner(2, '2');
-    EXPECT_EQ(refersTo(30, 0), "000-01-7a");
-    EXPECT_EQ(refersTo(31, 0), "000-01-7b");
-    EXPECT_EQ(heading(yours), "STATEMENT 000-01-7a  1 of  1 FORM 1040, LINE 7a");
-    EXPECT_EQ(heading(spouses), "STATEMENT 000-01-7b  1 of  1 FORM 1040, LINE 7b");
+    amounts(0, {30, 31});
+    EXPECT_EQ(inOneRun({{reference(30), 0}, {reference(31), 0}, {heading(), yours}, {heading(), spouses}}),
+              (Printed{"1", "2", "STATEMENT 1          1 of  1 FORM 1040, LINE 7a",
+                       "STATEMENT 2          1 of  1 FORM 1040, LINE 7b"}));
 
     owner(2, '1');  // both the taxpayer's: line 7b has no statement
-    EXPECT_EQ(refersTo(31, 0), "dots");
-    EXPECT_EQ(heading(spouses), "STATEMENT 000-01-7a  2 of  2 FORM 1040, LINE 7a");
+    EXPECT_EQ(inOneRun({{reference(30), 0}, {reference(31), 0}, {heading(), spouses}}),
+              (Printed{"1", "dots", "STATEMENT 1          2 of  2 FORM 1040, LINE 7a"}));
 }
 
 TEST_F(PairedLineTest, ACopyFeedingBothLinesIsTheStatementOfTheFirst) {
     // Schedule B gives interest and dividends; attached at either line it is one statement.
     const int b = add(KindB, 0, 35);
-    EXPECT_EQ(refersTo(34, 0), "000-01-8");
-    EXPECT_EQ(refersTo(35, 0), "000-01-8");
-    EXPECT_EQ(heading(b), "STATEMENT 000-01-8   1 of  1 FORM 1040, LINE 8");
+    amounts(0, {34, 35});
+    EXPECT_EQ(inOneRun({{reference(34), 0}, {reference(35), 0}, {heading(), b}}),
+              (Printed{"1", "1", "STATEMENT 1          1 of  1 FORM 1040, LINE 8"}));
 }
 
 TEST_F(PairedLineTest, ASalePrintsUnderItsLossOrGainColumn) {
     const int d = add(KindD, 0, 41);
     const int sale = add(KindWS3, d, 1);
+    amounts(d, {1, 2});
     struct Case {
         float loss;
-        const char* column1f;
-        const char* column1g;
-        const char* statement;
+        Printed printed;  // the references of columns (f) and (g), then the sale's heading
     };
     const Case cases[] = {
-        {0.0f, "dots", "012-01-1g", "STATEMENT 012-01-1g  1 of  1 SCHEDULE D, LINE 1g"},
-        {-400.0f, "012-01-1f", "dots", "STATEMENT 012-01-1f  1 of  1 SCHEDULE D, LINE 1f"},
+        {0.0f, {"dots", "1", "STATEMENT 1          1 of  1 SCHEDULE D, LINE 1g"}},
+        {-400.0f, {"1", "dots", "STATEMENT 1          1 of  1 SCHEDULE D, LINE 1f"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loss);
         copyResult(KindWS3, WS3_Loss, 1) = c.loss;
-        EXPECT_EQ(refersTo(1, d), c.column1f);
-        EXPECT_EQ(refersTo(2, d), c.column1g);
-        EXPECT_EQ(heading(sale), c.statement);
+        EXPECT_EQ(inOneRun({{reference(1), d}, {reference(2), d}, {heading(), sale}}), c.printed);
     }
 }
 
@@ -280,10 +313,11 @@ TEST_F(PairedLineTest, AThreeDigitFieldIndexCarriesAReference) {
     // Without a copy: the marker, its dots and the blank after them all become dots.
     EXPECT_EQ(printOf("51  SE tax +103" + std::string(25, '.') + " |"), Line("51  SE tax ").at(11, std::string(30, '.')).at(41, "|"));
     add(KindSE, 0, 103);
-    EXPECT_EQ(refersTo(103, 0), "000-01-51");
+    amounts(0, {30, 103});
+    EXPECT_EQ(inOneRun({{reference(103), 0}}), Printed{"1"});
     // Two characters that are not followed by a third digit hold the index as before.
     const int w2 = add(KindWS1, 0, 30);
     owner(1, '1');
-    EXPECT_EQ(printOf("+30-", 0), Line("(See Statement 000-01-7a)"));
+    EXPECT_EQ(printOf("+30-", 0), Line("(See Statement 1)"));
     EXPECT_EQ(InstanceTable.rec[w2].printMark, 1);
 }

@@ -1,5 +1,8 @@
 // Main menu choice 3 driven by keys on the headless screen: marking saved returns, the print
 // options page, readying the printer, the run over every marked return and its failures.
+#include <unistd.h>
+#include <functional>
+
 #include "PrintFixture.h"
 #include "input/HeaderTexts.h"
 #include "input/LineEditor.h"
@@ -32,7 +35,10 @@ protected:
         blankReturn();
         startNewReturnTable();
         setText(Kind1040, 0, name);
-        for (int i = 0; i < schedules; ++i) add(KindC, 0, 40);
+        for (int i = 0; i < schedules; ++i) {
+            add(KindC, 0, 40);
+            setText(KindC, 3, "SHOP");  // an entry: an empty copy would not print
+        }
         open(0);
         ASSERT_EQ(writeReturn((std::string("C:") + file).c_str()), 1);
         blankReturn();
@@ -146,6 +152,26 @@ TEST_F(PrintMenuTest, APrinterCommandThatEndsEarlyEndsTheRunWithMessage14) {
     EXPECT_FALSE(printerOpen());
 }
 
+// Esc while printing to a command that reads nothing stops the run at once and ends the
+// command; the keys typed after it act on nothing, also not on the main menu afterwards.
+TEST_F(PrintMenuTest, EscStopsARunOnACommandThatReadsNothingAndTheKeysTypedMeanwhileAreDropped) {
+    alarm(20);  // a run that waits for the command fails here instead of holding the tests
+    saveReturn("SMITH.R85", "JOHN");
+    std::string layout;
+    for (int i = 0; i < 3000; ++i) layout += "FORM 1040 !NAME\n";
+    writeLayout("1040", layout);
+    const std::string marker = (folder / "ran.txt").string();
+    setenv("Q85_PRINTER", ("|sleep 30; echo ran > '" + marker + "'").c_str(), 1);
+    markAndPrint("1");
+    headlessPushTypedAhead("\x1b\x1b" "2\r");
+    printMenu();
+    alarm(0);
+    EXPECT_EQ(headlessKeysLeft(), 0u);
+    EXPECT_EQ(headlessRow(23).find("Printer not ready"), std::string::npos) << headlessRow(23);
+    EXPECT_FALSE(printerOpen());
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
 TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
     saveReturn("SMITH.R85", "JOHN");
     markAndPrint("1");
@@ -157,16 +183,33 @@ TEST_F(PrintMenuTest, AFullDiskEndsTheRunWithMessage14) {
     EXPECT_EQ(printed(), "");
 }
 
-TEST_F(PrintMenuTest, AMissingLayoutIsReportedWhenTheRunEndsAndTheOtherFormsStillPrint) {
+// A layout missing, or there and unreadable, is named when the run ends and the other forms
+// still print; one whose read fails part way ends the run, named as well.
+TEST_F(PrintMenuTest, ALayoutMissingOrUnreadableIsNamedWhenTheRunEnds) {
     saveReturn("SMITH.R85", "JOHN", 2);
-    std::filesystem::remove(folder / "C.P85");
-    markAndPrint("1");
-    EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
-    EXPECT_NE(headlessRow(23).find("Print layout C.P85 not found"), std::string::npos) << headlessRow(23);
-    EXPECT_EQ(printed().substr(0, 82 + 20), Line("FORM 1040 JOHN").str() + "REVIEW OF THE RETURN");
-    EXPECT_FALSE(printerOpen());
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* message;
+    } cases[] = {
+        {"missing", [&] { std::filesystem::remove(folder / "C.P85"); }, "Print layout C.P85 not found"},
+        {"a folder", [&] { std::filesystem::create_directory(folder / "C.P85"); }, "Print layout C.P85 cannot be read"},
+        {"failing open", [&] { fileFaultFailNth(FileOp::Open, 4); }, "Print layout C.P85 cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "C.P85");
+        c.damage();
+        markAndPrint("1");
+        EXPECT_THROW(printMenu(), KeyScriptEnded);  // the message waits for a key
+        fileFaultReset();
+        EXPECT_NE(headlessRow(23).find(c.message), std::string::npos) << headlessRow(23);
+        EXPECT_EQ(printed().substr(0, 82 + 20), Line("FORM 1040 JOHN").str() + "REVIEW OF THE RETURN");
+        EXPECT_FALSE(printerOpen());
+    }
 
     // A run with every layout there says nothing of the earlier one.
+    std::filesystem::remove_all(folder / "C.P85");
     writeLayout("C", "SCHEDULE C!C0\n");
     markAndPrint("1");
     printMenu();

@@ -7,6 +7,7 @@
 #include "input/KeyMap.h"
 #include "print/PrintEngine.h"
 #include "print/PrintOrder.h"
+#include "model/WorkFile.h"
 
 namespace {
 
@@ -28,7 +29,17 @@ protected:
         ws7 = add(KindWS7, f4562, 1);
         se = add(KindSE, 0, 41);
         dependents = add(KindWS2, 0, 28);
+        // Every copy gives its line an amount, so none is left out as empty.
+        open(c1);
+        setAmount(KindC, 8, 100);
+        open(c2);
+        setAmount(KindC, 9, 100);
+        open(f4562);
+        setAmount(Kind4562, 1, 100);
+        for (int copy : {c2, f4562}) storeCopy(copy);  // nothing left to write while printing
         open(0);
+        for (int n : {30, 40, 41}) setAmount(Kind1040, n, 100);
+        FormFields[Kind1040][28].data->integer = 1;
         writeLayout("1040", "FORM 1040\nWAGES +30\n");
         writeLayout("C", "SCHEDULE C!C0\nLINE 10 + 8\nLINE 31 + 9\n");
         writeLayout("LIST", "LIST !STMT\n");
@@ -76,17 +87,18 @@ TEST_F(PrintOrderTest, SelectionCodesAndTheStatementsTheyDrawIn) {
         Forms forms;
     };
     const std::vector<Case> cases = {
-        {1, {"FORM 1040", "W-2 STATEMENT 000-01-7a", "SCHEDULE C( 1)", "LIST STATEMENT 009-01-10",
-             "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12", "SCHEDULE SE",
-             "DEPENDENTS"}},
+        // The statements a printed line refers to, numbered in print order: the W-2, then the
+        // list, Form 4562 and its worksheet that Schedule C's lines name.
+        {1, {"FORM 1040", "W-2 STATEMENT 1", "SCHEDULE C( 1)", "LIST STATEMENT 2", "SCHEDULE C( 2)",
+             "FORM 4562 STATEMENT 3", "ACRS( 1) STATEMENT 4", "SCHEDULE SE", "DEPENDENTS"}},
         // The 1040's reference on 7a draws the W-2 worksheet in; nothing refers to the dependents.
-        {2, {"FORM 1040", "W-2 STATEMENT 000-01-7a"}},
+        {2, {"FORM 1040", "W-2 STATEMENT 1"}},
         // Schedule C's references draw in the list and the Form 4562, whose worksheet follows it.
-        {5, {"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31",
-             "ACRS( 1) STATEMENT 067-01-12"}},
+        {5, {"SCHEDULE C( 1)", "LIST STATEMENT 1", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 2",
+             "ACRS( 1) STATEMENT 3"}},
         {10, {"SCHEDULE SE"}},
-        {17, {"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 009-02-31",
-              "ACRS( 1) STATEMENT 067-01-12", "SCHEDULE SE"}},
+        {17, {"SCHEDULE C( 1)", "LIST STATEMENT 1", "SCHEDULE C( 2)", "FORM 4562 STATEMENT 2",
+              "ACRS( 1) STATEMENT 3", "SCHEDULE SE"}},
         {3, {}},
     };
     for (const Case& c : cases) {
@@ -98,17 +110,34 @@ TEST_F(PrintOrderTest, SelectionCodesAndTheStatementsTheyDrawIn) {
 
 TEST_F(PrintOrderTest, AChainOfStatementsTwoLevelsDeepPrintsWithoutAReferenceAtTheEnd) {
     // Form 4562's layout names no worksheet: its ACRS worksheet prints because its parent was
-    // drawn in by Schedule C's reference.
+    // drawn in by Schedule C's reference, without a number, as no line refers to it.
     writeLayout("4562", "FORM 4562 !STMT\n");
-    EXPECT_EQ(printedForms(5), (Forms{"SCHEDULE C( 1)", "LIST STATEMENT 009-01-10", "SCHEDULE C( 2)",
-                                      "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12"}));
+    EXPECT_EQ(printedForms(5), (Forms{"SCHEDULE C( 1)", "LIST STATEMENT 1", "SCHEDULE C( 2)",
+                                      "FORM 4562 STATEMENT 2", "ACRS( 1)"}));
 }
 
 TEST_F(PrintOrderTest, AKindWithoutALayoutFileIsSkipped) {
     std::filesystem::remove(folder / "C.P85");
-    EXPECT_EQ(printedForms(1), (Forms{"FORM 1040", "W-2 STATEMENT 000-01-7a", "LIST STATEMENT 009-01-10",
-                                      "FORM 4562 STATEMENT 009-02-31", "ACRS( 1) STATEMENT 067-01-12",
+    // With no Schedule C printed nothing refers to its list or its Form 4562.
+    EXPECT_EQ(printedForms(1), (Forms{"FORM 1040", "W-2 STATEMENT 1", "LIST", "FORM 4562", "ACRS( 1) STATEMENT 2",
                                       "SCHEDULE SE", "DEPENDENTS"}));
+}
+
+// A supporting copy that gives its line nothing and holds no entry is left out, and so is
+// the reference to it; one entry, or an amount on its line, prints it again.
+TEST_F(PrintOrderTest, ACopyThatGivesNothingAndHoldsNoEntryIsNotPrinted) {
+    writeLayout("1040", "FORM 1040\nWAGES +30\nOTHERS +28 .....\n");
+    FormFields[Kind1040][28].data->integer = 0;
+    EXPECT_EQ(printedForms(1), (Forms{"FORM 1040", "W-2 STATEMENT 1", "SCHEDULE C( 1)", "LIST STATEMENT 2",
+                                      "SCHEDULE C( 2)", "FORM 4562 STATEMENT 3", "ACRS( 1) STATEMENT 4",
+                                      "SCHEDULE SE"}));
+    EXPECT_NE(printed().find("OTHERS ........."), std::string::npos);
+
+    open(dependents);
+    FormFields[KindWS2][0].data->text[0] = 'A';  // a name typed
+    open(0);
+    const Forms printedNow = printedForms(1);
+    EXPECT_EQ(printedNow.back(), "DEPENDENTS");
 }
 
 TEST_F(PrintOrderTest, LayoutLinesAsTheFileHoldsThem) {
@@ -171,7 +200,7 @@ TEST_F(PrintOrderTest, EscStopsAtOnceAndOtherKeysAreDiscarded) {
     EXPECT_EQ(printed(), Line("FORM 1040").str());
 
     headlessPushText("x");
-    EXPECT_EQ(printedForms(2), (Forms{"FORM 1040", "W-2 STATEMENT 000-01-7a"}));
+    EXPECT_EQ(printedForms(2), (Forms{"FORM 1040", "W-2 STATEMENT 1"}));
     EXPECT_EQ(headlessKeysLeft(), 0u);
 }
 

@@ -1,6 +1,7 @@
 // Walks a file fault over every call of a save, a load, a switch of copies and the settings
 // write: each call of each kind fails in turn, then the disk fills at steps through the
 // bytes written. After each: no crash, the right message, nothing saved lost or changed.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -62,15 +63,16 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
     walk(calls, sizeOf(fresh) + 4096, 61, [&](auto arm) {
         arm();
         const int ok = writeReturn("C:JONES.R85");
-        const int message = lastFileMessage();
+        const Status status = lastFileStatus();
         const std::string row = headlessRow(23);
         fileFaultReset();
         if (ok) {
             EXPECT_EQ(fileBytes("JONES.R85"), fresh) << "a save that succeeded wrote another file";
             writeFile("JONES.R85", saved);
         } else {
-            EXPECT_TRUE(message == MsgDriveNotReady || message == MsgCannotWrite) << message;
-            EXPECT_NE(row.find(MessageTable[message]), std::string::npos) << row;
+            const std::string message = statusMessage(status);
+            EXPECT_TRUE(message == MessageTable[MsgDriveNotReady] || message == MessageTable[MsgCannotWrite]) << message;
+            EXPECT_NE(row.find(message), std::string::npos) << row;
             EXPECT_EQ(fileBytes("JONES.R85"), saved) << "a failed save changed the saved return";
         }
         EXPECT_EQ(folderNames(), names) << "a file was left behind or lost";
@@ -147,9 +149,17 @@ TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {
             const ReturnPicture now = pictureOfReturn();
             EXPECT_TRUE(now == loaded) << "a load that succeeded gave another return: " << differences(now, loaded);
         } else {
-            const int message = lastFileMessage();
-            EXPECT_TRUE(message == MsgDriveNotReady || message == MsgLoadError) << message;
-            EXPECT_NE(headlessRow(23).find(MessageTable[message]), std::string::npos) << headlessRow(23);
+            // The return's own file fails as a damaged or missing return, the work file with its
+            // own message: a disk without room cannot hold the work file.
+            const Status& status = lastFileStatus();
+            const std::string message = statusMessage(status);
+            if (status.role == FileRole::WorkFile) {
+                EXPECT_EQ(message, MessageTable[status.error == ENOSPC ? MsgWorkFile : MsgTempFile]) << describe(status);
+            } else {
+                EXPECT_EQ(status.role, FileRole::Return) << describe(status);
+                EXPECT_TRUE(message == MessageTable[MsgDriveNotReady] || message == MessageTable[MsgLoadError]) << message;
+            }
+            EXPECT_NE(headlessRow(23).find(message), std::string::npos) << headlessRow(23);
         }
         EXPECT_EQ(fileBytes("JONES.R85"), saved);
     });
@@ -187,7 +197,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         InstanceTable = table;
         std::memcpy(FormCatalogue, catalogue, sizeof catalogue);
         selectForm(kind);
-        ASSERT_EQ(fetchCopy(a), 1);
+        ASSERT_TRUE(fetchCopy(a).ok());
         fill(kind, 60);
         edited = kindPicture(kind);
     };
@@ -208,7 +218,9 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
     walk(calls, static_cast<long>(workRecordSize(kind)), 7, [&](auto arm) {
         const bool failed = switchOver(arm);
         if (failed)
-            EXPECT_TRUE(messageShows(MessageTable[MsgTempFile])) << headlessRow(23);
+            EXPECT_TRUE(messageShows(
+                MessageTable[lastWorkFileFailure().error == ENOSPC ? MsgWorkFile : MsgTempFile]))
+                << headlessRow(23);
         else
             EXPECT_EQ(kindPicture(kind), start.copies[b]);
         const ReturnPicture after = pictureOfReturn();
@@ -233,12 +245,13 @@ TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
     std::strcpy(Settings.returnDir.combined, "B:");
     Settings.fieldColour = 0x1e;
 
+    Status written;
     auto exitPhase = [&](auto arm) {
         writeFile("DEV85.OPT", old);
         EXPECT_EQ(createWorkFile(), 1);
         fileFaultReset();
         arm();
-        shutdown();
+        written = shutdown();
         disarmFaults();
     };
     const std::vector<long> calls = callsOf([&] { exitPhase([] {}); });
@@ -249,6 +262,7 @@ TEST_F(FaultWalkTest, AFailedSettingsWriteKeepsTheLastSettingsFile) {
         exitPhase(arm);
         const std::string now = fileBytes("DEV85.OPT");
         EXPECT_TRUE(now == old || now == fresh) << "the settings file was left half written: " << now.size();
+        EXPECT_EQ(written.ok(), now == fresh) << describe(written);
         std::vector<std::string> names = folderNames();
         std::erase(names, "TEMP!.S85");  // a failed delete may leave the work file; no message
         EXPECT_EQ(names, std::vector<std::string>{"DEV85.OPT"});
@@ -269,7 +283,7 @@ TEST_F(FaultWalkTest, AFailedSettingsReadDoesNotCostTheSavedSettings) {
     fileFaultFailNth(FileOp::Read, 1);
     const FileHandle options = dosOpen(OptionsFileName, OpenMode::Read);
     ASSERT_NE(options, NoFile);
-    readOptions(options);
+    EXPECT_EQ(describe(readOptions(options)), "settings file DEV85.OPT cannot be read: Input/output error");
     fileFaultReset();
     shutdown();
     EXPECT_EQ(fileBytes("DEV85.OPT"), saved);

@@ -60,6 +60,9 @@ protected:
         for (int m : {MsgDriveNotReady, MsgPrinterNotReady, MsgTempFile, MsgLoadError})
             for (const std::string& row : RowsSeen)
                 if (row.find(MessageTable[m]) != std::string::npos) return true;
+        for (const std::string& row : RowsSeen)
+            if (row.find("Print layout ") != std::string::npos && row.find(".P85 cannot be read") != std::string::npos)
+                return true;
         return false;
     }
 
@@ -133,12 +136,12 @@ protected:
 };
 
 TEST_F(PrintFaultWalkTest, AFailedPrintRunSaysSoAndLeavesTheSavedReturnsAlone) {
-    // A layout that cannot be opened is a form without a layout: that copy is skipped without
-    // a word.
-    walkPrintRun(std::vector<FileOp>(std::begin(AllFileOps), std::end(AllFileOps)), {FileOp::Open});
+    // A layout that cannot be opened is a form without a layout: that copy is skipped, and the
+    // run's end names the layout.
+    walkPrintRun(std::vector<FileOp>(std::begin(AllFileOps), std::end(AllFileOps)), {});
 }
 
-// A print layout whose read fails half way ends the run with message 10.
+// A print layout whose read fails half way ends the run with a message that names it.
 TEST_F(PrintFaultWalkTest, AFailedLayoutReadIsReported) { walkPrintRun({FileOp::Read}, {}); }
 
 }  // namespace

@@ -77,15 +77,15 @@ TEST_F(StatusTest, ShowMessageWritesOnRow23BrightAndBeeps) {
     std::string row = headlessRow(23);
     EXPECT_EQ(row.substr(0, 3), "   ");
     EXPECT_EQ(row.substr(3, 13), "Invalid value");
-    EXPECT_EQ(row.substr(16, 35), std::string(35, ' '));  // cleared up to column 50
-    EXPECT_EQ(row.substr(51), std::string(29, '#'));       // the indicators' side stays
+    EXPECT_EQ(row.substr(16, 38), std::string(38, ' '));  // the whole status field, to column 53
+    EXPECT_EQ(row.substr(54), std::string(26, '#'));       // the indicators' side stays
     EXPECT_EQ(videoAttrAt(23, 0), 0x10);                   // cleared with the attribute in force
     EXPECT_EQ(videoAttrAt(23, 3), 0x04 | 8);
     EXPECT_TRUE(MessageShown);
     EXPECT_EQ(headlessBeeps(), 1);
 
     showMessage(99);  // no such number: a blank message, never a read past the table
-    EXPECT_EQ(headlessRow(23).substr(0, 51), std::string(51, ' '));
+    EXPECT_EQ(headlessRow(23).substr(0, 54), std::string(54, ' '));
 }
 
 TEST_F(StatusTest, LockStateIsRedrawnOnlyWhenItChangesOrIsForced) {

@@ -3,7 +3,9 @@
 #include "shell/Options.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -86,7 +88,7 @@ TEST_F(OptionsTest, OnlyAnOptionLineLeavesLocationsEmpty) {
         EXPECT_STREQ(loc->combined, "");
         EXPECT_EQ(loc->drive[0], 0);
     }
-    EXPECT_EQ(Settings.printOptions[0], 0);
+    EXPECT_STREQ(Settings.printOptions, "NYN");
     EXPECT_EQ(Settings.clockColour, 7);
     EXPECT_EQ(Settings.fieldColour, 7);
 }
@@ -127,7 +129,78 @@ TEST_F(OptionsTest, DamagedFilesAreReadLineByLine) {
         EXPECT_EQ(Settings.programDir.combined[sizeof Settings.programDir.combined - 1], 0);
         EXPECT_EQ(Settings.programDir.directory[sizeof Settings.programDir.directory - 1], 0);
     }
-    EXPECT_EQ(std::string(Settings.printOptions, 3), std::string("Y\0\0", 3));
+    EXPECT_STREQ(Settings.printOptions, "YYN");
+}
+
+// Only Y and N are taken for the print options and option E; anything else, a short line
+// included, is that setting's default, never a character the options page cannot show.
+TEST_F(OptionsTest, PrintOptionsAndOptionETakeOnlyYAndN) {
+    const struct {
+        const char* line;
+        const char* printOptions;
+        char settingE;
+    } cases[] = {
+        {"D\nE\n", "NYN", 'N'},
+        {"DQZ!\nEQ\n", "NYN", 'N'},
+        {"DYNY\nEY\n", "YNY", 'Y'},
+        {"DyNn\nEy\n", "NNN", 'N'},
+        {"D\x01N\nE\xff\n", "NNN", 'N'},
+    };
+    for (const auto& c : cases) {
+        readFile(c.line);
+        EXPECT_STREQ(Settings.printOptions, c.printOptions) << c.line;
+        EXPECT_EQ(Settings.settingE[0], c.settingE) << c.line;
+    }
+}
+
+// What the user did not change is written back as the file held it; what was changed, as it
+// is now.
+TEST_F(OptionsTest, OnlyWhatChangedSinceTheStartIsWrittenOverItsLine) {
+    readFile("AC:\\NOPE\nBD:\\RET\nDQZ!\nEY\nF\x03\nJ\x02\n");
+    defaultLocations();  // as start-up's fallback does for this run
+    noteSettingsInEffect();
+    Settings.labelColour = 5;
+    Settings.printOptions[0] = 'Y';
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT"), "AC:\\NOPE\nBD:\\RET\nCC:\nDYYN\nEY\nF\x03\nG\x07\nH\x07\nI\x07\nJ\x05\nK\x07\n");
+    // A location the user typed on the settings page is written as typed.
+    readFile(read("DEV85.OPT"));
+    noteSettingsInEffect();
+    std::strcpy(Settings.returnDir.directory, "\\OTHER");
+    std::strcpy(Settings.returnDir.combined, "D:\\OTHER");
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").substr(0, 22), "AC:\\NOPE\nBD:\\OTHER\nCC:");
+}
+
+// A file that holds every setting, none changed this run, is not written at quit (its other
+// lines stay); one change, or a line it lacks, and it is written again.
+TEST_F(OptionsTest, AnUnchangedFileIsNotWrittenAtQuit) {
+    const std::string whole = "AC:\\TAX\nBC:\nCC:\nDNYN\nEN\nF\x07\nG\x07\nH\x07\nI\x07\nJ\x07\nK\x07\nZ kept\n";
+    write("DEV85.OPT", whole);
+    struct stat before {};
+    ASSERT_EQ(stat((folder / "DEV85.OPT").c_str(), &before), 0);
+    loadOptions();
+    noteSettingsInEffect();
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT"), whole);
+    struct stat after {};
+    ASSERT_EQ(stat((folder / "DEV85.OPT").c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "the file was replaced";
+
+    loadOptions();
+    noteSettingsInEffect();
+    Settings.labelColour = 4;
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").find("Z kept"), std::string::npos);
+    EXPECT_NE(read("DEV85.OPT").find("J\x04\n"), std::string::npos);
+
+    write("DEV85.OPT", "EY\n");  // the other settings' lines are missing
+    loadOptions();
+    noteSettingsInEffect();
+    shutdown();
+    const std::string written = read("DEV85.OPT");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 11) << "the eleven lines";
+    EXPECT_NE(written.find("EY\n"), std::string::npos);
 }
 
 TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
@@ -141,24 +214,42 @@ TEST_F(OptionsTest, ShutdownWritesTheFileAndDeletesTheWorkFile) {
     EXPECT_TRUE(exists("DEV85.OPT"));
 }
 
+// The settings file and its temporary hard-linked to files elsewhere: the settings are written
+// to a file of their own and those files stay as they were.
+TEST_F(OptionsTest, HardLinkedSettingsNamesNeverWriteTheFilesTheyShare) {
+    write("outside.opt", "EY\n");
+    write("outside.tmp", "kept");
+    ASSERT_EQ(link((folder / "outside.opt").c_str(), (folder / "DEV85.OPT").c_str()), 0);
+    ASSERT_EQ(link((folder / "outside.tmp").c_str(), (folder / "DEV85.$$$").c_str()), 0);
+    loadOptions();
+    Settings.labelColour = 6;
+    shutdown();
+    EXPECT_EQ(read("outside.opt"), "EY\n");
+    EXPECT_EQ(read("outside.tmp"), "kept");
+    EXPECT_NE(read("DEV85.OPT").find("J\x06\n"), std::string::npos);
+    EXPECT_FALSE(exists("DEV85.$$$"));
+}
+
 TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {
     struct Case {
         const char* what;
         std::function<void()> make;
+        const char* reason;
     };
     const std::string path = (folder / "DEV85.OPT").string();
     const Case cases[] = {
         // No permission (as the owner of the file sees it): the open fails, the file stays.
-        {"unreadable", [&] { write("DEV85.OPT", "AC:\\PROG\nJ\x02\n"); fileFaultFailNth(FileOp::Open, 1); }},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
-        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"unreadable", [&] { write("DEV85.OPT", "AC:\\PROG\nJ\x02\n"); fileFaultFailNth(FileOp::Open, 1); },
+         "settings file DEV85.OPT: Input/output error"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }, "settings file DEV85.OPT: Invalid argument"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "settings file DEV85.OPT: Is a directory"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(path);
         c.make();
         const auto type = std::filesystem::symlink_status(path).type();
         Settings.labelColour = 3;
-        loadOptions();
+        EXPECT_EQ(describe(loadOptions()), c.reason);
         fileFaultReset();
         EXPECT_EQ(Settings.labelColour, 7) << c.what;  // the defaults for this run
         EXPECT_STREQ(Settings.programDir.combined, "C:") << c.what;
@@ -172,8 +263,8 @@ TEST_F(OptionsTest, AFileThatIsThereButCannotBeOpenedIsNeverWrittenOver) {
     }
     // Without a file the settings are written at exit, as ever.
     std::filesystem::remove_all(path);
-    loadOptions();
-    shutdown();
+    EXPECT_TRUE(loadOptions().ok());
+    EXPECT_TRUE(shutdown().ok());
     EXPECT_EQ(read("DEV85.OPT").substr(0, 3), "AC:");
 }
 

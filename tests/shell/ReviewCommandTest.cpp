@@ -70,7 +70,7 @@ TEST_F(ReviewCommandTest, EachFileGivesItsFindingsAndOnlyAFailedLoadOrStrictFail
          "(typed 1,000.00; the calculation gives ",
          "", true},
         {"check --review --strict RICH.R85", 1, "RICH.R85: 3 findings, 1 may change the tax\n", "", true},
-        {"check --review BAD.R85 ONE.R85", 1, OneFinding, "quillon85: BAD.R85: Error loading tax return\n", true},
+        {"check --review BAD.R85 ONE.R85", 1, OneFinding, "quillon85: BAD.R85: record 3 (Form 1040 copy 1, field 0): type Z where the screen file has A\n", true},
         {"check --review --json ONE.R85", 0,
          R"({"file":"ONE.R85","findings":[{"kind":"taxpayer-ssn","group":"missing","form":"1040","copy":1,)"
          R"("field":3,"line":"","caption":"Social security no","sentence":"Your social security number is )"

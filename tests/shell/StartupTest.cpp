@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "screens/Binding.h"
+#include "shell/Options.h"
 #include "shell/RecoveryQuestion.h"
 #include "screens/Messages.h"
 
@@ -55,6 +56,9 @@ TEST_F(StartupTest, AMissingProgramFolderFallsBackToTheCurrentDrive) {
     EXPECT_STREQ(Settings.programDir.combined, "C:");
     EXPECT_STREQ(Settings.returnDir.combined, "C:");  // the fallback sets all three
     EXPECT_EQ(MenuIndex.pageCount, 15);
+    // For this run only: the settings file keeps the user's locations.
+    shutdown();
+    EXPECT_EQ(read("DEV85.OPT").substr(0, 24), "AC:\\NOWHERE\nBC:\\RET\nCC:\n");
 }
 
 TEST_F(StartupTest, AMissingFormFileIsLeftUnloadedQuietly) {
@@ -162,6 +166,14 @@ TEST_F(StartupTest, NoMenuFileEndsWithMessage25) {
     EXPECT_EQ(startUpFailure(), MsgNoScreenFile);
     EXPECT_EQ(row(23).substr(3, 21), "SCREEN file not found");
     EXPECT_TRUE(videoCursorVisible());
+}
+
+TEST_F(StartupTest, AMenuFileThatCannotBeReadIsNamed) {
+    std::filesystem::create_directory(folder / "SCREENS.S85");
+    ASSERT_EQ(startUp(), ExitFailed);
+    EXPECT_EQ(startUpFailure(), MsgNoScreenFile);
+    EXPECT_EQ(row(23).substr(3, 38), "Screen file SCREENS.S85 cannot be read");
+    EXPECT_EQ(describe(menuFileFailure()), "screen file SCREENS.S85: Is a directory");
 }
 
 TEST_F(StartupTest, TooLittleMemoryEndsWithMessage4) {

@@ -13,12 +13,14 @@
 #include "TestFolder.h"
 #include "model/WorkFile.h"
 
+// A blank return as it is, or with the defaults a new return is given when asked.
+enum class ReturnStart { Blank, WithDefaults };
+
 class DeliveredReturnTest : public ::testing::Test {
 protected:
-    // The test's folder is named for `folderName` and the case; `withDefaults` starts the
-    // return with the defaults a new return is given when asked (startBlankReturn).
-    explicit DeliveredReturnTest(const std::string& folderName, bool withDefaults = true)
-        : folder(folderName), withDefaults_(withDefaults) {}
+    // The test's folder is named for `folderName` and the case.
+    explicit DeliveredReturnTest(const std::string& folderName, ReturnStart start = ReturnStart::Blank)
+        : folder(folderName), start_(start) {}
 
     CaseFolder folder;
 
@@ -26,7 +28,7 @@ protected:
         TestFolder::mapDataDrive();
         resetReturnTables();
         ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(withDefaults_), 1);
+        ASSERT_EQ(startBlankReturn(start_ == ReturnStart::WithDefaults), 1);
     }
     void TearDown() override { closeWorkFile(); }
 
@@ -34,5 +36,5 @@ protected:
     static void open(int instance) { openCopy(instance); }
 
 private:
-    bool withDefaults_;
+    ReturnStart start_;
 };

@@ -1,5 +1,6 @@
-// The printer device writing to the file PRN.TXT of a test's folder: a fresh device when made,
-// the device reset and the printer setting gone again at the end; for print tests only.
+// The printer device writing to the file PRN.TXT of a test's folder in the printer's own bytes
+// (code page 437, CR LF): a fresh device when made, the device reset and the printer settings
+// gone again at the end; for print tests only.
 #pragma once
 
 #include <cstdlib>
@@ -12,10 +13,12 @@ public:
     explicit PrinterFile(const std::filesystem::path& folder) : path_(folder / "PRN.TXT") {
         resetPrinterDevice();
         setenv("Q85_PRINTER", path_.c_str(), 1);
+        setenv("Q85_PRINTER_ENCODING", "cp437", 1);
     }
     ~PrinterFile() {
         resetPrinterDevice();
         unsetenv("Q85_PRINTER");
+        unsetenv("Q85_PRINTER_ENCODING");
     }
     PrinterFile(const PrinterFile&) = delete;
     PrinterFile& operator=(const PrinterFile&) = delete;

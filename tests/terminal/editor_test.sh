@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The form editor in a real terminal: a new return, a name and wages typed, Supp into a W-2
+# The form editor in a real terminal: a new return, a name (with accented letters) and wages typed, Supp into a W-2
 # worksheet and back, the forms list and back, then F10 and the quit question, and Esc typed
 # at once with the answer.
 set -u
@@ -13,11 +13,13 @@ send_keys Enter
 wait_for "FORM 1040"
 wait_for "PAGE  1 of  7"
 
-type_text "JOHN"
+# A letter of the PC's character set is stored as typed; one it lacks (the euro sign) is
+# refused with a beep, and the next letter still lands.
+type_text "JOHN É€Ñ"
 send_keys Tab
 type_text "SMITH"
 send_keys Tab
-wait_for "JOHN"
+wait_for "JOHN ÉÑ"
 wait_for "SMITH"
 
 # Page 2 starts at line 7a, the taxpayer's wages.

@@ -1,0 +1,42 @@
+// A return as typing could have made it: tests that build returns field by field (the
+// benchmarks' return among them) make them acceptable to import before a round trip.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "calc/Recalc.h"
+#include "input/FieldRules.h"
+#include "model/InstanceTable.h"
+#include "screens/Catalogue.h"
+#include "support/ResidentCopies.h"
+
+// Where a field refuses what it holds, an amount rounded to the cent, or else the first answer
+// it takes of "1", "P" and "PRE" (the benchmarks' return has spouse's W-2s on returns not
+// filed jointly, sales without their kind and ACRS worksheets without a method, and scaled or
+// generated amounts with more decimals than typing takes); then the return is recalculated.
+inline void onlyWhatTypingTakes() {
+    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        openCopy(i);
+        const int kind = InstanceTable.rec[i].kind;
+        for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
+            FieldDef& f = FormFields[kind][n];
+            if (!f.data || !setFieldValue(kind, n, *f.data)) continue;
+            bool taken = false;
+            if (f.type == '$' || f.type == 'N' || f.type == '%') {
+                f.data->number = static_cast<float>(std::round(f.data->number * 100.0) / 100.0);
+                taken = !setFieldValue(kind, n, *f.data);
+            }
+            for (const char* answer : {"1", "P", "PRE"}) {
+                if (taken || (f.type == 'B') != (answer[1] == 0)) continue;
+                std::memcpy(f.data->text, answer, std::strlen(answer));
+                taken = !setFieldValue(kind, n, *f.data);
+            }
+            ASSERT_TRUE(taken) << formFileCode(kind) << " field " << n;
+        }
+    }
+    openCopy(0);
+    recalcAll();
+}
