@@ -54,6 +54,8 @@ bench: build
 
 # Every test on a build that counts the lines it runs (gcov, without optimisation), then the lines
 # and functions of the program run, per folder and in all (gcovr; the report in $(COVERAGE_BUILD)).
+# The counters of a program run under a file-size limit cannot be written; gcov's complaint
+# would land in the standard error that its test reads, so it goes to /dev/null.
 COVERAGE_BUILD ?= build-coverage
 COVERAGE_PACKAGES = gcovr
 .PHONY: coverage coverage-deps
@@ -64,7 +66,7 @@ coverage: deps coverage-deps
 	  -DCMAKE_CXX_FLAGS=--coverage -DCMAKE_EXE_LINKER_FLAGS=--coverage >/dev/null
 	cmake --build $(COVERAGE_BUILD) -j $(JOBS)
 	find $(COVERAGE_BUILD) -name '*.gcda' -delete
-	cd $(COVERAGE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(COVERAGE_BUILD) && GCOV_ERROR_FILE=/dev/null ctest --output-on-failure -j $(JOBS)
 	gcovr -r . $(COVERAGE_BUILD) -j $(JOBS) --filter '(platform|screens|input|model|calc|files|print|entry|shell)/' \
 	  --json-summary $(COVERAGE_BUILD)/coverage.json --txt $(COVERAGE_BUILD)/coverage.txt
 	python3 tests/coverage-summary.py $(COVERAGE_BUILD)/coverage.json
