@@ -46,6 +46,31 @@ test: build
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The benchmark programs, build/q85_bench and build/q85_startup_time, which no test needs and
+# so no other target builds; build/q85_results (bench/compare-results.sh) is built by `make build`.
+.PHONY: bench
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target q85_bench q85_startup_time
+
+# Every test on a build that counts the lines it runs (gcov, without optimisation), then the lines
+# and functions of the program run, per folder and in all (gcovr; the report in $(COVERAGE_BUILD)).
+# The counters of a program run under a file-size limit cannot be written; gcov's complaint
+# would land in the standard error that its test reads, so it goes to /dev/null.
+COVERAGE_BUILD ?= build-coverage
+COVERAGE_PACKAGES = gcovr
+.PHONY: coverage coverage-deps
+coverage-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(COVERAGE_PACKAGES)"
+coverage: deps coverage-deps
+	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQ85_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS=--coverage -DCMAKE_EXE_LINKER_FLAGS=--coverage >/dev/null
+	cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	cd $(COVERAGE_BUILD) && GCOV_ERROR_FILE=/dev/null ctest --output-on-failure -j $(JOBS)
+	gcovr -r . $(COVERAGE_BUILD) -j $(JOBS) --filter '(platform|screens|input|model|calc|files|print|entry|shell)/' \
+	  --json-summary $(COVERAGE_BUILD)/coverage.json --txt $(COVERAGE_BUILD)/coverage.txt
+	python3 tests/coverage-summary.py $(COVERAGE_BUILD)/coverage.json
+
 # Installs bin/quillon85 (stripped), its screen and print files in share/quillon85, the manual
 # page in share/man/man1 and the bash completion in share/bash-completion/completions under
 # PREFIX (staged under DESTDIR when it is set).
@@ -99,4 +124,4 @@ fuzz: deps fuzz-deps
 	exit $$failed
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD)

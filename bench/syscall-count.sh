@@ -6,6 +6,8 @@ set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
 log=$(mktemp)
 trap 'rm -f "$log" "$log".json' EXIT
+# The benchmarks are built only when asked for (make bench).
+cmake --build "$build" --target q85_bench >/dev/null
 
 # run FILTER: the benchmark under strace; prints its iterations.
 run() {

@@ -57,7 +57,7 @@ int fieldInputLoop(int page) {
     for (;;) {
         if (!fieldOnPage(MenuIndex, cur, page)) {
             page = pageOf(MenuIndex, cur);
-            setAttribute(7);
+            setAttribute(WhiteOnBlack);
             clearWindow(2, 0, 21, 79);
             drawPage(MenuFields, MenuLabels, &MenuIndex, page, 1);
         }

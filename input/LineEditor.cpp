@@ -21,7 +21,6 @@ uint8_t insertMode = 0;
 namespace {
 
 constexpr int MaxWidth = 80;
-constexpr uint8_t ReverseVideo = 0x70;
 
 unsigned long TypedKeys = 0;
 
@@ -76,10 +75,10 @@ char acceptedChar(char type, int key, int keyClass) {
 void toggleInsert() {
     insertMode ^= 1;
     if (insertMode) {
-        setAttribute(static_cast<uint8_t>(Settings.statusColour | 8));
+        setAttribute(brightAttribute(Settings.statusColour));
         writeText(23, 63, "INS");
     } else {
-        setAttribute(7);
+        setAttribute(WhiteOnBlack);
         writeText(23, 63, "   ");
     }
 }
@@ -184,9 +183,9 @@ namespace {
 
 // Stays until the message line is next cleared or redrawn, so it is read while typing goes on.
 void showTypingNote(const char* note) {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(23, 0, 23, 52);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    setAttribute(brightAttribute(Settings.messageColour));
     writeText(23, 3, note);
 }
 
@@ -219,13 +218,13 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote, bool hold
     for (bool editing = true; editing;) {
         if (s.width > 0) {
             hideCursor();
-            drawBuffer(row, col, s, ReverseVideo);
+            drawBuffer(row, col, s, BlackOnWhite);
             showCursor();
             setCursor(row, col + s.offset);
         }
         const int16_t key = waitForKey(row, col + s.offset);
         if (MessageShown) {
-            setAttribute(7);
+            setAttribute(WhiteOnBlack);
             clearWindow(23, 0, 23, 54);
             MessageShown = false;
         }

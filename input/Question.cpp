@@ -63,7 +63,7 @@ int ask(const char* prompt, int escAnswer) {
 
     for (;;) {
         const int key = question.edit(false);  // typing the answer answers
-        setAttribute(static_cast<uint8_t>(Settings.messageColour));
+        setAttribute(colourAttribute(Settings.messageColour));
         clearWindow(QuestionRow, 0, QuestionRow, 53);
         if (key == KeyEnter || key == KeyTab) return answer.text[0] == 'Y' ? 1 : 0;
         if (key == keyF(9)) return 1;
@@ -92,13 +92,13 @@ int askTextLine(const char* prompt, Value* answer, int width, int (*accept)(cons
             continue;
         }
         if (key == keyF(10) || key == KeyEsc) {
-            setAttribute(7);
+            setAttribute(WhiteOnBlack);
             clearWindow(QuestionRow, 0, QuestionRow, 79);
             return 0;
         }
         beep();
     }
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(QuestionRow, 0, QuestionRow, 79);
     return 1;
 }

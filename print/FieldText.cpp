@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int AmountColumns = 12;
+constexpr int MinCountColumns = 4;  // a count prints right-aligned in at least these columns
 
 int copyOut(char* out, const char* text) {
     const size_t n = std::strlen(text);
@@ -68,7 +69,7 @@ int formatField(int field, char* out) {
             out[0] = v.text[0] ? v.text[0] : ' ';
             out[1] = 0;
             return 1;
-        case 'I': formatInteger(v.integer, out, width > 4 ? width : 4); break;
+        case 'I': formatInteger(v.integer, out, width > MinCountColumns ? width : MinCountColumns); break;
         case '$': return formatPrintAmount(v.number, out);
         case '%': formatAmount(v.number, out, width, 2); break;
         default: formatAmount(v.number, out, width, 0); break;

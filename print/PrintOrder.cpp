@@ -18,6 +18,15 @@
 #include "screens/ScreenLoader.h"
 #include "screens/lines/G.h"
 
+namespace {
+
+// The codes of the print options page beside those of the forms: the entire return, and the
+// first of the codes that print one form other than the Form 1040 (2) each.
+constexpr int EntireReturnSelection = 1;
+constexpr int FirstOtherFormSelection = 3;
+
+}  // namespace
+
 int buildPrintOrder(int16_t* order) {
     order[0] = 0;
     return 1 + listDescendants(order, 0);
@@ -45,7 +54,7 @@ int selectionCodeOf(int kind) {
 }
 
 bool copySelected(int index, int selection) {
-    if (selection == 1) return true;
+    if (selection == EntireReturnSelection) return true;
     const FormInstance& r = InstanceTable.rec[index];
     if (r.printMark) return true;
     if (index != 0) {
@@ -54,7 +63,7 @@ bool copySelected(int index, int selection) {
     }
     const int code = selectionCodeOf(r.kind);
     if (code == 0) return false;
-    return code == selection || (selection == MaxPrintSelection && code >= 3);
+    return code == selection || (selection == MaxPrintSelection && code >= FirstOtherFormSelection);
 }
 
 namespace {
@@ -142,6 +151,6 @@ int printReturn(int selection) {
         key = printCopy(index);
         if (key == KeyEsc || printerFailed() || layoutReadFailed()) return key;
     }
-    if (selection == 1 || selection == ReviewSelection) key = printReviewPage();
+    if (selection == EntireReturnSelection || selection == ReviewSelection) key = printReviewPage();
     return key;
 }

@@ -16,9 +16,6 @@ uint8_t LastKeyboardFlags = 0;
 
 namespace {
 
-uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
-uint8_t normal(uint16_t colour) { return static_cast<uint8_t>(colour); }
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Spells a label's text from column `col` on: "[nn]c" puts nn times the character c (blanks
@@ -102,11 +99,11 @@ void drawFieldIn(const FieldDef& field, uint8_t attribute) {
     int row = field.position / 100 - 1;
     int col = field.position % 100 - 1;
     if (field.supportLink > 0) {
-        setAttribute(bright(Settings.labelColour));
+        setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col - 3, '*');
     }
     if (field.overridden == 'Y') {
-        setAttribute(bright(Settings.labelColour));
+        setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col - 3, 'O');
     }
     setAttribute(attribute);
@@ -124,7 +121,7 @@ bool clockField(const FieldDef* fields, int page, int field) {
 }  // namespace
 
 void drawField(const FieldDef& field) {
-    drawFieldIn(field, field.bright == 1 ? bright(Settings.fieldColour) : normal(Settings.fieldColour));
+    drawFieldIn(field, field.bright == 1 ? brightAttribute(Settings.fieldColour) : colourAttribute(Settings.fieldColour));
 }
 
 void drawLabels(LabelDef* labels, ScreenIndex* index, int page) {
@@ -135,11 +132,11 @@ void drawLabels(LabelDef* labels, ScreenIndex* index, int page) {
         int row = label.position / 100 - 1;
         int col = label.position % 100 - 1;
         if (row == 0) {
-            setAttribute(7);
+            setAttribute(WhiteOnBlack);
             clearWindow(0, 15, 0, 60);
         }
-        setAttribute(label.bright == 1 ? bright(Settings.labelColour)
-                                       : normal(Settings.labelColour));
+        setAttribute(label.bright == 1 ? brightAttribute(Settings.labelColour)
+                                       : colourAttribute(Settings.labelColour));
         if (label.text) writeLabelText(row, col, label.text);
     }
 }
@@ -166,7 +163,7 @@ void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, 
     for (int i = index->firstField[page]; i <= index->lastField[page]; ++i) {
         if (i < 0) continue;
         if (clockField(fields, page, i))
-            drawFieldIn(fields[i], normal(Settings.clockColour));
+            drawFieldIn(fields[i], colourAttribute(Settings.clockColour));
         else
             drawField(fields[i]);
     }
@@ -174,10 +171,10 @@ void drawPage(FieldDef* fields, LabelDef* labels, ScreenIndex* index, int page, 
 }
 
 void showHelp() {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(2, 0, 21, ScreenCols - 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HelpPage, 1);
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     for (int k = 1; k <= KeySlots; ++k) {
         int label = KeyBar[k - 1];
         if (label < 0 || label >= KeyLabelCount) label = 0;
@@ -193,7 +190,7 @@ void showClock(char* last) {
     std::memcpy(last, now, 5);
     last[5] = 0;
     keepingCursor([&] {
-        setAttribute(normal(Settings.clockColour));
+        setAttribute(colourAttribute(Settings.clockColour));
         writeTextN(0, 73, now, 5);
     });
 }
@@ -203,7 +200,7 @@ void drawLockState(int force) {
     if (flags == LastKeyboardFlags && force == 0) return;
     LastKeyboardFlags = flags;
     keepingCursor([&] {
-        setAttribute(bright(Settings.statusColour));
+        setAttribute(brightAttribute(Settings.statusColour));
         writeText(23, 58, (flags & KbdCapsLock) ? "CAPS" : "    ");
         writeText(23, 54, (flags & KbdNumLock) ? "NUM" : "   ");
     });

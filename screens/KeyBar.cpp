@@ -53,8 +53,8 @@ void clearKeyBar() {
 }
 
 void drawKeyBar() {
-    const uint8_t numberColour = static_cast<uint8_t>(Settings.keyBarColour);
-    const uint8_t labelColour = static_cast<uint8_t>(Settings.keyBarColour * 16);
+    const uint8_t numberColour = colourAttribute(Settings.keyBarColour);
+    const uint8_t labelColour = blackOnColour(Settings.keyBarColour);
     for (int k = 1; k <= KeySlots; ++k) {
         int col = 8 * (k - 1);
         int label = KeyBar[k - 1];
@@ -65,7 +65,7 @@ void drawKeyBar() {
         setAttribute(labelColour);
         writeText(24, col + 2, KeyLabels[label]);
     }
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     // A yes/no question keeps the body it is asked over.
     if (KeyBar[9] != LabelNo) clearWindow(2, 0, 21, ScreenCols - 1);
     clearWindow(23, 0, 23, ScreenCols - 1);

@@ -41,7 +41,7 @@ void showMessage(int n) { showMessageText((n >= 0 && n < MessageCount) ? Message
 
 void showMessageText(const char* text) {
     clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    setAttribute(brightAttribute(Settings.messageColour));
     writeText(MessageRow, 3, text);
     MessageShown = true;
     beep();

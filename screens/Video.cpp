@@ -6,14 +6,14 @@
 
 #include "platform/Platform.h"
 
-uint8_t CurrentAttribute = 7;
-uint8_t DefaultFillAttribute = 7;
+uint8_t CurrentAttribute = WhiteOnBlack;
+uint8_t DefaultFillAttribute = WhiteOnBlack;
 
 void setAttribute(uint8_t attribute) { CurrentAttribute = attribute; }
 
 int readVideoMode() {
     constexpr int ColourText80 = 3;
-    DefaultFillAttribute = 7;
+    DefaultFillAttribute = WhiteOnBlack;
     return ColourText80;
 }
 
@@ -91,6 +91,6 @@ void readTime(char* out) {
 uint8_t keyboardFlags() { return kbdFlags(); }
 
 void resetVideo() {
-    CurrentAttribute = 7;
-    DefaultFillAttribute = 7;
+    CurrentAttribute = WhiteOnBlack;
+    DefaultFillAttribute = WhiteOnBlack;
 }

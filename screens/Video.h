@@ -4,9 +4,21 @@
 
 #include <cstdint>
 
+// The attributes of the PC's colour text mode: a foreground colour (0-7, as the settings number
+// the colours) in the low three bits, the bright bit above them, a background colour in the
+// high nibble.
+constexpr uint8_t WhiteOnBlack = 0x07;  // the text mode's own attribute
+constexpr uint8_t BrightBit = 0x08;
+constexpr uint8_t BlackOnWhite = 0x70;  // reverse video
+// A colour of the settings as the foreground on black, the same bright, and as the background
+// under black.
+constexpr uint8_t colourAttribute(uint16_t colour) { return static_cast<uint8_t>(colour); }
+constexpr uint8_t brightAttribute(uint16_t colour) { return static_cast<uint8_t>(colour | BrightBit); }
+constexpr uint8_t blackOnColour(uint16_t colour) { return static_cast<uint8_t>(colour * 16); }
+
 // The attribute that writing and clearing use; one global value for the whole run.
 extern uint8_t CurrentAttribute;
-// The fill attribute of the video mode: 7 in the text mode the program runs in.
+// The fill attribute of the video mode: WhiteOnBlack in the text mode the program runs in.
 extern uint8_t DefaultFillAttribute;
 
 void setAttribute(uint8_t attribute);
@@ -41,5 +53,5 @@ void readTime(char* out);
 // The keyboard flag byte (KbdCapsLock, KbdNumLock of platform/Platform.h).
 uint8_t keyboardFlags();
 
-// Attribute 7, default fill 7.
+// The attribute and the default fill WhiteOnBlack.
 void resetVideo();

@@ -2,6 +2,7 @@
 // the adjustments it subtracts and the one it adds back, and that it leaves a typed 21b alone.
 #include "ComputeFixture.h"
 #include "calc/BenefitsWorksheet.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -28,26 +29,26 @@ TEST_F(BenefitsWorksheet, TaxablePartByStatusIncomeAndAdjustments) {
     };
     for (const WorksheetCase& c : cases) {
         SCOPED_TRACE(c.what);
-        setChr(Kind1040, 13, c.status);
-        set(Kind1040, 51, c.benefits);
-        set(Kind1040, 33, c.wages);
-        set(Kind1040, 34, c.interest);
-        set(Kind1040, 62, c.iraTotal);
-        set(Kind1040, 69, c.marriedCouple);
+        setChr(f1040::FilingStatus, c.status);
+        set(f1040::SocialSecurityTotal, c.benefits);
+        set(f1040::TotalWages, c.wages);
+        set(f1040::InterestIncome, c.interest);
+        set(f1040::IraTotal, c.iraTotal);
+        set(f1040::MarriedCoupleDeduction, c.marriedCouple);
         EXPECT_DOUBLE_EQ(taxableBenefitsWorksheet(), c.taxable);
     }
 }
 
 TEST_F(BenefitsWorksheet, ReadsTheComputedReturnAndStoresNothing) {
-    setChr(Kind1040, 13, '1');
-    set(Kind1040, 30, 26000);
-    set(Kind1040, 51, 6000);
-    set(Kind1040, 52, 123);  // typed by the user
+    setChr(f1040::FilingStatus, '1');
+    set(f1040::WagesYou, 26000);
+    set(f1040::SocialSecurityTotal, 6000);
+    set(f1040::SocialSecurityTaxable, 123);  // typed by the user
     computeForm1040();
-    const double total = get(Kind1040, 54);
+    const double total = amt(f1040::TotalIncome);
     EXPECT_DOUBLE_EQ(taxableBenefitsWorksheet(), 2000);  // (26,000 + 3,000 - 25,000) / 2
-    EXPECT_FLOAT_EQ(get(Kind1040, 52), 123);
-    EXPECT_FLOAT_EQ(get(Kind1040, 54), total);
+    EXPECT_AMT(f1040::SocialSecurityTaxable, 123);
+    EXPECT_AMT(f1040::TotalIncome, total);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the month table, the class of a period, and the section 179 and automobile limits.
 #include "ComputeFixture.h"
 #include "screens/lines/WS5.h"
+#include "screens/lines/1040.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(DepreciationRules, LimitedDepreciationAppliesSection179AndAutomobileLimit
         {"married filing separately: 2500", '3', 10000, 100, 80, 1, 3000, 10, 750, 2500, 7500},
     };
     for (const Case& c : cases) {
-        setChr(Kind1040, 13, c.status);
+        setChr(f1040::FilingStatus, c.status);
         DepreciableAsset asset = loadVehicle(c.basis, c.use, c.year, c.month, c.section179, c.rate);
         const double d = limitedDepreciation(asset, Vehicle);
         EXPECT_NEAR(d, c.depreciation, 0.005) << c.what;

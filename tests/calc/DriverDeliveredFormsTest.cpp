@@ -1,53 +1,47 @@
 // Whole returns over the delivered screen files: the field types and widths the files give
 // are the ones the computations and the work file then run on, as in the program.
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
+#include "LineChecks.h"
 #include "calc/FieldAccess.h"
 #include "calc/Recalc.h"
 #include "calc/TaxRates.h"
-#include "model/BlankReturn.h"
-#include "model/Copies.h"
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
-#include "model/WorkFile.h"
 #include "platform/Headless.h"
-#include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
-#include "screens/ScreenLoader.h"
-#include "screens/Settings.h"
-#include "screens/Video.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
-#include "support/ResidentCopies.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/A.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/WS1.h"
+#include "support/DeliveredReturn.h"
 
 namespace {
 
-class DeliveredForms : public ::testing::Test {
+class DeliveredForms : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"calc-forms"};
+    DeliveredForms() : DeliveredReturnTest("calc-forms", ReturnStart::WithDefaults) {}
 
     void SetUp() override {
-        resetReturnTables();
+        DeliveredReturnTest::SetUp();
         resetZeroBracketAmount();
-        TestFolder::mapDataDrive();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(), 1);
     }
 
-    void TearDown() override { closeWorkFile(); }
-
-    static void open(int instance) { openCopy(instance); }
-    static int add(int kind, int parent, int field) {
-        const int i = addCopy(kind, parent, field);
+    template <char T>
+    static int add(int kind, int parent, FormLine<T> line) {
+        const int i = addCopy(kind, parent, line.field);
         EXPECT_GT(i, 0);
         return i;
     }
-    static void typeText(int kind, int n, const char* s) {
-        char* t = FormFields[kind][n].data->text;
-        const int w = FormFields[kind][n].width;
+    // Types `s` into a text or code field, blank-filled to its width.
+    template <char T>
+    static void typeText(FormLine<T> l, const char* s) {
+        char* t = FormFields[l.kind][l.field].data->text;
+        const int w = FormFields[l.kind][l.field].width;
         std::memset(t, ' ', w);
         std::memcpy(t, s, std::min<size_t>(std::strlen(s), w));
         t[w] = 0;
@@ -55,17 +49,17 @@ protected:
 };
 
 TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
-    ASSERT_EQ(chr(Kind1040, 13), '1');
-    const int w2 = add(KindWS1, 0, 30);
-    typeText(KindWS1, 0, "1");
-    setAmt(KindWS1, 2, 20000);
-    setAmt(KindWS1, 4, 2000);
-    setAmt(KindWS1, 5, 1410);
+    ASSERT_EQ(chr(f1040::FilingStatus), '1');
+    const int w2 = add(KindWS1, 0, f1040::WagesYou);
+    typeText(ws1::Owner, "1");
+    setAmt(ws1::Wages, 20000);
+    setAmt(ws1::FederalTaxWithheld, 2000);
+    setAmt(ws1::FicaWithheld, 1410);
     recalcChain(w2);
-    EXPECT_FLOAT_EQ(amt(Kind1040, 30), 20000);
-    EXPECT_FLOAT_EQ(amt(Kind1040, 79), 18960);
-    EXPECT_FLOAT_EQ(amt(Kind1040, 108), 2858);
-    EXPECT_FLOAT_EQ(amt(Kind1040, 120), 858);
+    EXPECT_AMT(f1040::WagesYou, 20000);
+    EXPECT_AMT(f1040::TaxableIncome, 18960);
+    EXPECT_AMT(f1040::TotalTax, 2858);
+    EXPECT_AMT(f1040::AmountOwed, 858);
     EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, w2);
     drawTotalsLine();
     const std::string row = headlessRow(23);
@@ -76,26 +70,26 @@ TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
 }
 
 TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {
-    setChr(Kind1040, 13, '2');
+    setChr(f1040::FilingStatus, '2');
     for (char owner : {'1', '2'}) {
-        add(KindWS1, 0, 30);
-        typeText(KindWS1, 0, std::string(1, owner).c_str());
-        setAmt(KindWS1, 2, 30000);
-        setAmt(KindWS1, 6, 1200);  // state income tax withheld
+        add(KindWS1, 0, f1040::WagesYou);
+        typeText(ws1::Owner, std::string(1, owner).c_str());
+        setAmt(ws1::Wages, 30000);
+        setAmt(ws1::StateTaxWithheld, 1200);  // state income tax withheld
     }
-    const int a = add(KindA, 0, 72);
-    const int medical = add(KindLIST, a, 0);
-    setAmt(KindLIST, 3, 2500);
-    setAmt(KindLIST, 5, 1500.5);
+    const int a = add(KindA, 0, f1040::ItemizedDeductions);
+    const int medical = add(KindLIST, a, sch_a::Medicines);
+    setAmt(item_list::FirstAmount, 2500);
+    setAmt(item_list::itemAmount(1), 1500.5);
     open(a);
-    setAmt(KindA, 13, 4000);
+    setAmt(sch_a::MortgageInterestInstitutions, 4000);
     recalcAll();
-    EXPECT_FLOAT_EQ(amt(Kind1040, 31), 30000);
-    EXPECT_FLOAT_EQ(amt(KindA, 0), 4000.5);
-    EXPECT_FLOAT_EQ(amt(KindA, 5), 3000);  // 5% of 60000
-    EXPECT_FLOAT_EQ(amt(KindA, 7), 2400);
-    EXPECT_FLOAT_EQ(amt(KindA, 28), 1000.5 + 2400 + 4000);
-    EXPECT_FLOAT_EQ(amt(Kind1040, 72), 7400.5 - 3540);
+    EXPECT_AMT(f1040::WagesSpouse, 30000);
+    EXPECT_AMT(sch_a::Medicines, 4000.5);
+    EXPECT_AMT(sch_a::MedicalFloor, 3000);  // 5% of 60000
+    EXPECT_AMT(sch_a::IncomeTaxes, 2400);
+    EXPECT_AMT(sch_a::TotalDeductions, 1000.5 + 2400 + 4000);
+    EXPECT_AMT(f1040::ItemizedDeductions, 7400.5 - 3540);
     EXPECT_FLOAT_EQ(copyResult(KindLIST, LIST_Total, InstanceTable.rec[medical].copy), 4000.5);
 }
 

@@ -27,7 +27,7 @@ protected:
         setWorkFileName("C:\\TEMP!.S85");
         ASSERT_EQ(createWorkFile(), 1);
         shapeFormTables();
-        setChr(Kind1040, 13, '1');
+        setChr(f1040::FilingStatus, '1');
     }
 
     void TearDown() override { closeWorkFile(); }
@@ -39,5 +39,11 @@ protected:
         const int i = addCopy(kind, parent, field);
         EXPECT_GT(i, 0);
         return i;
+    }
+    // The same under a line by its name, which must be on the parent's form.
+    template <char T>
+    static int add(int kind, int parent, FormLine<T> line) {
+        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        return add(kind, parent, line.field);
     }
 };

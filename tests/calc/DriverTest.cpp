@@ -4,84 +4,94 @@
 #include <cstdio>
 
 #include "DriverFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/LIST.h"
+#include "screens/lines/A.h"
+#include "screens/lines/C.h"
+#include "screens/lines/SE.h"
+#include "screens/lines/WS1.h"
 
 namespace {
 
 class Driver : public DriverFixture {
 protected:
     // A list of `amounts` supporting `field` of `parent`.
-    int list(int parent, int field, std::initializer_list<double> amounts) {
-        const int i = add(KindLIST, parent, field);
+    template <char T>
+    int list(int parent, FormLine<T> line, std::initializer_list<double> amounts) {
+        const int i = add(KindLIST, parent, line);
         int k = 0;
-        for (double a : amounts) set(KindLIST, 3 + 2 * k++, a);
+        for (double a : amounts) set(item_list::itemAmount(k++), a);
         return i;
     }
     int w2(char owner, double wages, double fica) {
-        const int i = add(KindWS1, 0, 30);
-        setChr(KindWS1, 0, owner);
-        set(KindWS1, 2, wages);
-        set(KindWS1, 5, fica);
+        const int i = add(KindWS1, 0, f1040::WagesYou);
+        setChr(ws1::Owner, owner);
+        set(ws1::Wages, wages);
+        set(ws1::FicaWithheld, fica);
         return i;
     }
     int business(char owner, double receipts) {
-        const int i = add(KindC, 0, 40);
-        setChr(KindC, 0, owner);
-        set(KindC, 10, receipts);
+        const int i = add(KindC, 0, f1040::BusinessIncome);
+        setChr(sch_c::Owner, owner);
+        set(sch_c::GrossReceipts, receipts);
         return i;
     }
 };
 
 TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
-    add(KindA, 0, 72);
+    add(KindA, 0, f1040::ItemizedDeductions);
     const int a = 1;
-    const int medical = list(a, 0, {100, 250.5});
+    const int medical = list(a, sch_a::Medicines, {100, 250.5});
     open(a);
-    set(KindA, 0, 7);  // typed before the list existed
+    set(sch_a::Medicines, 7);  // typed before the list existed
     recalcChain(medical);
-    EXPECT_FLOAT_EQ(get(KindA, 0), 350.5);
-    EXPECT_FLOAT_EQ(get(KindA, 4), 350.5);
+    EXPECT_AMT(sch_a::Medicines, 350.5);
+    EXPECT_AMT(sch_a::TotalMedical, 350.5);
     EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, medical);
 }
 
 TEST_F(Driver, ListOnAForm1040Line) {
-    const int other = list(0, 53, {120, 80});
-    set(Kind1040, 53, 5);
+    const int other = list(0, f1040::OtherIncome, {120, 80});
+    set(f1040::OtherIncome, 5);
     recalcChain(other);
-    EXPECT_FLOAT_EQ(get(Kind1040, 53), 200);
-    EXPECT_FLOAT_EQ(get(Kind1040, 54), 200);
+    EXPECT_AMT(f1040::OtherIncome, 200);
+    EXPECT_AMT(f1040::TotalIncome, 200);
 }
 
 TEST_F(Driver, GuardedLineKeepsTheListTotal) {
     w2('1', 20000, 0);
-    set(KindWS1, 6, 900);  // state tax withheld: what A:7 would take
-    const int a = add(KindA, 0, 72);
-    list(a, 7, {40, 2});
+    set(ws1::StateTaxWithheld, 900);  // state tax withheld: what A:7 would take
+    const int a = add(KindA, 0, f1040::ItemizedDeductions);
+    list(a, sch_a::IncomeTaxes, {40, 2});
     recalcAll();
-    EXPECT_FLOAT_EQ(get(KindA, 7), 42);
-    EXPECT_FLOAT_EQ(get(KindA, 12), 42);
+    EXPECT_AMT(sch_a::IncomeTaxes, 42);
+    EXPECT_AMT(sch_a::TotalTaxes, 42);
 }
 
 TEST_F(Driver, EmptyListPutsZeroIntoItsLine) {
     const int c = business('1', 5000);
-    list(c, 11, {});
+    list(c, sch_c::Returns, {});
     open(c);
-    set(KindC, 11, 600);
+    set(sch_c::Returns, 600);
     recalcAll();
     open(c);
-    EXPECT_FLOAT_EQ(get(KindC, 11), 0);
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 5000);
+    EXPECT_AMT(sch_c::Returns, 0);
+    EXPECT_AMT(f1040::BusinessIncome, 5000);
 }
 
 TEST_F(Driver, ListOnALineThatHoldsNoAmountLeavesIt) {
+    // Fields of Schedule C that the hand-made tables type '%', 'N' and '$'.
     struct Case {
         int field;
         bool replaced;
-    } cases[] = {{2, false}, {5, true}, {10, true}};  // '%', 'N' and '$'
+    } cases[] = {{2, false}, {5, true}, {sch_c::GrossReceipts.field, true}};
     for (const Case& c : cases) {
         SetUp();
         const int sc = business('1', 0);
         set(KindC, c.field, 33);
-        list(sc, c.field, {11});
+        add(KindLIST, sc, c.field);
+        set(item_list::itemAmount(0), 11);
         recalcAll();
         open(sc);
         EXPECT_FLOAT_EQ(get(KindC, c.field), c.replaced ? 11 : 33) << c.field;
@@ -94,31 +104,31 @@ TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
     w2('2', 2000, 0);
     w2(' ', 3000, 0);
     recalcAll();
-    EXPECT_FLOAT_EQ(get(Kind1040, 30), 10000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 31), 5000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 33), 15000);
+    EXPECT_AMT(f1040::WagesYou, 10000);
+    EXPECT_AMT(f1040::WagesSpouse, 5000);
+    EXPECT_AMT(f1040::TotalWages, 15000);
 }
 
 TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
     const int first = w2('1', 30000, 2000);
     w2('1', 20000, 1500);
     recalcAll();
-    EXPECT_FLOAT_EQ(get(Kind1040, 30), 50000);
-    EXPECT_NEAR(get(Kind1040, 113), 708.20, 0.001);
+    EXPECT_AMT(f1040::WagesYou, 50000);
+    EXPECT_NEAR(amt(f1040::ExcessFica), 708.20, 0.001);
     open(first);
-    setChr(KindWS1, 0, '2');
+    setChr(ws1::Owner, '2');
     recalcChain(first);
-    EXPECT_FLOAT_EQ(get(Kind1040, 30), 20000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 31), 30000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 113), 0);
+    EXPECT_AMT(f1040::WagesYou, 20000);
+    EXPECT_AMT(f1040::WagesSpouse, 30000);
+    EXPECT_AMT(f1040::ExcessFica, 0);
     EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, first);
 }
 
 TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
-    set(Kind1040, 30, 20000);
+    set(f1040::WagesYou, 20000);
     writeText(23, 3, "left over from before");
     recalcAll();
-    EXPECT_FLOAT_EQ(get(Kind1040, 80), 2858);
+    EXPECT_AMT(f1040::TaxTableTax, 2858);
     EXPECT_EQ(headlessRow(23).substr(0, 54), std::string(54, ' '));
     EXPECT_EQ(CurrentKind, Kind1040);
     EXPECT_EQ(CurrentAttribute, 7);
@@ -127,31 +137,31 @@ TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
 TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
     business('1', 1000);
     const int second = business('2', 0);
-    const int receipts = list(second, 10, {2500, 400});
+    const int receipts = list(second, sch_c::GrossReceipts, {2500, 400});
     recalcAll();
     open(receipts);
-    set(KindLIST, 5, 500);
+    set(item_list::itemAmount(1), 500);
     // The chain: the list, copy 2 of Schedule C with the list's total, then the Form 1040.
     recalcChain(receipts);
     EXPECT_EQ(CurrentKind, KindLIST);
     EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, receipts);
     EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
-    EXPECT_FLOAT_EQ(get(KindC, 54), 3000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 4000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 55), 1000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 56), 3000);
-    EXPECT_FLOAT_EQ(get(KindLIST, 1), 3000);
+    EXPECT_AMT(sch_c::NetProfit, 3000);
+    EXPECT_AMT(f1040::BusinessIncome, 4000);
+    EXPECT_AMT(f1040::CompensationYou, 1000);
+    EXPECT_AMT(f1040::CompensationSpouse, 3000);
+    EXPECT_AMT(item_list::Total, 3000);
 }
 
 TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     business('1', 100);
     const int second = business('1', 5000);
-    const int depreciation = add(Kind4562, second, 31);
-    const int acrs = add(KindWS7, depreciation, 4);
+    const int depreciation = add(Kind4562, second, sch_c::Depreciation);
+    const int acrs = add(KindWS7, depreciation, f4562::Acrs3Year);
     recalcAll();
     open(second);
-    set(KindC, 10, 7000);  // typed on the Schedule C, then the worksheet is edited
-    set(Kind1040, 30, 20000);
+    set(sch_c::GrossReceipts, 7000);  // typed on the Schedule C, then the worksheet is edited
+    set(f1040::WagesYou, 20000);
     open(acrs);
     recalcChain(acrs);
     EXPECT_EQ(CurrentKind, KindWS7);
@@ -159,25 +169,25 @@ TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     EXPECT_EQ(FormCatalogue[Kind4562].residentCopy, depreciation);
     EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
     EXPECT_FLOAT_EQ(copyResult(KindC, C_NetProfit, 2), 7000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 7100);
-    EXPECT_FLOAT_EQ(get(Kind1040, 33), 20000);
+    EXPECT_AMT(f1040::BusinessIncome, 7100);
+    EXPECT_AMT(f1040::TotalWages, 20000);
 }
 
 TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
     business('1', 10000);
     business('2', 20000);
-    const int seYou = add(KindSE, 0, 103);
-    setChr(KindSE, 0, '1');
-    const int seSpouse = add(KindSE, 0, 103);
-    setChr(KindSE, 0, '2');
+    const int seYou = add(KindSE, 0, f1040::SelfEmploymentTax);
+    setChr(sch_se::Owner, '1');
+    const int seSpouse = add(KindSE, 0, f1040::SelfEmploymentTax);
+    setChr(sch_se::Owner, '2');
     recalcAll();
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 1), 1180);
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 2), 2360);
-    EXPECT_FLOAT_EQ(get(Kind1040, 103), 3540);
+    EXPECT_AMT(f1040::SelfEmploymentTax, 3540);
     open(seYou);
-    EXPECT_FLOAT_EQ(get(KindSE, 4), 10000);
+    EXPECT_AMT(sch_se::NonfarmProfit, 10000);
     open(seSpouse);
-    EXPECT_FLOAT_EQ(get(KindSE, 4), 20000);
+    EXPECT_AMT(sch_se::NonfarmProfit, 20000);
 }
 
 TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
@@ -185,22 +195,22 @@ TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
     const int second = business('1', 20000);
     business('2', 300);
     recalcAll();
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 21300);
+    EXPECT_AMT(f1040::BusinessIncome, 21300);
     deleteInstance(second);
     compactInstances();
     recalcAll();
     EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 1300);
-    EXPECT_FLOAT_EQ(get(Kind1040, 55), 1000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 56), 300);
+    EXPECT_AMT(f1040::BusinessIncome, 1300);
+    EXPECT_AMT(f1040::CompensationYou, 1000);
+    EXPECT_AMT(f1040::CompensationSpouse, 300);
 }
 
 TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
     const int first = business('1', 0);
     const int second = business('1', 0);
-    const int a = add(Kind4562, first, 31);
-    const int b = add(Kind4562, second, 31);
-    const int c = add(Kind4562, second, 31);
+    const int a = add(Kind4562, first, sch_c::Depreciation);
+    const int b = add(Kind4562, second, sch_c::Depreciation);
+    const int c = add(Kind4562, second, sch_c::Depreciation);
     copyResult(Kind4562, F4562_Dep, InstanceTable.rec[a].copy) = 100;
     copyResult(Kind4562, F4562_Dep, InstanceTable.rec[b].copy) = 20;
     copyResult(Kind4562, F4562_Dep, InstanceTable.rec[c].copy) = 3;
@@ -213,25 +223,25 @@ TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
 }
 
 TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {
-    const int i = add(KindWS2, 0, 28);
+    const int i = add(KindWS2, 0, f1040::OtherDependents);
     InstanceTable.rec[i].kind = 77;
-    set(Kind1040, 30, 100);
-    set(Kind1040, 31, 20);
+    set(f1040::WagesYou, 100);
+    set(f1040::WagesSpouse, 20);
     computeInstance(i);
-    EXPECT_FLOAT_EQ(get(Kind1040, 33), 120);
+    EXPECT_AMT(f1040::TotalWages, 120);
     computeInstance(-1);  // no such instance: nothing happens
     computeInstance(MaxInstances);
 }
 
 TEST_F(Driver, ListOfADamagedRecordWritesNothingOutsideTheTable) {
     const int c = business('1', 0);
-    const int l = list(c, 10, {5});
+    const int l = list(c, sch_c::GrossReceipts, {5});
     InstanceTable.rec[l].parentField = 500;
     recalcChain(l);
     InstanceTable.rec[l].parentField = -3;
     recalcChain(l);
     open(c);
-    EXPECT_FLOAT_EQ(get(KindC, 10), 0);
+    EXPECT_AMT(sch_c::GrossReceipts, 0);
 }
 
 TEST_F(Driver, TotalsLine) {
@@ -249,8 +259,8 @@ TEST_F(Driver, TotalsLine) {
         {"an eleven-digit balance", 34359738368.0, 0, "  BALANCE DUE = ", 40, "  34359738368"},
     };
     for (const Case& c : cases) {
-        set(Kind1040, 105, c.tax);
-        set(Kind1040, 109, c.payments);
+        set(f1040::InvestmentCreditRecapture, c.tax);
+        set(f1040::TaxWithheld, c.payments);
         computeForm1040();
         writeText(23, 0, std::string(60, 'x').c_str());
         drawTotalsLine();

@@ -1,6 +1,13 @@
 // Form 4562 and its worksheets: section 179 elections, ACRS assets by the line they support,
 // automobiles and listed property, other straight-line property, and the form's own totals.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/4562.h"
+#include "screens/lines/C.h"
+#include "screens/lines/WS12.h"
+#include "screens/lines/WS13.h"
+#include "screens/lines/WS6.h"
+#include "screens/lines/WS7.h"
 
 namespace {
 
@@ -10,28 +17,28 @@ protected:
     int form = 0;
     void SetUp() override {
         ComputeFixture::SetUp();
-        business = attach(KindC, 0, 40);
-        form = attach(Kind4562, business, 31);
+        business = attach(KindC, 0, f1040::BusinessIncome);
+        form = attach(Kind4562, business, sch_c::Depreciation);
     }
     // An ACRS asset of basis 10000 on `line` of the form.
     void acrsAsset(int line, const char* method, int period, int year, int month) {
         const int i = attach(KindWS7, form, line);
-        type(KindWS7, 5, method);
-        setInt(KindWS7, 4, period);
-        setInt(KindWS7, 2, year);
-        setInt(KindWS7, 1, month);
-        set(KindWS7, 3, 10000);
+        type(ws7::Method, method);
+        setInt(ws7::RecoveryPeriod, period);
+        setInt(ws7::YearPlaced, year);
+        setInt(ws7::MonthPlaced, month);
+        set(ws7::Basis, 10000);
         computeAcrsWorksheet(InstanceTable.rec[i].copy);
     }
 };
 
 TEST_F(Form4562, SectionElectionNeverExceedsTheCost) {
-    set(KindWS6, 1, 3000);
-    set(KindWS6, 2, 3500);
+    set(ws6::Cost, 3000);
+    set(ws6::Elected, 3500);
     computeSection179Worksheet(2);
-    EXPECT_FLOAT_EQ(get(KindWS6, 2), 3000);
+    EXPECT_AMT(ws6::Elected, 3000);
     EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_Elected, 2), 3000);
-    set(KindWS6, 2, 1000);
+    set(ws6::Elected, 1000);
     computeSection179Worksheet(2);
     EXPECT_FLOAT_EQ(copyResult(KindWS6, WS6_Elected, 2), 1000);
 }
@@ -61,30 +68,31 @@ TEST_F(Form4562, AcrsWorksheetTakesClassAndPeriodFromItsLine) {
     };
     for (const Case& c : cases) {
         acrsAsset(c.line, c.method, c.period, c.year, c.month);
-        EXPECT_STREQ(txt(KindWS7, 5), c.methodAfter) << c.what;
-        EXPECT_EQ(intVal(KindWS7, 4), c.periodAfter) << c.what;
-        EXPECT_NEAR(get(KindWS7, 6), c.percent, 1e-4) << c.what;
-        EXPECT_NEAR(get(KindWS7, 7), 10000 * c.percent / 100, 0.01) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_Deduction, FormCatalogue[KindWS7].copyCount), get(KindWS7, 7)) << c.what;
+        EXPECT_STREQ(txt(ws7::Method), c.methodAfter) << c.what;
+        EXPECT_EQ(intVal(ws7::RecoveryPeriod), c.periodAfter) << c.what;
+        EXPECT_NEAR(amt(ws7::Percentage), c.percent, 1e-4) << c.what;
+        EXPECT_NEAR(amt(ws7::Deduction), 10000 * c.percent / 100, 0.01) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_Deduction, FormCatalogue[KindWS7].copyCount), amt(ws7::Deduction))
+            << c.what;
     }
 }
 
 TEST_F(Form4562, AcrsWorksheetOverridesStay) {
-    override(KindWS7, 4);
-    override(KindWS7, 6);
-    set(KindWS7, 6, 30);
+    override(ws7::RecoveryPeriod);
+    override(ws7::Percentage);
+    set(ws7::Percentage, 30);
     acrsAsset(6, "PRE", 12, 85, 6);
-    EXPECT_EQ(intVal(KindWS7, 4), 12);
-    EXPECT_FLOAT_EQ(get(KindWS7, 6), 30);
-    EXPECT_FLOAT_EQ(get(KindWS7, 7), 3000);
+    EXPECT_EQ(intVal(ws7::RecoveryPeriod), 12);
+    EXPECT_AMT(ws7::Percentage, 30);
+    EXPECT_AMT(ws7::Deduction, 3000);
 }
 
 TEST_F(Form4562, PrescribedMethodIsWrittenBlankFilledToTheFieldWidth) {
-    FormFields[KindWS7][5].width = 6;
+    FormFields[KindWS7][ws7::Method.field].width = 6;
     acrsAsset(5, "SL    ", 0, 84, 6);
-    EXPECT_STREQ(txt(KindWS7, 5), "PRE   ");
-    EXPECT_EQ(intVal(KindWS7, 4), 5);
-    EXPECT_FLOAT_EQ(get(KindWS7, 6), 22);
+    EXPECT_STREQ(txt(ws7::Method), "PRE   ");
+    EXPECT_EQ(intVal(ws7::RecoveryPeriod), 5);
+    EXPECT_AMT(ws7::Percentage, 22);
 }
 
 TEST_F(Form4562, ListedPropertyAndAutomobiles) {
@@ -112,25 +120,25 @@ TEST_F(Form4562, ListedPropertyAndAutomobiles) {
     };
     for (const Case& c : cases) {
         SetUp();
-        set(KindWS12, 10, c.totalMiles);
-        set(KindWS12, 11, c.businessMiles);
-        set(KindWS12, 12, c.commuting);
-        set(KindWS12, 3, c.use);
-        set(KindWS12, 4, c.basis);
-        set(KindWS12, 9, c.section179);
-        type(KindWS12, 6, c.method);
-        setInt(KindWS12, 5, c.period);
-        setInt(KindWS12, 2, c.year);
-        setInt(KindWS12, 1, c.month);
+        set(ws12::TotalMiles, c.totalMiles);
+        set(ws12::BusinessMiles, c.businessMiles);
+        set(ws12::CommutingMiles, c.commuting);
+        set(ws12::BusinessUse, c.use);
+        set(ws12::Basis, c.basis);
+        set(ws12::Section179Expense, c.section179);
+        type(ws12::Method, c.method);
+        setInt(ws12::RecoveryPeriod, c.period);
+        setInt(ws12::YearPlaced, c.year);
+        setInt(ws12::MonthPlaced, c.month);
         computeAutoListedWorksheet(3);
-        EXPECT_NEAR(get(KindWS12, 3), c.useAfter, 1e-4) << c.what;
-        EXPECT_NEAR(get(KindWS12, 7), c.percent, 1e-4) << c.what;
-        EXPECT_NEAR(get(KindWS12, 8), c.depreciation, 0.01) << c.what;
-        EXPECT_NEAR(get(KindWS12, 9), c.section179After, 0.01) << c.what;
-        EXPECT_NEAR(get(KindWS12, 12), c.commutingAfter, 0.01) << c.what;
-        EXPECT_NEAR(get(KindWS12, 13), c.otherMiles, 0.01) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Depreciation, 3), get(KindWS12, 8)) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Section179, 3), get(KindWS12, 9)) << c.what;
+        EXPECT_NEAR(amt(ws12::BusinessUse), c.useAfter, 1e-4) << c.what;
+        EXPECT_NEAR(amt(ws12::DepreciationPercentage), c.percent, 1e-4) << c.what;
+        EXPECT_NEAR(amt(ws12::Depreciation), c.depreciation, 0.01) << c.what;
+        EXPECT_NEAR(amt(ws12::Section179Expense), c.section179After, 0.01) << c.what;
+        EXPECT_NEAR(amt(ws12::CommutingMiles), c.commutingAfter, 0.01) << c.what;
+        EXPECT_NEAR(amt(ws12::PersonalMiles), c.otherMiles, 0.01) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Depreciation, 3), amt(ws12::Depreciation)) << c.what;
+        EXPECT_FLOAT_EQ(copyResult(KindWS12, WS12_Section179, 3), amt(ws12::Section179Expense)) << c.what;
     }
 }
 
@@ -147,73 +155,73 @@ TEST_F(Form4562, OtherPropertyNeverPassesItsRemainingBasis) {
         {10000, 0, 0, 85, 0, 0},
     };
     for (const Case& c : cases) {
-        set(KindWS13, 3, c.basis);
-        set(KindWS13, 4, c.earlier);
-        setInt(KindWS13, 6, c.period);
-        setInt(KindWS13, 2, c.year);
+        set(ws13::Basis, c.basis);
+        set(ws13::EarlierDepreciation, c.earlier);
+        setInt(ws13::LifeYears, c.period);
+        setInt(ws13::YearPlaced, c.year);
         computeOtherDepreciationWorksheet(5);
-        EXPECT_FLOAT_EQ(get(KindWS13, 4), static_cast<float>(c.earlierAfter)) << c.basis << " " << c.earlier;
-        EXPECT_FLOAT_EQ(get(KindWS13, 8), static_cast<float>(c.depreciation)) << c.basis << " " << c.earlier;
+        EXPECT_AMT(ws13::EarlierDepreciation, static_cast<float>(c.earlierAfter)) << c.basis << " " << c.earlier;
+        EXPECT_AMT(ws13::Depreciation, static_cast<float>(c.depreciation)) << c.basis << " " << c.earlier;
         EXPECT_FLOAT_EQ(copyResult(KindWS13, WS13_Depreciation, 5), static_cast<float>(c.depreciation));
     }
-    override(KindWS13, 7);
-    set(KindWS13, 7, 50);
-    set(KindWS13, 4, 8000);
+    override(ws13::Percentage);
+    set(ws13::Percentage, 50);
+    set(ws13::EarlierDepreciation, 8000);
     computeOtherDepreciationWorksheet(5);
-    EXPECT_FLOAT_EQ(get(KindWS13, 8), 2000);
+    EXPECT_AMT(ws13::Depreciation, 2000);
 }
 
 TEST_F(Form4562, SectionTotalIsLimited) {
     for (char status : {'1', '3'}) {
         SetUp();
-        setChr(Kind1040, 13, status);
-        attach(KindWS6, form, 1);
-        attach(KindWS6, form, 1);
+        setChr(f1040::FilingStatus, status);
+        attach(KindWS6, form, f4562::Section179Elected);
+        attach(KindWS6, form, f4562::Section179Elected);
         copyResult(KindWS6, WS6_Elected, 1) = 3000;
         copyResult(KindWS6, WS6_Elected, 2) = 4000;
         computeForm4562(1);
-        EXPECT_FLOAT_EQ(get(Kind4562, 1), 7000);
-        EXPECT_FLOAT_EQ(get(Kind4562, 3), status == '3' ? 2500 : 5000);
-        EXPECT_FLOAT_EQ(get(Kind4562, 24), status == '3' ? 2500 : 5000);
+        EXPECT_AMT(f4562::Section179Elected, 7000);
+        EXPECT_AMT(f4562::Section179Total, status == '3' ? 2500 : 5000);
+        EXPECT_AMT(f4562::TotalDepreciation, status == '3' ? 2500 : 5000);
     }
 }
 
 TEST_F(Form4562, LinesTakeOnlyTheWorksheetsAttachedToThemOnThisCopy) {
-    const int other = attach(Kind4562, business, 31);
-    attach(KindWS7, form, 5);    // copy 1
-    attach(KindWS7, form, 14);   // copy 2
-    attach(KindWS7, other, 5);   // copy 3: the other Form 4562
-    attach(KindWS7, form, 5);    // copy 4
+    const int other = attach(Kind4562, business, sch_c::Depreciation);
+    attach(KindWS7, form, f4562::Acrs5Year);    // copy 1
+    attach(KindWS7, form, f4562::Prior5Year);   // copy 2
+    attach(KindWS7, other, f4562::Acrs5Year);   // copy 3: the other Form 4562
+    attach(KindWS7, form, f4562::Acrs5Year);    // copy 4
     const float acrs[] = {0, 100, 200, 400, 800};
     for (int k = 1; k <= 4; ++k) copyResult(KindWS7, WS7_Deduction, k) = acrs[k];
-    attach(KindWS8, form, 25);
+    attach(KindWS8, form, f4562::Amortization);
     copyResult(KindWS8, WS8_Amortization, 1) = 60;
-    attach(KindWS12, form, 26);
+    attach(KindWS12, form, f4562::ListedPropertyDepreciation);
     copyResult(KindWS12, WS12_Depreciation, 1) = 1000;
     copyResult(KindWS12, WS12_Section179, 1) = 500;
-    set(Kind4562, 7, 30);   // typed, nothing attached
-    set(Kind4562, 22, 7);
-    set(Kind4562, 23, 3);
+    set(f4562::Acrs15YearUtility, 30);   // typed, nothing attached
+    set(f4562::Pre1981Property, 7);
+    set(f4562::NonAcrsProperty, 3);
 
     computeForm4562(1);
-    EXPECT_FLOAT_EQ(get(Kind4562, 5), 900);
-    EXPECT_FLOAT_EQ(get(Kind4562, 14), 200);
-    EXPECT_FLOAT_EQ(get(Kind4562, 7), 30);
-    EXPECT_FLOAT_EQ(get(Kind4562, 21), 200);
-    EXPECT_FLOAT_EQ(get(Kind4562, 25), 60);
-    EXPECT_FLOAT_EQ(get(Kind4562, 26), 1000);
-    EXPECT_FLOAT_EQ(get(Kind4562, 12), 1000);
-    EXPECT_FLOAT_EQ(get(Kind4562, 27), 500);
+    EXPECT_AMT(f4562::Acrs5Year, 900);
+    EXPECT_AMT(f4562::Prior5Year, 200);
+    EXPECT_AMT(f4562::Acrs15YearUtility, 30);
+    EXPECT_AMT(f4562::PriorTotal, 200);
+    EXPECT_AMT(f4562::Amortization, 60);
+    EXPECT_AMT(f4562::ListedPropertyDepreciation, 1000);
+    EXPECT_AMT(f4562::ListedDepreciation, 1000);
+    EXPECT_AMT(f4562::ListedPropertySection179, 500);
     // The listed-property section 179 amount reaches line 3 on the next computation.
-    EXPECT_FLOAT_EQ(get(Kind4562, 3), 0);
-    EXPECT_FLOAT_EQ(get(Kind4562, 24), 900 + 30 + 1000 + 200 + 7 + 3);
+    EXPECT_AMT(f4562::Section179Total, 0);
+    EXPECT_AMT(f4562::TotalDepreciation, 900 + 30 + 1000 + 200 + 7 + 3);
     EXPECT_FLOAT_EQ(copyResult(Kind4562, F4562_Dep, 1), 2140 + 60);
     computeForm4562(1);
-    EXPECT_FLOAT_EQ(get(Kind4562, 3), 500);
+    EXPECT_AMT(f4562::Section179Total, 500);
     EXPECT_FLOAT_EQ(copyResult(Kind4562, F4562_Dep, 1), 2640 + 60);
 
     computeForm4562(2);
-    EXPECT_FLOAT_EQ(get(Kind4562, 5), 400);
+    EXPECT_AMT(f4562::Acrs5Year, 400);
 }
 
 }  // namespace

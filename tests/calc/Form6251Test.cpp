@@ -1,6 +1,10 @@
 // Form 6251: alternative minimum taxable income from adjusted gross income, the alternative
 // deductions and the preferences, the exemption by filing status and the tax over the regular.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/6251.h"
+#include "screens/lines/A.h"
+#include "screens/lines/D.h"
 
 namespace {
 
@@ -9,8 +13,8 @@ protected:
     // Alternative minimum taxable income of 50000 and a regular tax less credits of 1500.
     void SetUp() override {
         ComputeFixture::SetUp();
-        set(Kind1040, 71, 50000);
-        set(Kind1040, 102, 1500);
+        set(f1040::AdjustedGrossIncome, 50000);
+        set(f1040::TaxLessAllCredits, 1500);
     }
 };
 
@@ -23,57 +27,57 @@ TEST_F(Form6251, ExemptionByFilingStatus) {
         {'4', 30000, 4000, 2500}, {'5', 40000, 2000, 500}, {' ', 20000, 6000, 4500},
     };
     for (const Case& c : cases) {
-        setChr(Kind1040, 13, c.status);
+        setChr(f1040::FilingStatus, c.status);
         computeForm6251();
-        EXPECT_FLOAT_EQ(get(Kind6251, 27), 50000) << c.status;
-        EXPECT_FLOAT_EQ(get(Kind6251, 28), c.exemption) << c.status;
-        EXPECT_FLOAT_EQ(get(Kind6251, 30), c.tentative) << c.status;
-        EXPECT_FLOAT_EQ(get(Kind1040, 104), c.tax) << c.status;
+        EXPECT_AMT(f6251::MinimumTaxableIncome, 50000) << c.status;
+        EXPECT_AMT(f6251::Exemption, c.exemption) << c.status;
+        EXPECT_AMT(f6251::TentativeMinimumTax, c.tentative) << c.status;
+        EXPECT_AMT(f1040::MinimumTax, c.tax) << c.status;
     }
 }
 
 TEST_F(Form6251, IncomeBelowTheExemptionGivesNoTax) {
-    set(Kind1040, 71, 25000);
+    set(f1040::AdjustedGrossIncome, 25000);
     computeForm6251();
-    EXPECT_FLOAT_EQ(get(Kind6251, 29), 0);
-    EXPECT_FLOAT_EQ(get(Kind6251, 34), 0);
+    EXPECT_AMT(f6251::IncomeLessExemption, 0);
+    EXPECT_AMT(f6251::MinimumTax, 0);
 }
 
 TEST_F(Form6251, OverriddenExemptionKeepsTheUsersAmount) {
-    override(Kind6251, 28);
-    set(Kind6251, 28, 10000);
+    override(f6251::Exemption);
+    set(f6251::Exemption, 10000);
     computeForm6251();
-    EXPECT_FLOAT_EQ(get(Kind6251, 28), 10000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 104), 6500);
+    EXPECT_AMT(f6251::Exemption, 10000);
+    EXPECT_AMT(f1040::MinimumTax, 6500);
 }
 
 TEST_F(Form6251, AlternativeDeductionsAndPreferences) {
-    set(KindA, 4, 4000);   // medical, floor 2500
-    set(KindA, 22, 1000);  // contributions
-    set(KindA, 23, 200);
-    set(KindA, 13, 3000);
-    set(KindA, 14, 500);
-    set(KindA, 15, 2500);  // investment interest
-    set(Kind1040, 34, 1000);
-    set(Kind1040, 35, 500);
-    set(Kind1040, 47, -2000);  // investment income: max(0, -500) = 0
-    set(Kind1040, 36, 100);
-    set(KindD, 28, 6000);
-    set(Kind6251, 20, 900);
-    set(Kind1040, 95, 100);
+    set(sch_a::TotalMedical, 4000);   // medical, floor 2500
+    set(sch_a::TotalContributions, 1000);  // contributions
+    set(sch_a::CasualtyLoss, 200);
+    set(sch_a::MortgageInterestInstitutions, 3000);
+    set(sch_a::MortgageInterestIndividuals, 500);
+    set(sch_a::CreditCardInterest, 2500);  // investment interest
+    set(f1040::InterestIncome, 1000);
+    set(f1040::Dividends, 500);
+    set(f1040::Rents, -2000);  // investment income: max(0, -500) = 0
+    set(f1040::DividendExclusion, 100);
+    set(sch_d::CapitalGainDeduction, 6000);
+    set(f6251::MiningCosts, 900);
+    set(f1040::ForeignTaxCredit, 100);
     computeForm6251();
-    EXPECT_FLOAT_EQ(get(Kind6251, 2), 2500);
-    EXPECT_FLOAT_EQ(get(Kind6251, 3), 1500);
-    EXPECT_FLOAT_EQ(get(Kind6251, 6), 3500);
-    EXPECT_FLOAT_EQ(get(Kind6251, 8), 0);
-    EXPECT_FLOAT_EQ(get(Kind6251, 9), 2500);
-    EXPECT_FLOAT_EQ(get(Kind6251, 13), 8700);
-    EXPECT_FLOAT_EQ(get(Kind6251, 14), 41300);
-    EXPECT_FLOAT_EQ(get(Kind6251, 26), 7000);
-    EXPECT_FLOAT_EQ(get(Kind6251, 27), 48300);
-    EXPECT_FLOAT_EQ(get(Kind6251, 30), 3660);  // single: exemption 30000
-    EXPECT_FLOAT_EQ(get(Kind6251, 32), 2160);
-    EXPECT_FLOAT_EQ(get(Kind1040, 104), 2060);
+    EXPECT_AMT(f6251::MedicalFloor, 2500);
+    EXPECT_AMT(f6251::MedicalAllowed, 1500);
+    EXPECT_AMT(f6251::HomeInterest, 3500);
+    EXPECT_AMT(f6251::NetInvestmentIncome, 0);
+    EXPECT_AMT(f6251::InterestAllowed, 2500);
+    EXPECT_AMT(f6251::TotalDeductions, 8700);
+    EXPECT_AMT(f6251::IncomeLessDeductions, 41300);
+    EXPECT_AMT(f6251::TotalPreferences, 7000);
+    EXPECT_AMT(f6251::MinimumTaxableIncome, 48300);
+    EXPECT_AMT(f6251::TentativeMinimumTax, 3660);  // single: exemption 30000
+    EXPECT_AMT(f6251::TaxOverRegular, 2160);
+    EXPECT_AMT(f1040::MinimumTax, 2060);
 }
 
 }  // namespace

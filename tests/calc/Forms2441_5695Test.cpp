@@ -1,24 +1,27 @@
 // Form 2441's expense limits, earned income by filing status and percentage by adjusted gross
 // income; Form 5695's conservation and renewable credits, the 10 minimum and the tax limit.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/2441.h"
+#include "screens/lines/5695.h"
 
 namespace {
 
 class Forms2441_5695 : public ComputeFixture {};
 
 TEST_F(Forms2441_5695, ChildCareCreditWorkedCase) {
-    setChr(Kind1040, 13, '2');
-    setInt(Kind2441, 0, 2);
-    set(Kind2441, 4, 6000);
-    set(Kind1040, 55, 20000);
-    set(Kind1040, 56, 3000);
-    set(Kind1040, 71, 23000);
+    setChr(f1040::FilingStatus, '2');
+    setInt(f2441::QualifyingPersons, 2);
+    set(f2441::ExpensesPaid, 6000);
+    set(f1040::CompensationYou, 20000);
+    set(f1040::CompensationSpouse, 3000);
+    set(f1040::AdjustedGrossIncome, 23000);
     computeForm2441();
-    EXPECT_FLOAT_EQ(get(Kind2441, 4), 4800);
-    EXPECT_FLOAT_EQ(get(Kind2441, 7), 3000);
-    EXPECT_FLOAT_EQ(get(Kind2441, 8), 3000);
-    EXPECT_FLOAT_EQ(get(Kind2441, 9), 23);
-    EXPECT_FLOAT_EQ(get(Kind1040, 89), 690);
+    EXPECT_AMT(f2441::ExpensesPaid, 4800);
+    EXPECT_AMT(f2441::SmallerEarnedIncome, 3000);
+    EXPECT_AMT(f2441::ExpensesAllowed, 3000);
+    EXPECT_AMT(f2441::CreditPercentage, 23);
+    EXPECT_AMT(f1040::ChildCareCredit, 690);
 }
 
 TEST_F(Forms2441_5695, ChildCarePercentageByIncome) {
@@ -27,9 +30,9 @@ TEST_F(Forms2441_5695, ChildCarePercentageByIncome) {
     } cases[] = {{0, 30}, {9999.99, 30}, {10000, 29}, {11999, 29}, {12000, 28}, {19999, 25},
                  {20000, 24}, {27999, 21}, {28000, 20}, {1e7, 20}};
     for (const auto& c : cases) {
-        set(Kind1040, 71, c.agi);
+        set(f1040::AdjustedGrossIncome, c.agi);
         computeForm2441();
-        EXPECT_FLOAT_EQ(get(Kind2441, 9), c.percent) << c.agi;
+        EXPECT_AMT(f2441::CreditPercentage, c.percent) << c.agi;
     }
 }
 
@@ -47,92 +50,95 @@ TEST_F(Forms2441_5695, ChildCareEarnedIncomeAndLimits) {
     };
     for (const Case& c : cases) {
         SetUp();
-        setChr(Kind1040, 13, c.status);
-        setInt(Kind2441, 0, static_cast<int16_t>(c.persons));
-        set(Kind2441, 4, c.expenses);
-        set(Kind1040, 55, 20000);
-        set(Kind1040, 56, c.spouseEarned);
+        setChr(f1040::FilingStatus, c.status);
+        setInt(f2441::QualifyingPersons, static_cast<int16_t>(c.persons));
+        set(f2441::ExpensesPaid, c.expenses);
+        set(f1040::CompensationYou, 20000);
+        set(f1040::CompensationSpouse, c.spouseEarned);
         computeForm2441();
-        EXPECT_FLOAT_EQ(get(Kind2441, 4), c.limited) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind2441, 7), c.earned) << c.what;
+        EXPECT_AMT(f2441::ExpensesPaid, c.limited) << c.what;
+        EXPECT_AMT(f2441::SmallerEarnedIncome, c.earned) << c.what;
     }
 }
 
 TEST_F(Forms2441_5695, ChildCareOverriddenEarnedIncomeIsKept) {
-    override(Kind2441, 6);
-    set(Kind2441, 6, 700);
-    setChr(Kind1040, 13, '2');
-    set(Kind1040, 55, 20000);
-    set(Kind1040, 56, 9000);
-    set(Kind2441, 4, 2000);
-    set(Kind2441, 11, 15);
+    override(f2441::EarnedIncomeSpouse);
+    set(f2441::EarnedIncomeSpouse, 700);
+    setChr(f1040::FilingStatus, '2');
+    set(f1040::CompensationYou, 20000);
+    set(f1040::CompensationSpouse, 9000);
+    set(f2441::ExpensesPaid, 2000);
+    set(f2441::PriorYearCredit, 15);
     computeForm2441();
-    EXPECT_FLOAT_EQ(get(Kind2441, 7), 700);
-    EXPECT_FLOAT_EQ(get(Kind2441, 10), 210);
-    EXPECT_FLOAT_EQ(get(Kind1040, 89), 225);
+    EXPECT_AMT(f2441::SmallerEarnedIncome, 700);
+    EXPECT_AMT(f2441::Credit, 210);
+    EXPECT_AMT(f1040::ChildCareCredit, 225);
 }
 
 class EnergyCredit : public ComputeFixture {
 protected:
     void SetUp() override {
         ComputeFixture::SetUp();
-        set(Kind1040, 88, 5000);  // 5695:33, the tax
+        set(f1040::TaxAndAdditionalTaxes, 5000);  // 5695:33, the tax
     }
 };
 
 TEST_F(EnergyCredit, ConservationAndRenewableParts) {
-    set(Kind5695, 1, 1000);
-    set(Kind5695, 8, 2000);
-    set(Kind5695, 10, 500);
-    set(Kind5695, 12, 300);
-    set(Kind5695, 18, 6000);
-    set(Kind5695, 20, 6000);
-    set(Kind5695, 24, 1000);
-    set(Kind5695, 31, 50);
+    set(f5695::Insulation, 1000);
+    set(f5695::EnergyMeter, 2000);
+    set(f5695::ConservationGrants, 500);
+    set(f5695::EarlierConservationCosts, 300);
+    set(f5695::Solar, 6000);
+    set(f5695::Wind, 6000);
+    set(f5695::EarlierRenewableCosts, 1000);
+    set(f5695::Carryover1984, 50);
     computeForm5695();
-    EXPECT_FLOAT_EQ(get(Kind5695, 9), 3000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 11), 2500);
-    EXPECT_FLOAT_EQ(get(Kind5695, 13), 1700);
-    EXPECT_FLOAT_EQ(get(Kind5695, 16), 1700);
-    EXPECT_FLOAT_EQ(get(Kind5695, 17), 255);
-    EXPECT_FLOAT_EQ(get(Kind5695, 21), 12000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 25), 9000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 28), 9000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 29), 3600);
-    EXPECT_FLOAT_EQ(get(Kind5695, 30), 3855);
-    EXPECT_FLOAT_EQ(get(Kind5695, 37), 3905);  // the same variable as 5695:32
-    EXPECT_FLOAT_EQ(get(Kind1040, 91), 3905);
-    EXPECT_FLOAT_EQ(get(Kind5695, 38), 3905);
-    EXPECT_FLOAT_EQ(get(Kind5695, 39), 0);
+    EXPECT_AMT(f5695::ConservationCosts, 3000);
+    EXPECT_AMT(f5695::ConservationNet, 2500);
+    EXPECT_AMT(f5695::ConservationRoom, 1700);
+    EXPECT_AMT(f5695::ConservationAllowed, 1700);
+    EXPECT_AMT(f5695::ConservationCredit, 255);
+    EXPECT_AMT(f5695::RenewableCosts, 12000);
+    EXPECT_AMT(f5695::RenewableRoom, 9000);
+    EXPECT_AMT(f5695::RenewableAllowed, 9000);
+    EXPECT_AMT(f5695::RenewableCredit, 3600);
+    EXPECT_AMT(f5695::CurrentCredit, 3855);
+    EXPECT_AMT(f5695::CarryforwardFrom, 3905);  // the same variable as 5695:32
+    EXPECT_AMT(f1040::EnergyCredit, 3905);
+    EXPECT_AMT(f5695::CarryforwardUsed, 3905);
+    EXPECT_AMT(f5695::Carryforward, 0);
 }
 
 TEST_F(EnergyCredit, AnswerNClearsTheConservationEntries) {
-    setChr(Kind5695, 0, 'N');
-    for (int n : {1, 2, 8, 18, 19, 20}) set(Kind5695, n, 1000);
+    setChr(f5695::BuiltBefore1977, 'N');
+    const Amount typed[] = {f5695::Insulation, f5695::StormWindows, f5695::EnergyMeter,
+                            f5695::Solar,      f5695::Geothermal,   f5695::Wind};
+    for (Amount l : typed) set(l, 1000);
     computeForm5695();
-    for (int n : {1, 2, 8, 18, 19, 20, 9, 21}) EXPECT_FLOAT_EQ(get(Kind5695, n), 0) << n;
+    for (Amount l : typed) EXPECT_AMT(l, 0) << l.field;
+    for (Amount l : {f5695::ConservationCosts, f5695::RenewableCosts}) EXPECT_AMT(l, 0) << l.field;
 }
 
 TEST_F(EnergyCredit, CreditBelow10IsDropped) {
-    set(Kind5695, 1, 66.6);  // 9.99
+    set(f5695::Insulation, 66.6);  // 9.99
     computeForm5695();
-    EXPECT_FLOAT_EQ(get(Kind5695, 30), 0);
-    set(Kind5695, 1, 66.7);  // 10.005
+    EXPECT_AMT(f5695::CurrentCredit, 0);
+    set(f5695::Insulation, 66.7);  // 10.005
     computeForm5695();
-    EXPECT_NEAR(get(Kind5695, 30), 10.005, 0.001);
+    EXPECT_NEAR(amt(f5695::CurrentCredit), 10.005, 0.001);
 }
 
 TEST_F(EnergyCredit, LimitedToTheTaxLessOtherCredits) {
-    set(Kind5695, 18, 10000);  // 4000
-    set(Kind1040, 89, 500);
-    set(Kind1040, 90, 300);   // the Schedule R credit of the previous pass
-    set(Kind1040, 92, 200);
-    set(Kind1040, 88, 3000);
+    set(f5695::Solar, 10000);  // 4000
+    set(f1040::ChildCareCredit, 500);
+    set(f1040::ElderlyCredit, 300);   // the Schedule R credit of the previous pass
+    set(f1040::PoliticalCredit, 200);
+    set(f1040::TaxAndAdditionalTaxes, 3000);
     computeForm5695();
-    EXPECT_FLOAT_EQ(get(Kind5695, 34), 1000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 35), 2000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 91), 2000);
-    EXPECT_FLOAT_EQ(get(Kind5695, 39), 2000);
+    EXPECT_AMT(f5695::OtherCredits, 1000);
+    EXPECT_AMT(f5695::TaxLessCredits, 2000);
+    EXPECT_AMT(f1040::EnergyCredit, 2000);
+    EXPECT_AMT(f5695::Carryforward, 2000);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // zero bracket amount taken off the itemized deductions, and dividends net of distributions.
 #include "ComputeFixture.h"
 #include "calc/TaxRates.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/A.h"
+#include "screens/lines/B.h"
+#include "screens/lines/D.h"
 
 namespace {
 
@@ -12,35 +16,35 @@ protected:
         ZeroBracketAmount = 2390;
     }
     void w2LocalTax(double amount) {
-        const int i = attach(KindWS1, 0, 30);
+        const int i = attach(KindWS1, 0, f1040::WagesYou);
         copyResult(KindWS1, WS1_LocalTax, InstanceTable.rec[i].copy) = static_cast<float>(amount);
     }
 };
 
 TEST_F(ScheduleAB, ItemizedDeductionsAboveTheZeroBracket) {
-    set(Kind1040, 71, 30000);
-    set(KindA, 0, 1000);
-    set(KindA, 3, 2000);  // medical 3000, floor 1500
-    set(KindA, 8, 400);
-    set(KindA, 11, 100);
-    set(KindA, 13, 3000);
-    set(KindA, 16, 500);
-    set(KindA, 18, 250);
-    set(KindA, 21, 250);
-    set(KindA, 23, 75);
-    set(KindA, 24, 10);
-    set(KindA, 26, 15);
+    set(f1040::AdjustedGrossIncome, 30000);
+    set(sch_a::Medicines, 1000);
+    set(sch_a::OtherMedical, 2000);  // medical 3000, floor 1500
+    set(sch_a::RealEstateTaxes, 400);
+    set(sch_a::OtherTaxes, 100);
+    set(sch_a::MortgageInterestInstitutions, 3000);
+    set(sch_a::OtherInterest, 500);
+    set(sch_a::CashContributions, 250);
+    set(sch_a::ContributionCarryover, 250);
+    set(sch_a::CasualtyLoss, 75);
+    set(sch_a::UnionDues, 10);
+    set(sch_a::OtherMiscellaneous, 15);
     computeScheduleA();
-    EXPECT_FLOAT_EQ(get(KindA, 4), 3000);
-    EXPECT_FLOAT_EQ(get(KindA, 5), 1500);
-    EXPECT_FLOAT_EQ(get(KindA, 6), 1500);
-    EXPECT_FLOAT_EQ(get(KindA, 12), 500);
-    EXPECT_FLOAT_EQ(get(KindA, 17), 3500);
-    EXPECT_FLOAT_EQ(get(KindA, 22), 500);
-    EXPECT_FLOAT_EQ(get(KindA, 27), 25);
-    EXPECT_FLOAT_EQ(get(KindA, 28), 6100);
-    EXPECT_FLOAT_EQ(get(KindA, 29), 2390);
-    EXPECT_FLOAT_EQ(get(Kind1040, 72), 3710);
+    EXPECT_AMT(sch_a::TotalMedical, 3000);
+    EXPECT_AMT(sch_a::MedicalFloor, 1500);
+    EXPECT_AMT(sch_a::MedicalDeduction, 1500);
+    EXPECT_AMT(sch_a::TotalTaxes, 500);
+    EXPECT_AMT(sch_a::TotalInterest, 3500);
+    EXPECT_AMT(sch_a::TotalContributions, 500);
+    EXPECT_AMT(sch_a::TotalMiscellaneous, 25);
+    EXPECT_AMT(sch_a::TotalDeductions, 6100);
+    EXPECT_AMT(sch_a::ZeroBracketAmount, 2390);
+    EXPECT_AMT(f1040::ItemizedDeductions, 3710);
 }
 
 TEST_F(ScheduleAB, MedicalFloorAndZeroBracketEdges) {
@@ -55,29 +59,29 @@ TEST_F(ScheduleAB, MedicalFloorAndZeroBracketEdges) {
     };
     for (const Case& c : cases) {
         SetUp();
-        set(Kind1040, 71, c.agi);
-        set(KindA, 0, c.medical);
-        set(KindA, 8, c.otherTaxes);
+        set(f1040::AdjustedGrossIncome, c.agi);
+        set(sch_a::Medicines, c.medical);
+        set(sch_a::RealEstateTaxes, c.otherTaxes);
         computeScheduleA();
-        EXPECT_FLOAT_EQ(get(KindA, 5), c.floor) << c.what;
-        EXPECT_FLOAT_EQ(get(KindA, 6), c.medicalDeduction) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 72), c.itemized) << c.what;
+        EXPECT_AMT(sch_a::MedicalFloor, c.floor) << c.what;
+        EXPECT_AMT(sch_a::MedicalDeduction, c.medicalDeduction) << c.what;
+        EXPECT_AMT(f1040::ItemizedDeductions, c.itemized) << c.what;
     }
 }
 
 TEST_F(ScheduleAB, StateAndLocalTaxFromEveryW2Worksheet) {
-    set(KindA, 7, 999);
+    set(sch_a::IncomeTaxes, 999);
     computeScheduleA();
-    EXPECT_FLOAT_EQ(get(KindA, 7), 999);  // no W-2 worksheet: the typed amount stays
+    EXPECT_AMT(sch_a::IncomeTaxes, 999);  // no W-2 worksheet: the typed amount stays
     w2LocalTax(300);
     w2LocalTax(450.5);
     computeScheduleA();
-    EXPECT_FLOAT_EQ(get(KindA, 7), 750.5);
-    EXPECT_FLOAT_EQ(get(KindA, 12), 750.5);
-    override(KindA, 7);
-    set(KindA, 7, 100);
+    EXPECT_AMT(sch_a::IncomeTaxes, 750.5);
+    EXPECT_AMT(sch_a::TotalTaxes, 750.5);
+    override(sch_a::IncomeTaxes);
+    set(sch_a::IncomeTaxes, 100);
     computeScheduleA();
-    EXPECT_FLOAT_EQ(get(KindA, 7), 100);
+    EXPECT_AMT(sch_a::IncomeTaxes, 100);
 }
 
 TEST_F(ScheduleAB, ScheduleBInterestAndDividends) {
@@ -91,15 +95,15 @@ TEST_F(ScheduleAB, ScheduleBInterestAndDividends) {
     };
     for (const Case& c : cases) {
         SetUp();
-        set(KindB, 0, 120);
-        set(KindB, 2, 30.25);
-        set(KindB, 4, c.gross);
-        set(KindB, 5, c.distributions);
+        set(sch_b::SellerFinancedInterest, 120);
+        set(sch_b::OtherInterest, 30.25);
+        set(sch_b::DividendIncome, c.gross);
+        set(sch_b::CapitalGainDistributions, c.distributions);
         computeScheduleB();
-        EXPECT_FLOAT_EQ(get(Kind1040, 34), 150.25) << c.what;
-        EXPECT_FLOAT_EQ(get(KindB, 8), c.distributions) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 35), c.dividends) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 21), c.distributions) << c.what;  // B:5 is D:21
+        EXPECT_AMT(f1040::InterestIncome, 150.25) << c.what;
+        EXPECT_AMT(sch_b::NontaxableTotal, c.distributions) << c.what;
+        EXPECT_AMT(f1040::Dividends, c.dividends) << c.what;
+        EXPECT_AMT(sch_d::CapitalGainDistributions, c.distributions) << c.what;  // B:5 is D:21
     }
 }
 

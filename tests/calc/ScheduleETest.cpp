@@ -1,6 +1,11 @@
 // Schedule E and its worksheets: each property's result, partnership and estate losses typed
 // as positive amounts, and income kept apart from losses in the totals.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/E.h"
+#include "screens/lines/WS10.h"
+#include "screens/lines/WS11.h"
+#include "screens/lines/WS9.h"
 
 namespace {
 
@@ -8,28 +13,28 @@ class ScheduleE : public ComputeFixture {
 protected:
     // A property with rents and one expense line, computed as copy `copy`.
     void property(int copy, double rents, double royalties, double expenses, double depreciation) {
-        set(KindWS9, 2, rents);
-        set(KindWS9, 3, royalties);
-        for (int n = 4; n <= 17; ++n) set(KindWS9, n, 0);
-        set(KindWS9, 10, expenses);
-        set(KindWS9, 21, depreciation);
+        set(ws9::Rents, rents);
+        set(ws9::Royalties, royalties);
+        setLines(ws9::Advertising, ws9::OtherExpenses, 0);
+        set(ws9::OtherInterest, expenses);
+        set(ws9::Depletion, depreciation);
         FormCatalogue[KindWS9].copyCount = static_cast<int16_t>(copy);
         computeRentWorksheet(copy);
     }
 };
 
 TEST_F(ScheduleE, RentWorksheetTotalsExpensesAndDepreciation) {
-    set(KindWS9, 2, 9000);
-    set(KindWS9, 3, 1000);
-    for (int n = 4; n <= 17; ++n) set(KindWS9, n, 100);
-    set(KindWS9, 19, 300);  // typed, nothing attached
-    set(KindWS9, 20, 200);
-    set(KindWS9, 21, 100);
+    set(ws9::Rents, 9000);
+    set(ws9::Royalties, 1000);
+    setLines(ws9::Advertising, ws9::OtherExpenses, 100);
+    set(ws9::OtherDepreciation, 300);  // typed, nothing attached
+    set(ws9::Depreciation, 200);
+    set(ws9::Depletion, 100);
     computeRentWorksheet(2);
-    EXPECT_FLOAT_EQ(get(KindWS9, 18), 1400);
-    EXPECT_FLOAT_EQ(get(KindWS9, 22), 600);
-    EXPECT_FLOAT_EQ(get(KindWS9, 23), 2000);
-    EXPECT_FLOAT_EQ(get(KindWS9, 24), 8000);
+    EXPECT_AMT(ws9::Expenses, 1400);
+    EXPECT_AMT(ws9::DepreciationAndDepletion, 600);
+    EXPECT_AMT(ws9::TotalExpenses, 2000);
+    EXPECT_AMT(ws9::IncomeOrLoss, 8000);
     const float published[] = {9000, 1000, 1400, 600, 8000};
     for (int slot = 0; slot < 5; ++slot) EXPECT_FLOAT_EQ(copyResult(KindWS9, slot, 2), published[slot]) << slot;
 }
@@ -39,73 +44,79 @@ TEST_F(ScheduleE, PropertiesSplitIntoIncomeAndLosses) {
     property(2, 3000, 0, 2500, 500);   // breaks even
     property(3, 8000, 400, 1000, 400); // income of 7000
     computeScheduleE();
-    EXPECT_FLOAT_EQ(get(KindE, 1), 16000);
-    EXPECT_FLOAT_EQ(get(KindE, 2), 400);
-    EXPECT_FLOAT_EQ(get(KindE, 3), 9500);
-    EXPECT_FLOAT_EQ(get(KindE, 4), 900);
-    EXPECT_FLOAT_EQ(get(KindE, 5), 10400);
-    EXPECT_FLOAT_EQ(get(KindE, 6), 7000);
-    EXPECT_FLOAT_EQ(get(KindE, 7), -1000);
-    EXPECT_FLOAT_EQ(get(KindE, 8), 6000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 47), 6000);
+    EXPECT_AMT(sch_e::Rents, 16000);
+    EXPECT_AMT(sch_e::Royalties, 400);
+    EXPECT_AMT(sch_e::Expenses, 9500);
+    EXPECT_AMT(sch_e::DepreciationAndDepletion, 900);
+    EXPECT_AMT(sch_e::TotalExpenses, 10400);
+    EXPECT_AMT(sch_e::PropertyProfits, 7000);
+    EXPECT_AMT(sch_e::PropertyLosses, -1000);
+    EXPECT_AMT(sch_e::NetRentalIncome, 6000);
+    EXPECT_AMT(f1040::Rents, 6000);
 }
 
 TEST_F(ScheduleE, WithoutPropertiesTheRentLinesAreZero) {
-    for (int n : {1, 2, 3, 4, 6, 7}) set(KindE, n, 1234);
-    set(KindE, 9, 250);
+    const Amount typed[] = {sch_e::Rents,    sch_e::Royalties,       sch_e::Expenses,
+                            sch_e::DepreciationAndDepletion, sch_e::PropertyProfits, sch_e::PropertyLosses};
+    for (Amount l : typed) set(l, 1234);
+    set(sch_e::FarmRentalProfit, 250);
     computeScheduleE();
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8}) EXPECT_FLOAT_EQ(get(KindE, n), 0) << "E:" << n;
-    EXPECT_FLOAT_EQ(get(KindE, 10), 250);
-    EXPECT_FLOAT_EQ(get(KindE, 22), 250);
+    for (Amount l : typed) EXPECT_AMT(l, 0) << "E:" << l.field;
+    for (Amount l : {sch_e::TotalExpenses, sch_e::NetRentalIncome}) EXPECT_AMT(l, 0) << "E:" << l.field;
+    EXPECT_AMT(sch_e::TotalRentalIncome, 250);
+    EXPECT_AMT(sch_e::TotalIncome, 250);
 }
 
 TEST_F(ScheduleE, PartnershipAndEstateLossesTypedPositiveBecomeNegative) {
     struct Case {
-        int kind, lossField, incomeField, slot, lossLine, incomeLine;
+        int kind;
+        Amount loss, income;
+        int slot;
+        Amount lossLine, incomeLine;
     } cases[] = {
-        {KindWS10, 4, 5, WS10_Sum, 11, 12},
-        {KindWS11, 2, 3, WS11_Sum, 16, 17},
+        {KindWS10, ws10::Loss, ws10::Income, WS10_Sum, sch_e::PartnershipLosses, sch_e::PartnershipIncome},
+        {KindWS11, ws11::Loss, ws11::Income, WS11_Sum, sch_e::EstateLosses, sch_e::EstateIncome},
     };
     for (const Case& c : cases) {
         SetUp();
         FormCatalogue[c.kind].copyCount = 3;
         auto worksheet = [&](int copy, double loss, double income) {
-            set(c.kind, c.lossField, loss);
-            set(c.kind, c.incomeField, income);
+            set(c.loss, loss);
+            set(c.income, income);
             if (c.kind == KindWS10) computePartnershipWorksheet(copy);
             else computeEstateWorksheet(copy);
         };
         worksheet(1, 1200, 0);
-        EXPECT_FLOAT_EQ(get(c.kind, c.lossField), -1200);
+        EXPECT_AMT(c.loss, -1200);
         EXPECT_FLOAT_EQ(copyResult(c.kind, c.slot, 1), -1200);
         worksheet(2, 0, 3000);
         worksheet(3, -500, 200);  // a net loss of 300
-        set(KindE, c.lossLine, 77);
-        set(KindE, c.incomeLine, 88);
+        set(c.lossLine, 77);
+        set(c.incomeLine, 88);
         computeScheduleE();
-        EXPECT_FLOAT_EQ(get(KindE, c.lossLine), -1500) << c.kind;
-        EXPECT_FLOAT_EQ(get(KindE, c.incomeLine), 3000) << c.kind;
-        EXPECT_FLOAT_EQ(get(KindE, 22), 1500) << c.kind;
+        EXPECT_AMT(c.lossLine, -1500) << c.kind;
+        EXPECT_AMT(c.incomeLine, 3000) << c.kind;
+        EXPECT_AMT(sch_e::TotalIncome, 1500) << c.kind;
     }
 }
 
 TEST_F(ScheduleE, WithoutWorksheetsTypedLossesBecomeNegative) {
-    set(KindE, 11, 1200);
-    set(KindE, 12, 500);
-    set(KindE, 14, 100);
-    set(KindE, 16, 300);
-    set(KindE, 17, 50);
-    set(KindE, 19, 20);
-    set(KindE, 20, 30);
+    set(sch_e::PartnershipLosses, 1200);
+    set(sch_e::PartnershipIncome, 500);
+    set(sch_e::Section179Deduction, 100);
+    set(sch_e::EstateLosses, 300);
+    set(sch_e::EstateIncome, 50);
+    set(sch_e::WindfallProfitCredit, 20);
+    set(sch_e::WindfallProfitTaxWithheld, 30);
     computeScheduleE();
-    EXPECT_FLOAT_EQ(get(KindE, 11), -1200);
-    EXPECT_FLOAT_EQ(get(KindE, 13), -700);
-    EXPECT_FLOAT_EQ(get(KindE, 15), -600);
-    EXPECT_FLOAT_EQ(get(KindE, 16), -300);
-    EXPECT_FLOAT_EQ(get(KindE, 18), -250);
-    EXPECT_FLOAT_EQ(get(KindE, 21), 50);
-    EXPECT_FLOAT_EQ(get(KindE, 22), -800);
-    EXPECT_FLOAT_EQ(get(Kind1040, 47), -800);
+    EXPECT_AMT(sch_e::PartnershipLosses, -1200);
+    EXPECT_AMT(sch_e::PartnershipNet, -700);
+    EXPECT_AMT(sch_e::PartnershipTotal, -600);
+    EXPECT_AMT(sch_e::EstateLosses, -300);
+    EXPECT_AMT(sch_e::EstateTotal, -250);
+    EXPECT_AMT(sch_e::WindfallProfitNet, 50);
+    EXPECT_AMT(sch_e::TotalIncome, -800);
+    EXPECT_AMT(f1040::Rents, -800);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Schedule R's initial amount and income limit by the boxes marked, and its credit; Schedule
 // W's qualified earned income of each spouse and the deduction on the smaller one.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/R.h"
+#include "screens/lines/W.h"
 
 namespace {
 
@@ -22,29 +25,29 @@ TEST_F(ScheduleRW, ElderlyCreditByBoxes) {
     };
     for (const Case& c : cases) {
         SetUp();
-        for (int n = 0; n <= 8; ++n) setChr(KindR, n, 'N');
-        for (const char* b = c.boxes; *b; ++b) setChr(KindR, *b - '0', 'Y');
-        set(Kind1040, 71, c.agi);
-        set(KindR, 9, 123);  // left from before
+        for (YesNo box : sch_r::Boxes) setChr(box, 'N');
+        for (const char* b = c.boxes; *b; ++b) setChr(sch_r::Boxes[*b - '0'], 'Y');
+        set(f1040::AdjustedGrossIncome, c.agi);
+        set(sch_r::InitialAmount, 123);  // left from before
         computeScheduleR();
-        EXPECT_FLOAT_EQ(get(KindR, 9), c.initial) << c.what;
-        EXPECT_FLOAT_EQ(get(KindR, 14), c.limit) << c.what;
-        EXPECT_NEAR(get(Kind1040, 90), c.credit, 0.001) << c.what;
+        EXPECT_AMT(sch_r::InitialAmount, c.initial) << c.what;
+        EXPECT_AMT(sch_r::IncomeLimit, c.limit) << c.what;
+        EXPECT_NEAR(amt(f1040::ElderlyCredit), c.credit, 0.001) << c.what;
     }
 }
 
 TEST_F(ScheduleRW, ElderlyCreditReducedByBenefitsAndLimitedByLine10) {
-    setChr(KindR, 0, 'Y');
-    set(Kind1040, 71, 9500);
-    set(KindR, 10, 4500);
-    set(KindR, 12, 1000);
+    setChr(sch_r::Single65, 'Y');
+    set(f1040::AdjustedGrossIncome, 9500);
+    set(sch_r::DisabilityIncome, 4500);
+    set(sch_r::NontaxablePensions, 1000);
     computeScheduleR();
-    EXPECT_FLOAT_EQ(get(KindR, 11), 4500);
-    EXPECT_FLOAT_EQ(get(KindR, 15), 2000);
-    EXPECT_FLOAT_EQ(get(KindR, 16), 1000);
-    EXPECT_FLOAT_EQ(get(KindR, 17), 2000);
-    EXPECT_FLOAT_EQ(get(KindR, 18), 2500);
-    EXPECT_FLOAT_EQ(get(KindR, 19), 375);
+    EXPECT_AMT(sch_r::AmountForCredit, 4500);
+    EXPECT_AMT(sch_r::IncomeOverLimit, 2000);
+    EXPECT_AMT(sch_r::HalfOfExcess, 1000);
+    EXPECT_AMT(sch_r::Reductions, 2000);
+    EXPECT_AMT(sch_r::AmountLessReductions, 2500);
+    EXPECT_AMT(sch_r::Credit, 375);
 }
 
 TEST_F(ScheduleRW, TwoEarnerDeduction) {
@@ -59,41 +62,41 @@ TEST_F(ScheduleRW, TwoEarnerDeduction) {
     };
     for (const Case& c : cases) {
         SetUp();
-        set(Kind1040, 55, c.you);
-        set(Kind1040, 56, c.spouse);
+        set(f1040::CompensationYou, c.you);
+        set(f1040::CompensationSpouse, c.spouse);
         computeScheduleW();
-        EXPECT_FLOAT_EQ(get(KindW, 10), c.smaller) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 69), c.deduction) << c.what;
+        EXPECT_AMT(sch_w::SmallerQualified, c.smaller) << c.what;
+        EXPECT_AMT(f1040::MarriedCoupleDeduction, c.deduction) << c.what;
     }
 }
 
 TEST_F(ScheduleRW, TwoEarnerDeductionAfterEachSpousesAdjustments) {
-    set(Kind1040, 30, 18000);
-    set(Kind1040, 31, 25000);
-    set(Kind1040, 55, 20000);
-    set(Kind1040, 56, 25000);
-    set(Kind1040, 60, 2000);
-    set(Kind1040, 63, 500);
-    set(Kind1040, 61, 1000);
-    attach(Kind2106, 0, 59);
-    attach(Kind2106, 0, 59);
+    set(f1040::WagesYou, 18000);
+    set(f1040::WagesSpouse, 25000);
+    set(f1040::CompensationYou, 20000);
+    set(f1040::CompensationSpouse, 25000);
+    set(f1040::IraYou, 2000);
+    set(f1040::KeoghYou, 500);
+    set(f1040::IraSpouse, 1000);
+    attach(Kind2106, 0, f1040::EmployeeBusinessExpenses);
+    attach(Kind2106, 0, f1040::EmployeeBusinessExpenses);
     copyResult(Kind2106, F2106_Deductible, 1) = 700;
     copyOwner(Kind2106, 1) = '1';
     copyResult(Kind2106, F2106_Deductible, 2) = 4000;
     copyOwner(Kind2106, 2) = ' ';
     computeScheduleW();
-    EXPECT_FLOAT_EQ(get(KindW, 2), 2000);
-    EXPECT_FLOAT_EQ(get(KindW, 3), 0);
-    EXPECT_FLOAT_EQ(get(KindW, 6), 3200);
-    EXPECT_FLOAT_EQ(get(KindW, 7), 5000);
-    EXPECT_FLOAT_EQ(get(KindW, 8), 16800);
-    EXPECT_FLOAT_EQ(get(KindW, 9), 20000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 69), 1680);
-    override(KindW, 6);
-    set(KindW, 6, 0);
+    EXPECT_AMT(sch_w::OtherEarnedYou, 2000);
+    EXPECT_AMT(sch_w::OtherEarnedSpouse, 0);
+    EXPECT_AMT(sch_w::AdjustmentsYou, 3200);
+    EXPECT_AMT(sch_w::AdjustmentsSpouse, 5000);
+    EXPECT_AMT(sch_w::QualifiedEarnedYou, 16800);
+    EXPECT_AMT(sch_w::QualifiedEarnedSpouse, 20000);
+    EXPECT_AMT(f1040::MarriedCoupleDeduction, 1680);
+    override(sch_w::AdjustmentsYou);
+    set(sch_w::AdjustmentsYou, 0);
     computeScheduleW();
-    EXPECT_FLOAT_EQ(get(KindW, 8), 20000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 69), 2000);
+    EXPECT_AMT(sch_w::QualifiedEarnedYou, 20000);
+    EXPECT_AMT(f1040::MarriedCoupleDeduction, 2000);
 }
 
 }  // namespace

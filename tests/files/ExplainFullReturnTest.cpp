@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Explain.h"
 #include "input/HeaderTexts.h"
@@ -17,8 +16,7 @@
 #include "screens/lines/SE.h"
 #include "screens/lines/WS12.h"
 #include "screens/lines/WS7.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/TraceChecks.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "input/HeaderTexts.h"
@@ -28,10 +27,9 @@
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
-#include "support/TypedReturn.h"
+#include "support/DeliveredReturn.h"
 #include "support/ResidentCopies.h"
+#include "support/TypedReturn.h"
 
 namespace {
 

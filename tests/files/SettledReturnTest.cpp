@@ -21,8 +21,7 @@
 #include "model/WorkFile.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/TypedReturn.h"
 
 namespace {
@@ -46,19 +45,15 @@ const Case Cases[] = {
     {"every field, status 4, small", [] { buildFullReturn('4'), fillEveryField('4', 1000000); }, false},
 };
 
-class SettledReturnTest : public ::testing::TestWithParam<Case> {
+class SettledReturnTest : public DeliveredReturnTest, public ::testing::WithParamInterface<Case> {
 protected:
-    CaseFolder folder{"settled"};
+    SettledReturnTest() : DeliveredReturnTest("settled") {}
 
     void SetUp() override {
-        TestFolder::mapDataDrive();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(false), 1);
+        DeliveredReturnTest::SetUp();
         std::strcpy(DateText.text, "12-22-85");
         std::strcpy(TimeText.text, "10:00");
     }
-    void TearDown() override { closeWorkFile(); }
 
     std::string save(const char* name) {
         std::memcpy(ReturnDescription, "SETTLED                  ", 25);

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "DeliveredReturnTest.h"
 #include "bench/FullReturn.h"
 #include "calc/Recalc.h"
 #include "files/ReturnFile.h"
@@ -24,8 +23,7 @@
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/C.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/ResidentCopies.h"
 
 namespace {

@@ -25,28 +25,21 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
 
 namespace {
 
-class GoldenPrintTest : public ::testing::Test {
+class GoldenPrintTest : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"golden"};
+    GoldenPrintTest() : DeliveredReturnTest("golden", ReturnStart::WithDefaults) {}
     PrinterFile printer{folder};
 
     void SetUp() override {
-        TestFolder::mapDataDrive();
         fileFaultReset();
-        resetReturnTables();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(), 1);
+        DeliveredReturnTest::SetUp();
     }
-    void TearDown() override { closeWorkFile(); }
-
-    static void open(int instance) { openCopy(instance); }
     // The field of the parent that `kind` supports: `preferred` when it names that kind,
     // otherwise the first field that does.
     static int supportField(int parentKind, int kind, int preferred) {

@@ -31,8 +31,8 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
-#include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
 
@@ -544,22 +544,16 @@ TEST_F(LayoutFilesTest, NoLayoutForAnUnknownForm) {
 
 // ---- Every layout printed through the engine, on a return holding a copy of every kind ----
 
-class DeliveredLayoutsPrint : public ::testing::Test {
+class DeliveredLayoutsPrint : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"layouts"};
+    DeliveredLayoutsPrint() : DeliveredReturnTest("layouts", ReturnStart::WithDefaults) {}
     PrinterFile printer{folder};
 
     void SetUp() override {
         loadForms();
         folder.mapDriveC();
-        resetReturnTables();
-        TestFolder::mapDataDrive();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(), 1);
+        DeliveredReturnTest::SetUp();
     }
-    void TearDown() override { closeWorkFile(); }
-
-    static void open(int instance) { openCopy(instance); }
 
     // Every field of the resident copy of `kind` gets a value of its type: amounts that need
     // commas, texts that fill the width, "Y" answers, owner and method codes "1".
