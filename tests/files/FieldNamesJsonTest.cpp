@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DeliveredReturnTest.h"
+#include "support/DeliveredReturn.h"
 #include "files/ReturnJson.h"
 #include "screens/Catalogue.h"
 #include "screens/lines/1040.h"
