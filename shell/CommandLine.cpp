@@ -32,10 +32,14 @@ constexpr const char* Synopsis = R"(Commands:
 Exit status: 0 when every file was handled, 1 when a file was refused or could not be
 written, 2 for a usage error.)";
 
+bool ParseOnly = false;
+
 // Y or N, either case, as the upper-case letter.
 char yesNo(const std::string& text) { return text.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
 
 }  // namespace
+
+void commandLineParseOnly(bool only) { ParseOnly = only; }
 
 int runCommandLine(int argc, char** argv) {
     CLI::App app{"Quillon 85 prepares a 1985 US individual income tax return. Without arguments it starts "
@@ -119,6 +123,7 @@ int runCommandLine(int argc, char** argv) {
     print.underline = yesNo(underline);
     print.alternate = yesNo(alternate);
 
+    if (ParseOnly) return ExitOk;
     if (!startCommands()) return ExitFailed;
     if (totals->parsed()) return totalsCommand(files, asJson);
     if (check->parsed()) return checkCommand(files);

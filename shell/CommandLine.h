@@ -3,3 +3,7 @@
 #pragma once
 
 int runCommandLine(int argc, char** argv);
+
+// Parsing alone (for fuzzing the arguments): runCommandLine stops once the arguments are taken,
+// before any setting or file is read, with the status of the parse.
+void commandLineParseOnly(bool only);
