@@ -171,33 +171,38 @@ TEST(TerminalBackend, WhatTheTerminalSendsArrivesAsBiosKeys) {
 }
 
 TEST(TerminalBackend, SequencesOfKeysAndReportsTheProgramHasNoUseForAreNoKeys) {
-    PtyProgram program;
-    ASSERT_TRUE(program.started());
-    ASSERT_TRUE(program.waitScreen("HELLO"));
-    // Each stray sequence, then a key: only the key arrives (Esc would leave a menu).
-    const char* strays[] = {
-        "\033[E",       "\033OE",         "\033[G",        "\033[29~",   "\033[25~",        "\033[1;2P",
-        "\033[24;2~",   "\033[I",         "\033[O",        "\033[M !!",  "\033[<0;10;5M",   "\033[<0;10;5m",
-        "\033[200~",    "\033[201~",      "\033[97;5u",
-    };
-    for (const char* stray : strays) {
-        program.send(std::string(stray) + "a");
+    // ncurses reads them differently by the terminal: xterm's mouse reports begin with its
+    // kmous "ESC [ <", screen's and the console's with "ESC [ M", and the console has F16 for
+    // ESC [ 29 ~. These three entries come with every ncurses.
+    for (const char* terminal : {"TERM=xterm-256color", "TERM=screen", "TERM=linux"}) {
+        PtyProgram program({terminal});
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(program.waitScreen("HELLO")) << terminal;
+        // Each stray sequence, then a key: only the key arrives (Esc would leave a menu).
+        const char* strays[] = {
+            "\033[E",     "\033OE",  "\033[G",    "\033[29~",    "\033[25~",      "\033[1;2P",
+            "\033[24;2~", "\033[I",  "\033[O",    "\033[M !!",   "\033[<0;10;5M", "\033[<0;10;5m",
+            "\033[200~",  "\033[201~", "\033[97;5u",
+        };
+        for (const char* stray : strays) {
+            program.send(std::string(stray) + "a");
+            std::string line;
+            ASSERT_TRUE(program.waitKey(&line)) << terminal << ": no key after " << (stray + 1);
+            EXPECT_EQ(line, pair(biosChar('a'))) << terminal << ": sent " << (stray + 1);
+        }
+        // A lone Esc is still Esc, and Esc then y typed quickly are the two keys.
+        program.send("\033");
         std::string line;
-        ASSERT_TRUE(program.waitKey(&line)) << "no key after " << (stray + 1);
-        EXPECT_EQ(line, pair(biosChar('a'))) << "sent " << (stray + 1);
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(BiosEsc)) << terminal;
+        program.send("\033y");
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(BiosEsc)) << terminal;
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(biosChar('y'))) << terminal;
+        program.send("q");
+        program.waitExit();
     }
-    // A lone Esc is still Esc, and Esc then y typed quickly are the two keys.
-    program.send("\033");
-    std::string line;
-    ASSERT_TRUE(program.waitKey(&line));
-    EXPECT_EQ(line, pair(BiosEsc));
-    program.send("\033y");
-    ASSERT_TRUE(program.waitKey(&line));
-    EXPECT_EQ(line, pair(BiosEsc));
-    ASSERT_TRUE(program.waitKey(&line));
-    EXPECT_EQ(line, pair(biosChar('y')));
-    program.send("q");
-    program.waitExit();
 }
 
 TEST(TerminalBackend, TheSizeIsTheTerminalsNotLinesAndColumnsLeftInTheEnvironment) {
