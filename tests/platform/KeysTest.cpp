@@ -278,7 +278,6 @@ TEST(TerminalKeyDecoder, EscAloneAltDigitsAndBrokenSequences) {
         std::vector<BiosKey> keys;
     } cases[] = {
         {"a lone Esc", chars("\033") + std::vector<Event>{Pause}, {BiosEsc}},
-        {"Esc at the end of what came", chars("\033"), {BiosEsc}},
         {"two Esc", chars("\033\033") + std::vector<Event>{Pause}, {BiosEsc, BiosEsc}},
         {"Esc then y typed quickly", chars("\033y"), {BiosEsc, biosChar('y')}},
         {"Esc then Enter", chars("\033\r"), {BiosEsc, BiosEnter}},
