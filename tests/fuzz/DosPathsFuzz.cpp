@@ -50,19 +50,19 @@ void put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every entry below `folder` ("name/" for a folder) with the bytes of each file; the drives'
-// folders are left out when `skipDrives`.
-void snapshot(const std::string& folder, bool skipDrives, std::map<std::string, std::string>* out) {
+// Every entry outside the drives' folders below `folder` ("name/" for a folder), with the bytes
+// of each file. The walk goes below the drives too, to see that no entry . or .. was made.
+void snapshot(const std::string& folder, bool inDrive, std::map<std::string, std::string>* out) {
     for (const std::string& name : namesIn(folder)) {
         const std::string path = folder + "/" + name;
         if (name == "." || name == ".." || name.empty()) fuzzFault("an entry named . or .. was made");
-        if (skipDrives && (path == DriveC || path == DriveD)) continue;
+        const bool drive = inDrive || path == DriveC || path == DriveD;
         std::string bytes;
         if (fileBytes(path, &bytes)) {
-            (*out)[path] = bytes;
+            if (!drive) (*out)[path] = bytes;
         } else {
-            (*out)[path + "/"] = "";
-            snapshot(path, skipDrives, out);
+            if (!drive) (*out)[path + "/"] = "";
+            snapshot(path, drive, out);
         }
     }
 }
@@ -207,8 +207,8 @@ void run(char op, const std::string& arg) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     freshTree();
-    std::map<std::string, std::string> before, after;
-    snapshot(Root, true, &before);
+    static std::map<std::string, std::string> before;  // every input starts from the same tree
+    if (before.empty()) snapshot(Root, false, &before);
     const std::string input(reinterpret_cast<const char*>(data), size);
     size_t at = 0;
     for (int lines = 0; at < input.size() && lines < 32; ++lines) {
@@ -220,9 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run(line[0], line.substr(1));
         checkMapping(line.substr(1));
     }
-    snapshot(Root, true, &after);
+    std::map<std::string, std::string> after;
+    snapshot(Root, false, &after);
     if (before != after) fuzzFault("something outside the drives' folders changed");
-    after.clear();
-    snapshot(Root, false, &after);  // below the drives too: no . or .. entry was made
     return 0;
 }
