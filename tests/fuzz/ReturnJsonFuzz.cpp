@@ -17,15 +17,6 @@
 
 namespace {
 
-void setUpOnce() {
-    static bool ready = false;
-    if (ready) return;
-    fuzzSetUp();
-    fuzzLoadDeliveredForms();
-    setWorkFileName("C:TEMP!.S85");
-    ready = true;
-}
-
 void freshReturn() {
     closeWorkFile();
     blankReturn();
@@ -46,7 +37,7 @@ bool import(const std::string& text, const char* saved, std::string* exported, s
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    setUpOnce();
+    fuzzSetUpReturnOnce();
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::string first, second, error;
     if (!import(input, "C:OUT1.R85", &first, &error)) {
