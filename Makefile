@@ -94,7 +94,7 @@ fuzz-deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
 
-# Each reader of outside bytes under libFuzzer (all five, or the FUZZ_TARGETS named), side by side,
+# Each reader of outside bytes under libFuzzer (all of them, or the FUZZ_TARGETS named), side by side,
 # for FUZZ_TIME seconds (or FUZZ_RUNS inputs each, whichever ends first), starting from its seed
 # corpus; new inputs gather in $(FUZZ_BUILD)/corpus, crashing ones in $(FUZZ_BUILD)/crashes. Each
 # target runs as one process, so its corpus folder is never read again while it runs (-reload=0).

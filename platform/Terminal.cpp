@@ -483,13 +483,25 @@ void checkHangUp() {
 // refused with a beep instead of vanishing unnoticed or acting as that key. True when refused.
 constexpr uint8_t FirstExtendedCode = 199;  // the key code of Shift-Tab, the first extended key
 
-bool refusedCharacter(int code, bool isKeyCode, bool decoded, const BiosKey& key) {
-    if (isKeyCode || code < 128 || (decoded && key.ch < FirstExtendedCode)) return false;
+bool refusedCharacter(int code, bool isKeyCode) {
+    if (isKeyCode || code < 128) return false;
+    BiosKey key;
+    if (decodeTerminalKey(code, false, &key) && key.ch < FirstExtendedCode) return false;
     beep();
     return true;
 }
 
-// Reads and decodes what the terminal sent into the pending keys; false when nothing came.
+// A whole escape sequence as ncurses knows it for this terminal, else as the table has it.
+bool knownSequence(const char* sequence, BiosKey* out) {
+    const int code = key_defined(sequence);
+    if (code > 0) return decodeTerminalKey(code, true, out);
+    return terminalSequenceKey(sequence, out);
+}
+
+TerminalKeyDecoder Decoder(knownSequence);
+
+// Reads and decodes what the terminal sent into the pending keys, a begun escape sequence to
+// its end; false when nothing came.
 bool fetch(int waitMs) {
     int code;
     bool isKeyCode;
@@ -497,30 +509,23 @@ bool fetch(int waitMs) {
         if (waitMs != 0) checkHangUp();
         return false;
     }
-    if (isKeyCode && code == KEY_RESIZE) {
-        ShownValid = false;
-        TooSmallShown = false;
-        draw();
-        return true;
-    }
-    if (!largeEnough()) return true;  // keys are not taken while the message is shown
-    BiosKey key;
-    if (!isKeyCode && code == 27) {
-        int next;
-        bool nextIsKeyCode;
-        if (!readOne(0, &next, &nextIsKeyCode)) {
-            Pending.push_back(BiosEsc);
-        } else if (decodeAltKey(next, nextIsKeyCode, &key)) {
-            Pending.push_back(key);
-        } else {
-            Pending.push_back(BiosEsc);
-            if (decodeTerminalKey(next, nextIsKeyCode, &key)) Pending.push_back(key);
+    for (;;) {
+        if (isKeyCode && code == KEY_RESIZE) {
+            ShownValid = false;
+            TooSmallShown = false;
+            draw();
+        } else if (!largeEnough()) {
+            Decoder.reset();  // keys are not taken while the message is shown
+        } else if (!refusedCharacter(code, isKeyCode)) {
+            Decoder.feed(code, isKeyCode, &Pending);
         }
-        return true;
+        const int more = Decoder.waitMs();
+        if (more < 0) return true;
+        if (!readOne(more, &code, &isKeyCode)) {
+            Decoder.pause(&Pending);
+            return true;
+        }
     }
-    const bool decoded = decodeTerminalKey(code, isKeyCode, &key);
-    if (!refusedCharacter(code, isKeyCode, decoded, key) && decoded) Pending.push_back(key);
-    return true;
 }
 
 // Waits until the terminal has something to read, a signal or terminalWake comes, or waitMs
@@ -605,6 +610,9 @@ bool terminalStart() {
     // (TERM=dumb) cannot show it. That is seen on the screen's own capabilities, so that the
     // terminal description is read once; the refused terminal gets back the modes it had
     // (nothing was written to it).
+    // The size is the terminal's own (ioctl), never LINES or COLUMNS left in the environment.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     Screen = newterm(nullptr, stdout, stdin);
     if (Screen && !hasCap(cursor_address)) {
         reset_shell_mode();
@@ -631,6 +639,8 @@ bool terminalStart() {
     setUpColours();
     terminalForgetKeys();
     terminalDefineKeys();
+    Decoder.reset();
+    Decoder.setMousePrefix(tigetstr("kmous"));
     ShownValid = false;
     TooSmallShown = false;
     Pending.clear();

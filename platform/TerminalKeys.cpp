@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include <cstring>
 #include <map>
 
 #include "platform/BiosKeys.h"
@@ -40,6 +41,16 @@ const TerminalSequence TerminalSequences[] = {
     {"\033[Z", BiosShiftTab},
 };
 const int TerminalSequenceCount = sizeof TerminalSequences / sizeof TerminalSequences[0];
+
+bool terminalSequenceKey(const char* sequence, BiosKey* out) {
+    for (const TerminalSequence& s : TerminalSequences) {
+        if (std::strcmp(s.bytes, sequence) == 0) {
+            *out = s.key;
+            return true;
+        }
+    }
+    return false;
+}
 
 void terminalMapCode(int code, BiosKey key) { learnt()[code] = key; }
 void terminalForgetKeys() { learnt().clear(); }
@@ -130,4 +141,114 @@ bool decodeAltKey(int code, bool isKeyCode, BiosKey* out) {
     if (code < '0' || code > '9') return false;
     *out = biosAltChar(static_cast<uint8_t>(code));
     return true;
+}
+
+void TerminalKeyDecoder::setMousePrefix(const char* bytes) {
+    // Only a CSI beginning is taken: it is read on as the report's first bytes.
+    const size_t n = bytes ? std::strlen(bytes) : 0;
+    bool csi = n >= 3 && n <= MaxSequence && bytes[0] == '\033' && bytes[1] == '[';
+    for (size_t i = 2; csi && i < n; ++i) csi = bytes[i] >= 0x20 && bytes[i] <= 0x7E;
+    std::strcpy(mousePrefix_, csi ? bytes : "\033[M");
+}
+
+void TerminalKeyDecoder::add(int c) {
+    if (length_ < MaxSequence)
+        sequence_[length_++] = static_cast<char>(c);
+    else
+        overlong_ = true;
+}
+
+void TerminalKeyDecoder::ground(int code, bool isKeyCode, std::deque<BiosKey>* keys) {
+    state_ = State::Ground;
+    BiosKey key;
+    if (isKeyCode && code == KEY_MOUSE) {
+        // ncurses matched the start of a mouse report; the rest follows as characters.
+        for (const char* p = mousePrefix_; *p; ++p) feed(static_cast<unsigned char>(*p), false, keys);
+        return;
+    }
+    if (!isKeyCode && code == 27) {
+        state_ = State::Escape;
+        return;
+    }
+    if (decodeTerminalKey(code, isKeyCode, &key)) keys->push_back(key);
+}
+
+void TerminalKeyDecoder::finish(std::deque<BiosKey>* keys) {
+    state_ = State::Ground;
+    sequence_[length_] = 0;
+    if (overlong_) return;
+    if (std::strcmp(sequence_, "\033[M") == 0) {  // an X10 mouse report: three bytes follow
+        state_ = State::MouseBytes;
+        mouseBytesLeft_ = 3;
+        return;
+    }
+    BiosKey key;
+    if (known_ && known_(sequence_, &key)) keys->push_back(key);
+}
+
+void TerminalKeyDecoder::feed(int code, bool isKeyCode, std::deque<BiosKey>* keys) {
+    BiosKey key;
+    switch (state_) {
+        case State::Ground: ground(code, isKeyCode, keys); return;
+        case State::Escape:
+            if (!isKeyCode && (code == '[' || code == 'O')) {
+                length_ = 0;
+                overlong_ = false;
+                add(27);
+                add(code);
+                state_ = code == '[' ? State::Csi : State::Ss3;
+                return;
+            }
+            if (!isKeyCode && code == 27) {  // the first of two is a lone Esc
+                keys->push_back(BiosEsc);
+                return;
+            }
+            state_ = State::Ground;
+            if (decodeAltKey(code, isKeyCode, &key)) {
+                keys->push_back(key);
+                return;
+            }
+            keys->push_back(BiosEsc);
+            ground(code, isKeyCode, keys);
+            return;
+        case State::Csi:
+        case State::Ss3:
+        case State::LinuxKey: {
+            // Anything but the printable bytes of a sequence breaks it off and counts on its own.
+            if (isKeyCode || code < 0x20 || code > 0x7E) {
+                ground(code, isKeyCode, keys);
+                return;
+            }
+            add(code);
+            if (state_ == State::Csi && length_ == 3 && code == '[') {  // the Linux console's F1-F5
+                state_ = State::LinuxKey;
+                return;
+            }
+            // CSI ends at a byte of 0x40-0x7E (rxvt ends its shifted keys with '$'); SS3 takes
+            // parameters and then one byte; the Linux keys one letter.
+            const bool last = state_ == State::LinuxKey || code >= 0x40 || (state_ == State::Csi && code == '$');
+            if (last) finish(keys);
+            return;
+        }
+        case State::MouseBytes:
+            if (isKeyCode) {
+                ground(code, isKeyCode, keys);
+                return;
+            }
+            if (--mouseBytesLeft_ <= 0) state_ = State::Ground;
+            return;
+    }
+}
+
+void TerminalKeyDecoder::pause(std::deque<BiosKey>* keys) {
+    if (state_ == State::Escape) keys->push_back(BiosEsc);
+    state_ = State::Ground;
+}
+
+int TerminalKeyDecoder::waitMs() const {
+    switch (state_) {
+        case State::Ground: return -1;
+        case State::Escape: return 0;  // ncurses has waited for what follows an ESC already
+        default: return SequenceWaitMs;
+    }
 }

@@ -56,6 +56,8 @@ License MIT: <https://opensource.org/licenses/MIT>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.)";
 
+bool ParseOnly = false;
+
 // Y or N, either case, as the upper-case letter.
 char yesNo(const std::string& text) { return text.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
 
@@ -249,6 +251,7 @@ int parseAndRun(int argc, char** argv) {
     print.alternate = yesNo(alternate);
     if (!dataFolder.empty()) setenv("Q85_DATA", dataFolder.c_str(), 1);
 
+    if (ParseOnly) return ExitOk;
     if (!startCommands()) return ExitFailed;
     if (totals->parsed()) return totalsCommand(files, asJson);
     if (check->parsed() && review) {
@@ -265,6 +268,8 @@ int parseAndRun(int argc, char** argv) {
 }
 
 }  // namespace
+
+void commandLineParseOnly(bool only) { ParseOnly = only; }
 
 bool takeDataOption(int argc, char** argv) {
     std::string folder;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/WorkFile.h"
 #include "platform/Headless.h"
 #include "platform/MemoryFiles.h"
 #include "platform/Platform.h"
@@ -104,6 +105,16 @@ void fuzzLoadDeliveredForms() {
     std::strcpy(Settings.programDir.combined, "D:");
     std::strcpy(Settings.returnDir.combined, "C:");
     std::strcpy(Settings.workDir.combined, "C:");
+}
+
+bool fuzzSetUpReturnOnce() {
+    static bool ready = false;
+    if (ready) return false;
+    fuzzSetUp();
+    fuzzLoadDeliveredForms();
+    setWorkFileName("C:TEMP!.S85");
+    ready = true;
+    return true;
 }
 
 void fuzzFault(const char* what) {

@@ -18,6 +18,9 @@ std::string fuzzReadFile(const char* name);
 void fuzzReadFile(const char* name, std::string* bytes);
 // Reads every delivered screen file and binds every form, as start-up does.
 void fuzzLoadDeliveredForms();
+// What a target on a return needs, once per process: fuzzSetUp, the delivered forms and the
+// work file C:TEMP!.S85. True only on the call that did it, for the target's own first steps.
+bool fuzzSetUpReturnOnce();
 // Reports a broken promise and aborts, so the fuzzer keeps the input.
 [[noreturn]] void fuzzFault(const char* what);
 

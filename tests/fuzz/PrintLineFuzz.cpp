@@ -65,16 +65,11 @@ void sampleReturn() {
 }
 
 void setUpOnce() {
-    static bool ready = false;
-    if (ready) return;
-    fuzzSetUp();
-    fuzzLoadDeliveredForms();
-    setWorkFileName("C:TEMP!.S85");
+    if (!fuzzSetUpReturnOnce()) return;
     setenv("Q85_PRINTER", (fuzzFolder() + "/PRN.TXT").c_str(), 1);
     setenv("Q85_PRINTER_ENCODING", "cp437", 1);  // the engine's own bytes are checked
     sampleReturn();
     std::strcpy(Settings.programDir.combined, "C:");  // the layouts come from the input
-    ready = true;
 }
 
 // 80 columns, the underlined form of them, or the empty line that ends an itemized list.

@@ -21,14 +21,9 @@
 namespace {
 
 void setUpOnce() {
-    static bool ready = false;
-    if (ready) return;
-    fuzzSetUp();
-    fuzzLoadDeliveredForms();
-    setWorkFileName("C:TEMP!.S85");
+    if (!fuzzSetUpReturnOnce()) return;
     std::strcpy(DateText.text, "12-22-85");
     std::strcpy(TimeText.text, " 9:05");
-    ready = true;
 }
 
 void freshReturn() {

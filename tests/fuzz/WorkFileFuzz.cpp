@@ -19,14 +19,9 @@ int MultiCopyKinds[FormKinds];
 int MultiCopyCount = 0;
 
 void setUpOnce() {
-    static bool ready = false;
-    if (ready) return;
-    fuzzSetUp();
-    fuzzLoadDeliveredForms();
-    setWorkFileName("C:TEMP!.S85");
+    if (!fuzzSetUpReturnOnce()) return;
     for (int k = 0; k < FormKinds; ++k)
         if (FormCatalogue[k].maxCopies > 1) MultiCopyKinds[MultiCopyCount++] = k;
-    ready = true;
 }
 
 std::string kindState(int kind) {

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/BiosKeys.h"
 #include "platform/Platform.h"
@@ -26,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 // reports every key it reads as "ch scan" lines on a pipe; 'q' ends it.
 class PtyProgram {
 public:
-    PtyProgram() {
+    // `environment`: NAME=VALUE settings for the program besides TERM.
+    explicit PtyProgram(std::vector<std::string> environment = {}) {
         int fds[2];
         if (pipe(fds) != 0) return;
         winsize size{};
@@ -36,6 +38,7 @@ public:
         if (pid_ == 0) {
             close(fds[0]);
             setenv("TERM", "xterm-256color", 1);
+            for (std::string& setting : environment) putenv(setting.data());
             runChild(fds[1]);
         }
         close(fds[1]);
@@ -165,6 +168,54 @@ TEST(TerminalBackend, WhatTheTerminalSendsArrivesAsBiosKeys) {
     program.send("q");
     int status = program.waitExit();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(TerminalBackend, SequencesOfKeysAndReportsTheProgramHasNoUseForAreNoKeys) {
+    // ncurses reads them differently by the terminal: xterm's mouse reports begin with its
+    // kmous "ESC [ <", screen's and the console's with "ESC [ M", and the console has F16 for
+    // ESC [ 29 ~. These three entries come with every ncurses.
+    for (const char* terminal : {"TERM=xterm-256color", "TERM=screen", "TERM=linux"}) {
+        PtyProgram program({terminal});
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(program.waitScreen("HELLO")) << terminal;
+        // Each stray sequence, then a key: only the key arrives (Esc would leave a menu).
+        const char* strays[] = {
+            "\033[E",     "\033OE",  "\033[G",    "\033[29~",    "\033[25~",      "\033[1;2P",
+            "\033[24;2~", "\033[I",  "\033[O",    "\033[M !!",   "\033[<0;10;5M", "\033[<0;10;5m",
+            "\033[200~",  "\033[201~", "\033[97;5u",
+        };
+        for (const char* stray : strays) {
+            program.send(std::string(stray) + "a");
+            std::string line;
+            ASSERT_TRUE(program.waitKey(&line)) << terminal << ": no key after " << (stray + 1);
+            EXPECT_EQ(line, pair(biosChar('a'))) << terminal << ": sent " << (stray + 1);
+        }
+        // A lone Esc is still Esc, and Esc then y typed quickly are the two keys.
+        program.send("\033");
+        std::string line;
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(BiosEsc)) << terminal;
+        program.send("\033y");
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(BiosEsc)) << terminal;
+        ASSERT_TRUE(program.waitKey(&line));
+        EXPECT_EQ(line, pair(biosChar('y'))) << terminal;
+        program.send("q");
+        program.waitExit();
+    }
+}
+
+TEST(TerminalBackend, TheSizeIsTheTerminalsNotLinesAndColumnsLeftInTheEnvironment) {
+    PtyProgram program({"LINES=24", "COLUMNS=80"});
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitScreen("HELLO")) << program.screen();
+    EXPECT_EQ(program.screen().find("needs a terminal"), std::string::npos);
+    program.send("b");
+    std::string line;
+    ASSERT_TRUE(program.waitKey(&line));
+    EXPECT_EQ(line, pair(biosChar('b')));
+    program.send("q");
+    program.waitExit();
 }
 
 TEST(TerminalBackend, TooSmallTerminalShowsWhyAndTakesNoKeysUntilLargeAgain) {
