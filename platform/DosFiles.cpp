@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Backend.h"
 #include "platform/DosPaths.h"
@@ -212,11 +213,24 @@ void dosStopPrinter(FileHandle h) {
 
 bool dosPrinterStopped() { return printerStoppedByEsc(); }
 
+// A DOS path that names a drive or a folder ("A:", "C:\\TAX\\") and no file in it: the file
+// calls never create, write, delete or rename under a drive's or folder's own name (a drive
+// whose folder is missing would otherwise get a file in the folder's place).
+static bool namesNoFile(const char* path) {
+    const char* name = path ? path : "";
+    for (const char* p = name; *p; ++p)
+        if (*p == ':' || *p == '\\' || *p == '/') name = p + 1;
+    if (*name && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) return false;
+    errno = EISDIR;
+    return true;
+}
+
 // Files the program writes are never reached through a link: a link left under a fixed name
 // must not make a save or the work file write somewhere else.
 FileHandle dosCreate(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
+    if (namesNoFile(path)) return NoFile;
     OpenHow how;
     how.read = true;
     return openOwnFile(dosHostPath(path), how, false);
@@ -224,7 +238,7 @@ FileHandle dosCreate(const char* path) {
 
 FileHandle dosCreateNew(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
-    if (isPrinterName(path)) return NoFile;
+    if (isPrinterName(path) || namesNoFile(path)) return NoFile;
     const std::string host = dosHostPath(path);
     if (host.empty()) return NoFile;
     fileSystem().remove(host);  // a file left by a run that was killed, or whatever else is there
@@ -236,7 +250,7 @@ FileHandle dosCreateNew(const char* path) {
 
 FileHandle dosCreateLocked(const char* path) {
     if (faulted(FileOp::Create)) return NoFile;
-    if (isPrinterName(path)) return NoFile;
+    if (isPrinterName(path) || namesNoFile(path)) return NoFile;
     OpenHow how;
     how.read = true;
     return openOwnFile(dosHostPath(path), how, true);
@@ -245,6 +259,7 @@ FileHandle dosCreateLocked(const char* path) {
 FileHandle dosOpen(const char* path, OpenMode mode) {
     if (faulted(FileOp::Open)) return NoFile;
     if (isPrinterName(path)) return openPrinter();
+    if (mode != OpenMode::Read && namesNoFile(path)) return NoFile;
     OpenHow how;
     how.read = mode != OpenMode::Write;
     how.write = mode != OpenMode::Read;
@@ -333,20 +348,30 @@ int dosClose(FileHandle h) {
 
 int dosDelete(const char* path) {
     if (faulted(FileOp::Delete)) return 0;
-    if (isPrinterName(path)) return 0;
+    if (isPrinterName(path) || namesNoFile(path)) return 0;
     return fileSystem().remove(dosHostPath(path)) ? 1 : 0;
 }
 
 int dosRename(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
-    if (isPrinterName(from) || isPrinterName(to)) return 0;
-    return fileSystem().rename(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
+    if (isPrinterName(from) || isPrinterName(to) || namesNoFile(from) || namesNoFile(to)) return 0;
+    const std::string source = dosHostPath(from);
+    if (fileSystem().isFolder(source)) {  // the calls move files, never whole folders
+        errno = EISDIR;
+        return 0;
+    }
+    return fileSystem().rename(source, dosHostPath(to)) ? 1 : 0;
 }
 
 int dosRenameNew(const char* from, const char* to) {
     if (faulted(FileOp::Rename)) return 0;
-    if (isPrinterName(from) || isPrinterName(to)) return 0;
-    return fileSystem().renameNew(dosHostPath(from), dosHostPath(to)) ? 1 : 0;
+    if (isPrinterName(from) || isPrinterName(to) || namesNoFile(from) || namesNoFile(to)) return 0;
+    const std::string source = dosHostPath(from);
+    if (fileSystem().isFolder(source)) {
+        errno = EISDIR;
+        return 0;
+    }
+    return fileSystem().renameNew(source, dosHostPath(to)) ? 1 : 0;
 }
 
 int dosLockExclusive(FileHandle h) {

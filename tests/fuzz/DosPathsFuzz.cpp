@@ -154,17 +154,7 @@ void checkSearch(const std::string& pattern) {
     }
 }
 
-// A path without a name ("A:", "C:\\"): the file calls are not meant for the drive's folder
-// itself, which the program never names for a file.
-bool namesNoFile(const std::string& path) {
-    const std::string host = dosHostPath(path.c_str());
-    return !host.empty() && host == driveFolderOf(path);
-}
-
 void run(char op, const std::string& arg) {
-    if (std::strchr("cnlxr", op) && (namesNoFile(arg) || namesNoFile(arg.substr(arg.find('|') + 1)) ||
-                                     namesNoFile(arg.substr(0, arg.find('|')))))
-        return;
     switch (op) {
         case 'f': checkSearch(arg); return;
         case 'e': dosFolderExists(arg.c_str()); return;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 #include <string>
@@ -136,6 +137,39 @@ TEST(DosLock, ASecondHandleOrProgramCannotTakeTheLock) {
 }
 
 // ---- the printer device ----
+
+// A path that names a drive or a folder and no file in it: no call makes, writes, deletes or
+// moves anything under that name, not even for a drive whose folder is missing (a file would
+// stand in the folder's place) or a folder that is there (a rename would move it whole).
+TEST(DosFiles, APathWithoutAFileNameIsNeverCreatedWrittenDeletedOrMoved) {
+    TempFolder dir;
+    const std::string missing = dir.host("floppy");
+    dosSetDriveFolder('A', missing);
+    std::filesystem::create_directory(dir.host("TAX"));
+    dir.write("TAX/KEEP.R85", "kept");
+    const struct {
+        const char* what;
+        std::function<bool(const char*)> call;  // true when the call did something
+    } calls[] = {
+        {"create", [](const char* p) { return dosClose(dosCreate(p)) == 1; }},
+        {"create new", [](const char* p) { return dosClose(dosCreateNew(p)) == 1; }},
+        {"create locked", [](const char* p) { return dosClose(dosCreateLocked(p)) == 1; }},
+        {"open to write", [](const char* p) { return dosClose(dosOpen(p, OpenMode::ReadWrite)) == 1; }},
+        {"delete", [](const char* p) { return dosDelete(p) == 1; }},
+        {"rename", [](const char* p) { return dosRename(p, "C:MOVED") == 1; }},
+        {"rename to a new name", [](const char* p) { return dosRenameNew(p, "C:MOVED") == 1; }},
+    };
+    for (const auto& c : calls)
+        for (const char* path : {"A:", "A:\\", "C:", "C:\\TAX\\", "C:\\TAX\\.", "C:\\TAX"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + path);
+            const bool folderPath = std::strcmp(path, "C:\\TAX") == 0;
+            if (folderPath && std::strncmp(c.what, "rename", 6) != 0) continue;  // a folder's own name: only moves matter
+            EXPECT_FALSE(c.call(path));
+            EXPECT_FALSE(std::filesystem::exists(missing)) << "something stands where drive A's folder should be";
+            EXPECT_EQ(dir.read("TAX/KEEP.R85"), "kept");
+            EXPECT_FALSE(std::filesystem::exists(dir.host("MOVED")));
+        }
+}
 
 class PrinterTest : public ::testing::Test {
 protected:
