@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/BenefitsWorksheet.h"
+#include "calc/EarnedIncomeCredit.h"
 #include "calc/CopyAccess.h"
 #include "calc/FieldAccess.h"
 #include "calc/Recalc.h"
@@ -271,6 +272,14 @@ Figures settle(const TaxsimInput& in, double extraWages) {
     makeCurrent(Kind1040, 0);
     if (in.value[TsGssi] > 0) {
         enter(F::SocialSecurityTaxable, taxableBenefitsWorksheet());
+        recalcEveryInstance();
+        selectForm(Kind1040);
+    }
+    // Line 59 is typed on the form: the household's credit is worked out as its worksheet
+    // does, from the settled adjusted gross income, which the credit does not change.
+    const double credit = earnedIncomeCreditWorksheet();
+    if (credit > 0 || amt(F::EarnedIncomeCredit) != 0) {
+        enter(F::EarnedIncomeCredit, std::round(credit * 100) / 100);
         recalcEveryInstance();
         selectForm(Kind1040);
     }

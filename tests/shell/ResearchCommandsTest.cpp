@@ -209,6 +209,10 @@ TEST_F(ResearchCommands, EachVariableReachesItsLineOfThe1985Return) {
          {{"1040:line41", 600}, {"v24", 600}}},
         {"married filing separately", "mstat,pwages", "6,30000", {{"v13", 1770}}},
         {"head of household", "mstat,depx,pwages", "3,0,30000", {{"v13", 2390}, {"f1040::TotalExemptions", 1}}},
+        {"earned income credit: a single parent of 5,000 wages", "mstat,depx,pwages", "1,1,5000",
+         {{"v25", 550}, {"fiitax", 59 - 550}}},
+        {"earned income credit in its phase-out", "mstat,depx,pwages", "2,2,8000", {{"v25", 366.70}}},
+        {"no earned income credit without a child", "mstat,pwages", "1,5000", {{"v25", 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
