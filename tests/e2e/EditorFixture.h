@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../shell/ShellFixture.h"
 #include "input/KeyMap.h"
@@ -46,6 +47,28 @@ protected:
     static std::string message() { return row(23).substr(3, 40); }
 };
 
+
+// The editor with the screen kept as it stood each time the editor took a key from the
+// script, for tests of windows that come and go between two keys.
+class ScreenHistoryTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        history().clear();
+        headlessSetKeyHook([] { history().push_back(headlessScreen()); });
+    }
+    void TearDown() override {
+        headlessSetKeyHook(nullptr);
+        EditorTest::TearDown();
+    }
+    static std::vector<std::string>& history() {
+        static std::vector<std::string> screens;
+        return screens;
+    }
+    // The screen before the n-th key from the end was taken (1: the last key).
+    static const std::string& before(size_t n) { return history()[history().size() - n]; }
+    static bool has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+};
 
 // Tabs from field `from` to field `to` of the kind, as the editor moves on the tables now.
 inline void tabTo(int kind, int from, int to) {

@@ -13,30 +13,14 @@ namespace {
 
 namespace F = f1040;
 
-std::vector<std::string> Screens;
-void keepScreen() { Screens.push_back(headlessScreen()); }
-bool has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
 
-class EditorReviewTest : public EditorTest {
-protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        Screens.clear();
-        headlessSetKeyHook(keepScreen);
-    }
-    void TearDown() override {
-        headlessSetKeyHook(nullptr);
-        EditorTest::TearDown();
-    }
-    // The screen before the n-th key from the end was taken (1: the last key).
-    static const std::string& before(size_t n) { return Screens[Screens.size() - n]; }
-};
+class EditorReviewTest : public ScreenHistoryTest {};
 
 TEST_F(EditorReviewTest, F3ListsTheFindingsByGroupAndEscReturnsToThePage) {
     fkey(3);
     key(BiosEsc);
     runNewReturn();
-    ASSERT_GE(Screens.size(), 2u);
+    ASSERT_GE(history().size(), 2u);
     const std::string page = before(2);
     const std::string list = before(1);
     EXPECT_EQ(page.substr(52, 7), "REVIEW ") << page.substr(0, 80);

@@ -12,11 +12,7 @@ namespace {
 
 namespace F = f1040;
 
-// The screen as it stood each time the editor took a key from the script.
-std::vector<std::string> Screens;
-void keepScreen() { Screens.push_back(headlessScreen()); }
 
-bool has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
 // A line number as the line column of the window holds it, five characters wide.
 std::string fitted(const char* line) {
     std::string s = line;
@@ -24,18 +20,7 @@ std::string fitted(const char* line) {
     return s;
 }
 
-class EditorWhyTest : public EditorTest {
-protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        Screens.clear();
-        headlessSetKeyHook(keepScreen);
-    }
-    void TearDown() override {
-        headlessSetKeyHook(nullptr);
-        EditorTest::TearDown();
-    }
-};
+class EditorWhyTest : public ScreenHistoryTest {};
 
 // From a typed line F7 explains TAX, the total tax; Enter follows the first input down (lines
 // 50, 46, 40 and the tax of line 38), Down and Enter take the Tax Table's tax and then the
@@ -55,12 +40,12 @@ TEST_F(EditorWhyTest, F7ExplainsTheTaxAndFollowsItDownToTaxableIncome) {
     // The screen before each of the last keys: the total tax before the first Enter, the Tax
     // Table's tax before the last Down, taxable income before Esc, the Tax Table's tax again
     // before F10.
-    ASSERT_GE(Screens.size(), 12u);
-    const size_t n = Screens.size();
-    const std::string& total = Screens[n - 10];
-    const std::string& tableTax = Screens[n - 4];
-    const std::string& taxable = Screens[n - 2];
-    const std::string& back = Screens[n - 1];
+    ASSERT_GE(history().size(), 12u);
+    const size_t n = history().size();
+    const std::string& total = history()[n - 10];
+    const std::string& tableTax = history()[n - 4];
+    const std::string& taxable = history()[n - 2];
+    const std::string& back = history()[n - 1];
     const std::string closed = headlessScreen();
     EXPECT_TRUE(has(total, "Why this number")) << total;
     EXPECT_TRUE(has(total, "line 56 = the total of lines 50 through 55")) << total;
@@ -83,9 +68,9 @@ TEST_F(EditorWhyTest, TheWindowKeepsItsColumnsAndWrapsCaptions) {
     key(BiosEnter);
     fkey(10);
     runNewReturn();
-    ASSERT_GE(Screens.size(), 2u);
-    const std::string& total = Screens[Screens.size() - 2];
-    const std::string& down = Screens[Screens.size() - 1];
+    ASSERT_GE(history().size(), 2u);
+    const std::string& total = history()[history().size() - 2];
+    const std::string& down = history()[history().size() - 1];
     auto rowOf = [](const std::string& screen, int r) { return screen.substr(static_cast<size_t>(r) * 81, 80); };
     // Rows 9 on: lines 50 to 55, with 51 and 52 taking two rows each.
     const char* lines[] = {"50", "51", "", "52", "", "53", "54", "55"};
@@ -106,8 +91,8 @@ TEST_F(EditorWhyTest, F7OnTaxableBenefitsShowsTheWorksheet) {
     fkey(7);
     fkey(10);
     runNewReturn();
-    ASSERT_GE(Screens.size(), 1u);
-    const std::string& window = Screens.back();
+    ASSERT_GE(history().size(), 1u);
+    const std::string& window = history().back();
     EXPECT_TRUE(has(window, "line 21b  Taxable amount")) << window;
     EXPECT_TRUE(has(window, "1985 benefits worksheet: 2,000.00 taxable")) << window;
     EXPECT_TRUE(has(window, "Line 21b holds 500.00 as entered.")) << window;
@@ -127,9 +112,9 @@ TEST_F(EditorWhyTest, F7OnAnOverriddenLineShowsWhatTheCalculationGives) {
     key(BiosEnter);
     fkey(10);
     runNewReturn();
-    ASSERT_GE(Screens.size(), 2u);
-    const std::string& window = Screens[Screens.size() - 2];
-    const std::string& drilled = Screens[Screens.size() - 1];
+    ASSERT_GE(history().size(), 2u);
+    const std::string& window = history()[history().size() - 2];
+    const std::string& drilled = history()[history().size() - 1];
     EXPECT_TRUE(has(drilled, "line 32 = line 23 - line 31, but not less than 0")) << drilled;
     EXPECT_TRUE(has(window, "line 35 = line 32 - line 34a - line 34b")) << window;
     EXPECT_TRUE(has(window, "line 35  Line 32 less line 34a or 34b             1,234.00")) << window;
@@ -150,8 +135,8 @@ TEST_F(EditorWhyTest, F7OnAnOverriddenKeoghDeductionShowsWhatTheLimitGives) {
     fkey(7);
     fkey(10);
     runNewReturn();
-    ASSERT_GE(Screens.size(), 1u);
-    const std::string& window = Screens.back();
+    ASSERT_GE(history().size(), 1u);
+    const std::string& window = history().back();
     EXPECT_TRUE(has(window, "The value was typed over the calculation, which gives 5,000.00 now.")) << window;
     EXPECT_TRUE(has(window, "Farm income or (loss) (Schedule      20,000.00 entered")) << window;
     EXPECT_EQ(value(Kind1040, F::KeoghYou.field).number, 9000.0f);
