@@ -196,7 +196,7 @@ FullReturn buildFullReturn(char filingStatus, double scale) {
         return b.r;
     }
     b.build(filingStatus);
-    recalcAll();
+    recalcEveryInstance();
     openCopy(0);
     b.r.instances = InstanceTable.lastInstance + 1;
     if (b.r.instances != MaxInstances) b.fault("the table holds " + std::to_string(b.r.instances) + " copies");
@@ -208,5 +208,5 @@ void fillEveryField(char filingStatus, double divisor) {
     Sequence seq{static_cast<uint32_t>(filingStatus) * 7919u + static_cast<uint32_t>(divisor)};
     fillFromSequence(seq, divisor);
     FormFields[Kind1040][f1040::FilingStatus.field].data->text[0] = filingStatus;
-    recalcAll();
+    recalcEveryInstance();
 }

@@ -34,7 +34,7 @@ void BM_RecalcAllFullReturn(benchmark::State& state) {
     FullReturn r;
     if (!build(state, r)) return;
     for (auto _ : state) {
-        recalcAll();
+        recalcEveryInstance();
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["instances"] = r.instances;
@@ -54,7 +54,7 @@ void BM_RecalcAllAfterAnEdit(benchmark::State& state) {
         openCopy(r.firstC);
         receipts = receipts == 20000 ? 20500 : 20000;
         setAmt(KindC, 10, receipts);
-        recalcAll();
+        recalcEveryInstance();
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["instances"] = r.instances;

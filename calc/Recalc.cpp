@@ -1,5 +1,5 @@
 // The recalculation driver: the chain from one instance up to the Form 1040, the whole
-// return computed until it settles, the per-instance step with the itemized-list totals, and row 23.
+// return computed until it settles, and the per-instance step with the itemized-list totals.
 #include "calc/Recalc.h"
 
 #include <cstring>
@@ -15,10 +15,6 @@
 #include "model/WorkFile.h"
 #include "model/WorkRecord.h"
 #include "screens/Catalogue.h"
-#include "screens/NumberText.h"
-#include "screens/Settings.h"
-#include "screens/Video.h"
-#include "screens/lines/1040.h"
 
 namespace {
 
@@ -85,14 +81,6 @@ void takeListTotals(const FormInstance& inst) {
     }
 }
 
-// Thirteen places: the totals of a return of many copies may pass ten digits.
-void showAmount(int row, int col, double value) {
-    constexpr int Width = 13;
-    char text[NumberTextRoom(Width)];
-    formatAmount(static_cast<float>(value), text, Width, 0);
-    writeText(row, col, text);
-}
-
 }  // namespace
 
 // "the total of the 3 copies of W-2 INCOME attached to line 7a"
@@ -147,15 +135,6 @@ void recalcChain(int start) {
         i = parent;
     }
     bringIn(start);
-}
-
-void recalcAll() {
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
-    clearWindow(23, 0, 23, 53);
-    writeText(23, 3, "Calculating...");
-    recalcEveryInstance();
-    setAttribute(7);
-    clearWindow(23, 0, 23, 53);
 }
 
 namespace {
@@ -251,18 +230,4 @@ double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
     if (Tracing) [[unlikely]]
         traceRuleText(copyTotalRule(kind, copies, attachedTo), RuleForm::Sum);
     return sum;
-}
-
-void drawTotalsLine() {
-    clearWindow(23, 0, 23, 52);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour));
-    writeText(23, 3, "TAX = ");
-    showAmount(23, 11, amt(f1040::TotalTax));
-    if (amt(f1040::Overpaid) > 0) {
-        writeText(23, 24, "  REFUND = ");
-        showAmount(23, 35, amt(f1040::Overpaid));
-    } else {
-        writeText(23, 24, "  BALANCE DUE = ");
-        showAmount(23, 40, amt(f1040::AmountOwed));
-    }
 }

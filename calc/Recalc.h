@@ -1,11 +1,10 @@
 // The recalculation driver: the chain from one instance up to the Form 1040, the whole
-// return computed until it settles, the per-instance step and the totals line on row 23.
+// return computed until it settles, and the per-instance step; nothing of it draws.
 #pragma once
 
 #include <string>
 
 void recalcChain(int instance);
-void recalcAll();
 // Passes over the whole return after the first two, at most, before it counts as unsettled.
 constexpr int MaxSettlingPasses = 8;
 // The whole return, without a word on the screen, computed until one more pass changes no
@@ -17,4 +16,3 @@ void computeInstance(int instance);
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot);
 // The rule of a total over the copies of a kind attached to a line ("{line}" stands for it).
 std::string copyTotalRule(int kind, int copies, const std::string& attachedTo = "{line}");
-void drawTotalsLine();

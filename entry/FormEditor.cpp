@@ -9,6 +9,7 @@
 
 #include "calc/Forms.h"
 #include "calc/Recalc.h"
+#include "entry/TotalsLine.h"
 #include "calc/Review.h"
 #include "entry/Calculator.h"
 #include "entry/FormsList.h"

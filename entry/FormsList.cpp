@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/Recalc.h"
+#include "entry/TotalsLine.h"
 #include "entry/FormEditor.h"
 #include "entry/ListRows.h"
 #include "input/InputEngine.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/Recalc.h"
+#include "entry/TotalsLine.h"
 #include "calc/Review.h"
 #include "entry/FormEditor.h"
 #include "input/KeyMap.h"

@@ -545,7 +545,9 @@ int loadReturnFrom(FileHandle h) {
     // copies that fails while the loaded return is recalculated can lose its values, so the
     // load counts as failed and the user tries again from the saved file.
     const WorkFileWatch watch;
-    recalcAll();
+    showCalculatingNote();
+    recalcEveryInstance();
+    clearCalculatingNote();
     if (!watch.status().ok()) return fail(watch.status());
     markReturnUnchanged();
     LastFileStatus = Status{};

@@ -74,3 +74,14 @@ void showStatus(const Status& status) {
 }
 
 void resetMessages() { MessageShown = false; }
+
+void showCalculatingNote() {
+    setAttribute(brightAttribute(Settings.messageColour));
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
+    writeText(MessageRow, 3, "Calculating...");
+}
+
+void clearCalculatingNote() {
+    setAttribute(WhiteOnBlack);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
+}

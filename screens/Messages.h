@@ -31,6 +31,11 @@ void showMessage(int n);
 // The same for a message made up at the time (one that names a file).
 void showMessageText(const char* text);
 
+// "Calculating..." in the status field while the whole return is computed, and the field
+// cleared again afterwards.
+void showCalculatingNote();
+void clearCalculatingNote();
+
 // The message line's text for a file operation that failed, chosen here alone: the numbered
 // message of its file and step, or a text that names the screen file or layout at fault; empty
 // when it is done or its file has no message (the settings file).

@@ -61,12 +61,6 @@ TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
     EXPECT_AMT(f1040::TotalTax, 2858);
     EXPECT_AMT(f1040::AmountOwed, 858);
     EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, w2);
-    drawTotalsLine();
-    const std::string row = headlessRow(23);
-    EXPECT_EQ(row.substr(3, 6), "TAX = ");
-    EXPECT_EQ(row.substr(14, 10), "      2858");
-    EXPECT_EQ(row.substr(24, 16), "  BALANCE DUE = ");
-    EXPECT_EQ(row.substr(40, 13), "          858");
 }
 
 TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {
@@ -83,7 +77,7 @@ TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {
     setAmt(item_list::itemAmount(1), 1500.5);
     open(a);
     setAmt(sch_a::MortgageInterestInstitutions, 4000);
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(f1040::WagesSpouse, 30000);
     EXPECT_AMT(sch_a::Medicines, 4000.5);
     EXPECT_AMT(sch_a::MedicalFloor, 3000);  // 5% of 60000

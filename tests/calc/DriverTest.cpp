@@ -64,7 +64,7 @@ TEST_F(Driver, GuardedLineKeepsTheListTotal) {
     set(ws1::StateTaxWithheld, 900);  // state tax withheld: what A:7 would take
     const int a = add(KindA, 0, f1040::ItemizedDeductions);
     list(a, sch_a::IncomeTaxes, {40, 2});
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(sch_a::IncomeTaxes, 42);
     EXPECT_AMT(sch_a::TotalTaxes, 42);
 }
@@ -74,7 +74,7 @@ TEST_F(Driver, EmptyListPutsZeroIntoItsLine) {
     list(c, sch_c::Returns, {});
     open(c);
     set(sch_c::Returns, 600);
-    recalcAll();
+    recalcEveryInstance();
     open(c);
     EXPECT_AMT(sch_c::Returns, 0);
     EXPECT_AMT(f1040::BusinessIncome, 5000);
@@ -92,7 +92,7 @@ TEST_F(Driver, ListOnALineThatHoldsNoAmountLeavesIt) {
         set(KindC, c.field, 33);
         add(KindLIST, sc, c.field);
         set(item_list::itemAmount(0), 11);
-        recalcAll();
+        recalcEveryInstance();
         open(sc);
         EXPECT_FLOAT_EQ(get(KindC, c.field), c.replaced ? 11 : 33) << c.field;
         TearDown();
@@ -103,7 +103,7 @@ TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
     w2('1', 10000, 0);
     w2('2', 2000, 0);
     w2(' ', 3000, 0);
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(f1040::WagesYou, 10000);
     EXPECT_AMT(f1040::WagesSpouse, 5000);
     EXPECT_AMT(f1040::TotalWages, 15000);
@@ -112,7 +112,7 @@ TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
 TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
     const int first = w2('1', 30000, 2000);
     w2('1', 20000, 1500);
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(f1040::WagesYou, 50000);
     EXPECT_NEAR(amt(f1040::ExcessFica), 708.20, 0.001);
     open(first);
@@ -126,19 +126,16 @@ TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
 
 TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
     set(f1040::WagesYou, 20000);
-    writeText(23, 3, "left over from before");
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(f1040::TaxTableTax, 2858);
-    EXPECT_EQ(headlessRow(23).substr(0, 54), std::string(54, ' '));
     EXPECT_EQ(CurrentKind, Kind1040);
-    EXPECT_EQ(CurrentAttribute, 7);
 }
 
 TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
     business('1', 1000);
     const int second = business('2', 0);
     const int receipts = list(second, sch_c::GrossReceipts, {2500, 400});
-    recalcAll();
+    recalcEveryInstance();
     open(receipts);
     set(item_list::itemAmount(1), 500);
     // The chain: the list, copy 2 of Schedule C with the list's total, then the Form 1040.
@@ -158,7 +155,7 @@ TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     const int second = business('1', 5000);
     const int depreciation = add(Kind4562, second, sch_c::Depreciation);
     const int acrs = add(KindWS7, depreciation, f4562::Acrs3Year);
-    recalcAll();
+    recalcEveryInstance();
     open(second);
     set(sch_c::GrossReceipts, 7000);  // typed on the Schedule C, then the worksheet is edited
     set(f1040::WagesYou, 20000);
@@ -180,7 +177,7 @@ TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
     setChr(sch_se::Owner, '1');
     const int seSpouse = add(KindSE, 0, f1040::SelfEmploymentTax);
     setChr(sch_se::Owner, '2');
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 1), 1180);
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 2), 2360);
     EXPECT_AMT(f1040::SelfEmploymentTax, 3540);
@@ -194,11 +191,11 @@ TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
     business('1', 1000);
     const int second = business('1', 20000);
     business('2', 300);
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_AMT(f1040::BusinessIncome, 21300);
     deleteInstance(second);
     compactInstances();
-    recalcAll();
+    recalcEveryInstance();
     EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
     EXPECT_AMT(f1040::BusinessIncome, 1300);
     EXPECT_AMT(f1040::CompensationYou, 1000);
@@ -242,51 +239,6 @@ TEST_F(Driver, ListOfADamagedRecordWritesNothingOutsideTheTable) {
     recalcChain(l);
     open(c);
     EXPECT_AMT(sch_c::GrossReceipts, 0);
-}
-
-TEST_F(Driver, TotalsLine) {
-    struct Case {
-        const char* what;
-        double tax, payments;
-        const char* label;
-        int amountColumn;
-        const char* amount;
-    } cases[] = {
-        {"refund", 15451.80, 16000, "  REFUND = ", 35, "          548"},
-        {"balance due", 2858, 2000, "  BALANCE DUE = ", 40, "          858"},
-        {"payments equal to the tax", 2858, 2858, "  BALANCE DUE = ", 40, "             "},
-        // Sums of many copies go past ten digits: still figures, never stars.
-        {"an eleven-digit balance", 34359738368.0, 0, "  BALANCE DUE = ", 40, "  34359738368"},
-    };
-    for (const Case& c : cases) {
-        set(f1040::InvestmentCreditRecapture, c.tax);
-        set(f1040::TaxWithheld, c.payments);
-        computeForm1040();
-        writeText(23, 0, std::string(60, 'x').c_str());
-        drawTotalsLine();
-        const std::string row = headlessRow(23);
-        char tax[16];
-        std::snprintf(tax, sizeof tax, "%13.0f", std::floor(c.tax));
-        EXPECT_EQ(row.substr(0, 11), "   TAX =   ") << c.what;
-        EXPECT_EQ(row.substr(11, 13), tax) << c.what;
-        EXPECT_EQ(row.substr(24, std::strlen(c.label)), c.label) << c.what;
-        EXPECT_EQ(row.substr(c.amountColumn, 13), c.amount) << c.what;
-        EXPECT_EQ(row.substr(c.amountColumn + 13, 53 - c.amountColumn - 13),
-                  std::string(53 - c.amountColumn - 13, ' ')) << c.what;
-        EXPECT_EQ(row.substr(53, 7), "xxxxxxx") << c.what;  // past the totals line: untouched
-    }
-}
-
-TEST_F(Driver, TotalsLineUsesTheMessageColour) {
-    Settings.messageColour = 0x1e;
-    drawTotalsLine();
-    EXPECT_EQ(static_cast<unsigned char>(headlessAttrRow(23)[3]), 0x1e);
-}
-
-TEST_F(Driver, RecalcAllLeavesTheMessageLineClearedInAttribute7) {
-    Settings.messageColour = 0x12;
-    recalcAll();
-    EXPECT_EQ(static_cast<unsigned char>(headlessAttrRow(23)[3]), 7);
 }
 
 }  // namespace

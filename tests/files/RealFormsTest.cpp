@@ -85,7 +85,7 @@ protected:
         }
         selectForm(Kind1040);
         makeCurrent(Kind1040, 0);
-        recalcAll();
+        recalcEveryInstance();
     }
 };
 
@@ -159,7 +159,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     ASSERT_GT(addInstance(KindC, 0, 40), 0);
     FormFields[Kind1040][55].overridden = 'Y';
     var(Kind1040, 6).text[0] = static_cast<char>(0x81);  // u with diaeresis
-    recalcAll();
+    recalcEveryInstance();
     std::memcpy(ReturnDescription, "JSON ROUND TRIP          ", 25);
     ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
 

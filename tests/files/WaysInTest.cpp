@@ -42,7 +42,7 @@ protected:
 // neither answered (a saved file without them) computes another.
 TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
     FormFields[F::Kind][F::WagesYou.field].data->number = 5000.0f;
-    recalcAll();
+    recalcEveryInstance();
     const float typed = tax();
 
     std::string error;
@@ -125,7 +125,7 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
 // and the return is not opened.
 TEST_F(WaysInTest, ASavedAmountThatIsNotANumberIsRefusedOnLoading) {
     FormFields[F::Kind][F::WagesYou.field].data->number = 25000.0f;
-    recalcAll();
+    recalcEveryInstance();
     ASSERT_EQ(writeReturn("C:INF.R85"), 1);
     std::string bytes;
     {

@@ -61,7 +61,7 @@ void sampleReturn() {
         makeCurrent(kind, i);
         fill(kind, added);
     }
-    recalcAll();
+    recalcEveryInstance();
 }
 
 void setUpOnce() {

@@ -617,7 +617,7 @@ protected:
 TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     buildEveryKind();
     open(0);
-    recalcAll();  // as a print run finds a loaded return: every copy's figures computed
+    recalcEveryInstance();  // as a print run finds a loaded return: every copy's figures computed
     const std::string out = printEveryCopy();
 
     // Each layout ends its pages with a form feed, so each printed copy adds its pages.

@@ -191,7 +191,7 @@ protected:
     void saveAndLoadGiveTheSameReturn() {
         ASSERT_TRUE(instanceTableSound());
         std::strcpy(Settings.returnDir.combined, "C:");  // the keys may have visited the settings
-        recalcAll();
+        recalcEveryInstance();
         const ReturnPicture before = pictureOfReturn();
         ASSERT_EQ(writeReturn("C:RANDOM.R85"), 1) << headlessRow(23);
         blankReturn();

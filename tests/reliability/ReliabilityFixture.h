@@ -239,7 +239,7 @@ protected:
                 }
             }
         }
-        recalcAll();
+        recalcEveryInstance();
         ASSERT_TRUE(instanceTableSound());
         selectForm(Kind1040);
     }

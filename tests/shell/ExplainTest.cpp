@@ -383,7 +383,7 @@ TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     ASSERT_TRUE(load("RICH.R85"));
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
-    recalcAll();
+    recalcEveryInstance();
     std::vector<char> before(reinterpret_cast<const char*>(ReturnVariables),
                              reinterpret_cast<const char*>(ReturnVariables) + sizeof ReturnVariables);
     const Explanation e = explainLine(findCopy(KindWS1, 2), 0);

@@ -136,7 +136,7 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                 return f.type == 'I' ? static_cast<double>(f.data->integer) : static_cast<double>(f.data->number);
             };
             f.overridden = 'N';
-            recalcAll();
+            recalcEveryInstance();
             const double given = held();
             // A value above what the calculation gives and one below it: a limit the typed
             // amount is held to shows with one of them.
@@ -151,10 +151,10 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                         f.data->number = static_cast<float>(typed);
                 };
                 typeOver('N');
-                recalcAll();
+                recalcEveryInstance();
                 const double calculated = held();
                 typeOver('Y');
-                recalcAll();
+                recalcEveryInstance();
                 // Left out: a line whose flag changes nothing (the calculation writes over it,
                 // or does not give it here and it keeps what was typed either way).
                 if (held() == calculated) continue;
@@ -177,7 +177,7 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
             *f.data = kept;
         }
     }
-    recalcAll();
+    recalcEveryInstance();
     if (tried) *tried = count;
     return faults;
 }

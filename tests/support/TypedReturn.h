@@ -38,5 +38,5 @@ inline void onlyWhatTypingTakes() {
         }
     }
     openCopy(0);
-    recalcAll();
+    recalcEveryInstance();
 }
