@@ -7,11 +7,11 @@
 
 #include "calc/BenefitsWorksheet.h"
 #include "calc/Recalc.h"
-#include "input/Movement.h"
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "screens/Drawing.h"
 #include "platform/Platform.h"
+#include "screens/PageIndex.h"
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/Trace.h"
-#include "input/FieldRules.h"  // markedCalculated
+#include "screens/PageIndex.h"  // markedCalculated
 
 // A line as the explanation shows it; `place` is what its own explanation is asked for with.
 struct LineView {

@@ -219,18 +219,6 @@ bool keptInCapitals(int kind, int field, const FieldDef& f) {
 
 }  // namespace
 
-bool markedCalculated(int kind, int field) {
-    if (kind < 0 || kind >= FormKinds || field < 0 || field >= MaxFormFields) return false;
-    const FieldDef& f = FormFields[kind][field];
-    const int page = pageOf(FormIndex[kind], field);
-    const int row = f.position / 100 - 1;
-    const int col = f.position % 100 - 1 - 3;
-    if (page < 1 || page >= MaxPages || row < 0 || row >= ScreenRows || col < 0 || col >= ScreenCols) return false;
-    char text[ScreenCols + 1];
-    labelRowText(FormLabels[kind], &FormIndex[kind], page, row, text);
-    return text[col] == 'C';
-}
-
 bool calculatedLine(int kind, int field) {
     if (kind < 0 || kind >= FormKinds || field < 0 || field >= MaxFormFields) return false;
     return FormFields[kind][field].supportLink != 0 || markedCalculated(kind, field);

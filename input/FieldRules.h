@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screens/PageIndex.h"
 #include "screens/Records.h"
 
 // Why a field refuses a value: the message the form editor shows (MsgInvalidValue or
@@ -15,8 +16,6 @@ struct FieldRefusal {
     explicit operator bool() const { return message >= 0; }
 };
 
-// Whether the form shows a "C" before the field: a line the computation gives.
-bool markedCalculated(int kind, int field);
 // A line whose value the computation gives: marked "C", or supported by an attached copy (the
 // flags of the copy in memory).
 bool calculatedLine(int kind, int field);

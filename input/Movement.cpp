@@ -40,11 +40,6 @@ int extreme(const FieldDef* fields, PageRange r, bool firstOne, Take take) {
 
 }  // namespace
 
-bool fieldOnPage(const ScreenIndex& index, int field, int page) {
-    page = clampPage(page);
-    return index.firstField[page] <= field && field <= index.lastField[page];
-}
-
 int firstEnterableField(const FieldDef* fields, const ScreenIndex& index, int page) {
     const int found = extreme(fields, rangeOf(index, page), true, [&](int n) { return enterable(fields[n]); });
     if (found >= 0) return found;
@@ -95,8 +90,3 @@ int prevPage(const FieldDef* fields, const ScreenIndex& index, int page) {
     return firstEnterableField(fields, index, to);
 }
 
-int pageOf(const ScreenIndex& index, int field) {
-    int page = 1;
-    while (page < MaxPages && !fieldOnPage(index, field, page)) ++page;
-    return page > index.pageCount ? index.pageCount : page;
-}

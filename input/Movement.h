@@ -3,6 +3,7 @@
 // The form editor uses them on the current form's tables, the dialogs on the menu screens.
 #pragma once
 
+#include "screens/PageIndex.h"
 #include "screens/Records.h"
 
 // Moves within a page go in reading order of the screen: by row, then by column.
@@ -23,7 +24,3 @@ int prevField(const FieldDef* fields, const ScreenIndex& index, int current, int
 // PgDn and PgUp: the first enterable field of the next or previous page, wrapping around.
 int nextPage(const FieldDef* fields, const ScreenIndex& index, int page);
 int prevPage(const FieldDef* fields, const ScreenIndex& index, int page);
-// The lowest page from 1 up that holds the field, at most the set's page count.
-int pageOf(const ScreenIndex& index, int field);
-// Whether the field lies between the page's first and last field.
-bool fieldOnPage(const ScreenIndex& index, int field, int page);
