@@ -90,7 +90,7 @@ int runCalculator(float* cell) {
             calculatorKeys();
             drawKeyBar();
         }
-        setAttribute(7);
+        setAttribute(WhiteOnBlack);
         drawPage(MenuFields, MenuLabels, &MenuIndex, CalculatorPage, setUp ? 1 : 0);
         setUp = false;
         const float entryBefore = v.entry.number;

@@ -85,8 +85,6 @@ struct Editor {
     bool typed = false;  // a value of the copy changed while this editor ran
 };
 
-uint8_t bright(uint16_t colour) { return static_cast<uint8_t>(colour | 8); }
-
 // The field itself when the cursor may stop on it, else the first one of its page.
 int fieldToGoTo(int kind, int field) {
     const ScreenIndex& index = FormIndex[kind];
@@ -148,7 +146,7 @@ void setUpByKind(const Editor& e) {
 
 void drawStatus(int page, int pageCount) {
     char number[NumberTextRoom(2)];
-    setAttribute(bright(Settings.statusColour));
+    setAttribute(brightAttribute(Settings.statusColour));
     writeText(23, 67, "PAGE ");
     formatInteger(static_cast<int16_t>(page), number, 2);
     writeText(23, 72, number);
@@ -177,9 +175,9 @@ void drawReviewCount() {
     }
     char text[24] = "";
     if (ReviewCount > 0) std::snprintf(text, sizeof text, "REVIEW %d", ReviewCount);
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(0, ReviewCountColumn, 0, ReviewCountColumn + 9);
-    setAttribute(bright(Settings.statusColour));
+    setAttribute(brightAttribute(Settings.statusColour));
     writeText(0, ReviewCountColumn, text);
 }
 
@@ -189,7 +187,7 @@ void redrawPage(Editor& e) {
     drawPage(CurrentFields, CurrentLabels, CurrentIndex, e.page, e.withLabels ? 1 : 0);
     const char* title = FormCatalogue[e.kind].title;
     const int length = static_cast<int>(std::strlen(title));
-    setAttribute(bright(Settings.labelColour));
+    setAttribute(brightAttribute(Settings.labelColour));
     writeText(0, (80 - length) / 2, title);
     drawStatus(e.page, CurrentIndex->pageCount);
     drawTotalsLine();
@@ -216,7 +214,7 @@ void showListTotal(const Editor& e) {
     char text[NumberTextRoom(99)];
     const int width = fieldTextWidth(total);
     formatAmount(total.data->number, text, width, 2);
-    setAttribute(static_cast<uint8_t>(Settings.fieldColour));
+    setAttribute(colourAttribute(Settings.fieldColour));
     writeText(total.position / 100 - 1, total.position % 100 - 1, text);
 }
 
@@ -239,12 +237,12 @@ void toggleOverride(const Editor& e) {
     noteReturnChanged();
     if (f.overridden == 'N') {
         f.overridden = 'Y';
-        setAttribute(bright(Settings.labelColour));
+        setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col, 'O');
         PendingMessage = MsgOverriding;
     } else {
         f.overridden = 'N';
-        setAttribute(static_cast<uint8_t>(Settings.labelColour));
+        setAttribute(colourAttribute(Settings.labelColour));
         writeCharAt(row, col, 'C');
         PendingMessage = MsgCalculated;
     }
@@ -324,7 +322,7 @@ void fullRedraw(Editor& e) {
 }
 
 void clearBody() {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(2, 0, 21, 79);
 }
 
@@ -378,7 +376,7 @@ void editorKeyBar() {
     ExitKeys[0] = KeyEsc;
     editorPaging = true;
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
 }
 
@@ -412,7 +410,7 @@ void editForm(int instance, int startField) {
     const EditorNesting nesting;
     e.copy = InstanceTable.rec[instance].copy;
     makeCurrent(e.kind, instance);
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearScreen();
     editorKeyBar();
     setUpByKind(e);

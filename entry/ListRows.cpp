@@ -97,7 +97,7 @@ void listKeyBar(const int* extraKeys) {
 
 void drawListScreen(int titlePage) {
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, ListBodyPage, 1);

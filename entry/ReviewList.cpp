@@ -34,8 +34,8 @@ constexpr uint8_t ChosenColour = 0x70;
 // A finding's row: form, copy, line, "$" when it may change the tax, and its sentence.
 constexpr const char* RowFormat = "  %-20.20s %3d  %-5.5s %c %s";
 
-uint8_t normalColour() { return static_cast<uint8_t>(Settings.labelColour); }
-uint8_t brightColour() { return static_cast<uint8_t>(Settings.labelColour | 8); }
+uint8_t normalColour() { return colourAttribute(Settings.labelColour); }
+uint8_t brightColour() { return brightAttribute(Settings.labelColour); }
 
 // One row of the list: a group's heading or a finding.
 struct Row {
@@ -122,7 +122,7 @@ void drawDetail(const ReviewState& s) {
 }
 
 void draw(const ReviewState& s) {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(2, 0, 21, ScreenCols - 1);
     const char* title = "REVIEW OF THE RETURN";
     setAttribute(brightColour());
@@ -147,7 +147,7 @@ void draw(const ReviewState& s) {
     }
     if (s.first + RowsShown < rowCount(s)) writeLine(17, "  Continued on next page...", normalColour());
     drawDetail(s);
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
 }
 
 void reviewKeyBar() {
@@ -156,7 +156,7 @@ void reviewKeyBar() {
     KeyBar[9] = LabelReturn;
     editorPaging = false;
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
 }
 
@@ -220,7 +220,7 @@ int showReviewList(int callerInstance) {
             beep();
         }
     }
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(2, 0, 21, ScreenCols - 1);
     showCursor();
     discardTypedAhead();

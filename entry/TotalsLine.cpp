@@ -12,6 +12,9 @@
 
 namespace {
 
+// The totals take columns 0 to 52 of the status field and leave its last column alone.
+constexpr int TotalsLastColumn = 52;
+
 // Thirteen places: the totals of a return of many copies may pass ten digits.
 void showAmount(int row, int col, double value) {
     constexpr int Width = 13;
@@ -29,7 +32,7 @@ void recalcAll() {
 }
 
 void drawTotalsLine() {
-    clearWindow(MessageRow, 0, MessageRow, 52);
+    clearWindow(MessageRow, 0, MessageRow, TotalsLastColumn);
     setAttribute(colourAttribute(Settings.messageColour));
     writeText(MessageRow, 3, "TAX = ");
     showAmount(MessageRow, 11, amt(f1040::TotalTax));

@@ -78,7 +78,7 @@ constexpr LineWarning LineWarnings[] = {
 
 // Shown without a beep; the value is accepted all the same.
 void warnLine(int line) {
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    setAttribute(brightAttribute(Settings.messageColour));
     writeText(23, 3, "Invalid value on line ");
     char number[NumberTextRoom(2)];
     formatInteger(static_cast<int16_t>(line), number, 2);

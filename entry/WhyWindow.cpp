@@ -32,8 +32,8 @@ struct Level {
     int first = 0;   // the input on the first input row
 };
 
-uint8_t normalColour() { return static_cast<uint8_t>(Settings.labelColour); }
-uint8_t brightColour() { return static_cast<uint8_t>(Settings.labelColour | 8); }
+uint8_t normalColour() { return colourAttribute(Settings.labelColour); }
+uint8_t brightColour() { return brightAttribute(Settings.labelColour); }
 constexpr uint8_t ChosenColour = 0x70;
 
 // The text cut or blank-filled to `width` characters.
@@ -153,7 +153,7 @@ void draw(const Level& level, int depth) {
             if (row < FirstInputRow + InputRows)
                 writeRow(row++, l, n == level.chosen ? ChosenColour : normalColour());
     writeRow(Bottom - 1, "Up/Down choose   Enter: why that line   Esc: back   F10: close", normalColour());
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
 }
 
 void move(Level& level, int by) {
@@ -199,7 +199,7 @@ void showWhyWindow(int instance, int field) {
             beep();
         }
     }
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(Top, Left, Bottom, Right);
     showCursor();
 }

@@ -111,7 +111,7 @@ void drawTwinMarks(int count, int first) {
 void drawList(int titlePage) {
     listKeys();
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, titlePage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, ReturnListPage, 1);

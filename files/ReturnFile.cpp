@@ -68,7 +68,7 @@ int fail(const Status& status) {
 
 void showSaving() {
     clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour | 8));
+    setAttribute(brightAttribute(Settings.messageColour));
     writeText(23, 3, "Saving tax return...");
 }
 

@@ -51,7 +51,7 @@ void bindAndDraw(const std::string& pendingMessage) {
     }
     saveKeys();
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, SavePage, 1);
     // Drawing the key bar clears the message line, so a message of the last attempt is

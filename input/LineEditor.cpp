@@ -184,9 +184,9 @@ namespace {
 // Stays until the message line is next cleared or redrawn, so it is read while typing goes on.
 void showTypingNote(const char* note) {
     setAttribute(WhiteOnBlack);
-    clearWindow(23, 0, 23, 52);
+    clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
     setAttribute(brightAttribute(Settings.messageColour));
-    writeText(23, 3, note);
+    writeText(MessageRow, 3, note);
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ int16_t editField(FieldDef* fields, int field, const char* typingNote, bool hold
         const int16_t key = waitForKey(row, col + s.offset);
         if (MessageShown) {
             setAttribute(WhiteOnBlack);
-            clearWindow(23, 0, 23, 54);
+            clearWindow(MessageRow, 0, MessageRow, MessageLastColumn);
             MessageShown = false;
         }
         const int keyClass = classifyKey(key);

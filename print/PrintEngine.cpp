@@ -63,15 +63,15 @@ void newPage() {
     // it is left between the prompt's, and it comes back once the key is struck.
     int first = 7, last = 9;
     const bool box = printerBoxRows(&first, &last);
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     if (box) clearWindow(first, 0, last, ScreenCols - 1);
     clearWindow(7, 18, 9, 52);
-    setAttribute(static_cast<uint8_t>(Settings.messageColour));
+    setAttribute(colourAttribute(Settings.messageColour));
     writeText(7, 18, "READY TO GO TO A NEW PAGE.........");
     writeText(9, 18, "STRIKE ANY KEY WHEN READY TO PRINT");
     beep();
     readKey();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearWindow(7, 18, 9, 52);
     if (box) {
         clearWindow(first, 0, last, ScreenCols - 1);

@@ -99,7 +99,7 @@ void askPrintOptions(int* selection) {
         optionKeys();
         bindOptions();
         drawKeyBar();
-        setAttribute(7);
+        setAttribute(WhiteOnBlack);
         drawPage(MenuFields, MenuLabels, &MenuIndex, PrintChoicesPage, 1);
         const int key = fieldInputLoop(PrintChoicesPage);
         keepOptions();
@@ -116,7 +116,7 @@ void askPrintOptions(int* selection) {
 int readyPrinter() {
     clearKeyBar();
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, PrinterPage, 1);
     // Esc cancels the run before the printer is opened, so its target is left as it was.
     if (readKey() == KeyEsc) return -1;

@@ -39,7 +39,7 @@ void menuKeys() {
 void drawMenu() {
     MenuFields[MenuIndex.firstField[MenuPage]].data = &Choice;
     drawKeyBar();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     drawPage(MenuFields, MenuLabels, &MenuIndex, MenuPage, 1);
 }

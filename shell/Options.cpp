@@ -207,7 +207,7 @@ bool fileHoldsTheSettings() {
 }  // namespace
 
 Status shutdown() {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearScreen();
     // Settings that could not be read whole stay as the file holds them.
     const bool keepFile = OptionsReadFailed || fileHoldsTheSettings();

@@ -27,13 +27,13 @@ constexpr const char* DeletePrompt = "Delete the unsaved return (Y/N)? ==>";
 bool blank(const char* text) { return trimmedLength(text, 99) == 0; }
 
 void drawCopy(const RecoveryInfo& info) {
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearScreen();
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
     char line[100];
-    setAttribute(static_cast<uint8_t>(Settings.labelColour | 8));
+    setAttribute(brightAttribute(Settings.labelColour));
     writeText(8, 6, "A return was being prepared when the program last ended, and not saved:");
-    setAttribute(static_cast<uint8_t>(Settings.fieldColour));
+    setAttribute(colourAttribute(Settings.fieldColour));
     if (blank(info.name) && blank(info.description))
         std::snprintf(line, sizeof line, "new return");
     else

@@ -112,7 +112,7 @@ void settingsScreen() {
         settingsKeys();
         loadValues();
         drawKeyBar();
-        setAttribute(7);
+        setAttribute(WhiteOnBlack);
         drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
         drawPage(MenuFields, MenuLabels, &MenuIndex, page, 1);
         const int key = fieldInputLoop(page);

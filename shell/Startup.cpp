@@ -148,7 +148,7 @@ int startUp() {
     }
 
     readVideoMode();
-    setAttribute(7);
+    setAttribute(WhiteOnBlack);
     clearScreen();
 
     MenuFields[0].data = &DateText;
