@@ -34,6 +34,21 @@ void put16(unsigned char* out, int value) {
 
 int16_t get16(const unsigned char* in) { return static_cast<int16_t>(in[0] | (in[1] << 8)); }
 
+// Where each member stands in its record, counted from the record's first byte: two bytes of
+// length, the record's type letter, then its members. The writer and the reader both go by these.
+constexpr int TypeAt = 2;
+namespace header {
+constexpr int Date = 3, Time = 11, Description = 16;
+}
+namespace form {
+constexpr int Kind = 3, Copy = 5, ParentKind = 7, ParentCopy = 9, ParentField = 11, LineField = 13,
+              NextCopy = 15, Depth = 17, Name = 19, FirstChild = 39, PrevSibling = 41, NextSibling = 43;
+}
+namespace field {
+constexpr int Index = 3, Type = 5, Link = 6, Override = 8, Value = 9;
+}
+constexpr int NameAt = 3;  // the name record's name
+
 // Copies text into exactly n bytes, blank-filled after its end.
 void putText(unsigned char* out, const char* text, size_t n) {
     size_t i = 0;
@@ -181,28 +196,28 @@ bool validReturnName(const char* name) {
 size_t encodeHeaderRecord(unsigned char* out, const char* date, const char* time,
                           const char* description) {
     put16(out, HeaderRecordLength);
-    out[2] = 'H';
-    putText(out + 3, date, 8);
-    putText(out + 11, time, 5);
-    putText(out + 16, description, 25);
+    out[TypeAt] = 'H';
+    putText(out + header::Date, date, 8);
+    putText(out + header::Time, time, 5);
+    putText(out + header::Description, description, 25);
     return HeaderRecordLength;
 }
 
 size_t encodeFormRecord(unsigned char* out, const FormInstance& r) {
     put16(out, FormRecordLength);
-    out[2] = 'F';
-    put16(out + 3, r.kind);
-    put16(out + 5, r.copy);
-    put16(out + 7, r.parentKind);
-    put16(out + 9, r.parentCopy);
-    put16(out + 11, r.parentField);
-    put16(out + 13, r.lineField);
-    put16(out + 15, r.nextCopy);
-    put16(out + 17, r.depth);
-    std::memcpy(out + 19, r.name, 20);
-    put16(out + 39, r.firstChild);
-    put16(out + 41, r.prevSibling);
-    put16(out + 43, r.nextSibling);
+    out[TypeAt] = 'F';
+    put16(out + form::Kind, r.kind);
+    put16(out + form::Copy, r.copy);
+    put16(out + form::ParentKind, r.parentKind);
+    put16(out + form::ParentCopy, r.parentCopy);
+    put16(out + form::ParentField, r.parentField);
+    put16(out + form::LineField, r.lineField);
+    put16(out + form::NextCopy, r.nextCopy);
+    put16(out + form::Depth, r.depth);
+    std::memcpy(out + form::Name, r.name, 20);
+    put16(out + form::FirstChild, r.firstChild);
+    put16(out + form::PrevSibling, r.prevSibling);
+    put16(out + form::NextSibling, r.nextSibling);
     return FormRecordLength;
 }
 
@@ -213,14 +228,14 @@ size_t storedValueSize(const FieldDef& f) {
 size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
     if (!fieldRecordDue(f)) return 0;
     const bool blank = fieldValueIsBlank(f);
-    out[2] = 'D';
-    put16(out + 3, index);
-    out[5] = static_cast<unsigned char>(f.type);
-    put16(out + 6, f.supportLink);
-    out[8] = static_cast<unsigned char>(f.overridden);
-    size_t length = 9;
+    out[TypeAt] = 'D';
+    put16(out + field::Index, index);
+    out[field::Type] = static_cast<unsigned char>(f.type);
+    put16(out + field::Link, f.supportLink);
+    out[field::Override] = static_cast<unsigned char>(f.overridden);
+    size_t length = field::Value;
     if (!blank) {
-        encodeFieldValue(f, out + 9);
+        encodeFieldValue(f, out + field::Value);
         length += storedValueSize(f);
         if (f.type == 'A') out[length - 1] = 0;
     }
@@ -230,8 +245,8 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
 
 size_t encodeNameRecord(unsigned char* out, const char* name) {
     put16(out, NameRecordLength);
-    out[2] = 'N';
-    putText(out + 3, name, 8);
+    out[TypeAt] = 'N';
+    putText(out + NameAt, name, 8);
     return NameRecordLength;
 }
 
@@ -407,7 +422,7 @@ Status readReturnRecords(int handle) {
             return bad(
                 recordNumber, "",
                 "the file ends " + number(static_cast<long>(got) + 2) + " bytes into a record of " + number(length));
-        const char type = static_cast<char>(record[2]);
+        const char type = static_cast<char>(record[TypeAt]);
         if (type == 'H') {
             // Only the first header describes the return; the body starts at the type byte.
             if (!headerSeen) takeHeader(LastHeader, record + 2, bodyLength);
@@ -426,10 +441,10 @@ Status readReturnRecords(int handle) {
             if (copies >= MaxInstances)
                 return bad(recordNumber, "",
                            "a form record past the " + number(MaxInstances) + " copies a return holds");
-            const int kind = get16(record + 3);
+            const int kind = get16(record + form::Kind);
             if (kind < 0 || kind >= FormKinds)
                 return bad(recordNumber, "", "form kind " + number(kind) + ", not one of 0-" + number(FormKinds - 1));
-            const int copy = get16(record + 5);
+            const int copy = get16(record + form::Copy);
             // The Form 1040 copy comes first and only once: everything else hangs on it.
             if (copies == 0 && kind != Kind1040)
                 return bad(recordNumber, copyPlace(kind, copy), "the first form is not the Form 1040");
@@ -442,17 +457,17 @@ Status readReturnRecords(int handle) {
             r = FormInstance{};
             r.kind = static_cast<int16_t>(kind);
             r.copy = static_cast<int16_t>(copy);
-            r.parentKind = get16(record + 7);
-            r.parentCopy = get16(record + 9);
-            r.parentField = get16(record + 11);
-            r.lineField = get16(record + 13);
-            r.nextCopy = get16(record + 15);
-            r.depth = get16(record + 17);
-            std::memcpy(r.name, record + 19, 20);
+            r.parentKind = get16(record + form::ParentKind);
+            r.parentCopy = get16(record + form::ParentCopy);
+            r.parentField = get16(record + form::ParentField);
+            r.lineField = get16(record + form::LineField);
+            r.nextCopy = get16(record + form::NextCopy);
+            r.depth = get16(record + form::Depth);
+            std::memcpy(r.name, record + form::Name, 20);
             r.name[20] = 0;
-            r.firstChild = get16(record + 39);
-            r.prevSibling = get16(record + 41);
-            r.nextSibling = get16(record + 43);
+            r.firstChild = get16(record + form::FirstChild);
+            r.prevSibling = get16(record + form::PrevSibling);
+            r.nextSibling = get16(record + form::NextSibling);
             r.printMark = 0;
             r.workPos = -1;
             InstanceTable.lastInstance = static_cast<int16_t>(n);
@@ -476,25 +491,25 @@ Status readReturnRecords(int handle) {
         if (current < 0) return bad(recordNumber, "", "a field record before any form record");
         const int kind = InstanceTable.rec[current].kind;
         const int copy = InstanceTable.rec[current].copy;
-        if (length < 9)
+        if (length < field::Value)
             return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
-        const int index = get16(record + 3);
+        const int index = get16(record + field::Index);
         // Made only for a failure: nearly every record is sound.
         auto place = [&] { return fieldPlace(kind, copy, index); };
         const int lastField = FormIndex[kind].lastFieldIndex;
         if (index < 0 || index > lastField || index >= MaxFormFields)
             return bad(recordNumber, place(), "the form's fields are 0-" + number(lastField));
         FieldDef& f = FormFields[kind][index];
-        if (static_cast<char>(record[5]) != f.type)
+        if (static_cast<char>(record[field::Type]) != f.type)
             return bad(recordNumber, place(),
-                       std::string("type ") + static_cast<char>(record[5]) + " where the screen file has " + f.type);
-        const size_t valueBytes = static_cast<size_t>(length - 9);
+                       std::string("type ") + static_cast<char>(record[field::Type]) + " where the screen file has " + f.type);
+        const size_t valueBytes = static_cast<size_t>(length - field::Value);
         const size_t full = storedValueSize(f);
         if (valueBytes > full)
             return bad(recordNumber, place(),
                        number(static_cast<long>(valueBytes)) + " value bytes where the field holds " +
                            number(static_cast<long>(full)));
-        const int link = get16(record + 6);
+        const int link = get16(record + field::Link);
         if (link < 0 || link >= MaxInstances)
             return bad(recordNumber, place(),
                        "supporting copy " + number(link) + ", not one of 0-" + number(MaxInstances - 1));
@@ -506,9 +521,9 @@ Status readReturnRecords(int handle) {
             highestLinkField = index;
         }
         f.supportLink = static_cast<int16_t>(link);
-        f.overridden = static_cast<char>(record[8]);
+        f.overridden = static_cast<char>(record[field::Override]);
         if (valueBytes > 0 && f.data) {
-            decodeFieldValue(f, record + 9, valueBytes < full ? valueBytes : full);
+            decodeFieldValue(f, record + field::Value, valueBytes < full ? valueBytes : full);
             if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
             // An amount no field holds (not a finite number, or too wide for its field) would
             // make the totals it joins infinite. The labels tell the calculated lines.
