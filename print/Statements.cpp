@@ -21,6 +21,10 @@ namespace {
 constexpr int ListFirstPair = item_list::FirstItem.field;
 constexpr int ListSkippedPair = item_list::HeadingPage2.field;
 constexpr int ListStars = 75;
+// The columns of an itemized list's lines: its number and point, the description, the amount
+// and, on the total line, the word TOTAL before it.
+constexpr int ListNumberColumn = 0, ListPointColumn = 2, ListDescriptionColumn = 6, ListAmountColumn = 60,
+              ListTotalWordColumn = 50;
 
 const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
 
@@ -217,20 +221,20 @@ void formatItemizedList(std::string& bytes) {
         std::memset(line, ' ', PrintColumns);
         char number[NumberTextRoom(2)];
         formatInteger(static_cast<int16_t>(items), number, 2);
-        writeOverLine(line, 0, number, 2);
-        writeOverLine(line, 2, ".", 1);
-        writeOverLine(line, 6, description, dlen);
+        writeOverLine(line, ListNumberColumn, number, 2);
+        writeOverLine(line, ListPointColumn, ".", 1);
+        writeOverLine(line, ListDescriptionColumn, description, dlen);
         char amount[PrintTextRoom];
-        writeOverLine(line, 60, amount, formatField(d + 1, amount));
+        writeOverLine(line, ListAmountColumn, amount, formatField(d + 1, amount));
         appendListLine(bytes, line);
     }
     if (items > 0) {
         char line[PrintColumns + 1];
         std::memset(line, ' ', PrintColumns);
         appendListLine(bytes, line);
-        writeOverLine(line, 50, "TOTAL", 5);
+        writeOverLine(line, ListTotalWordColumn, "TOTAL", 5);
         char total[PrintTextRoom];
-        writeOverLine(line, 60, total, formatField(item_list::Total.field, total));
+        writeOverLine(line, ListAmountColumn, total, formatField(item_list::Total.field, total));
         appendListLine(bytes, line);
         bytes.append("\r\n", 2);
     }
