@@ -357,22 +357,140 @@ bool leave(Editor& e) {
     return false;
 }
 
+// ---- The editor's keys: each a named action, and one table that gives the key bar too ----
+
+// Whether the editor goes on after an action or closes (its copy went, or the user left).
+enum class After { Stay, Close };
+
+After help(Editor& e) {
+    showHelp();
+    fullRedraw(e);
+    clearBody();
+    return After::Stay;
+}
+
+After save(Editor& e) {
+    settle(e);
+    saveDialog();
+    editorKeyBar();
+    fullRedraw(e);
+    selectForm(e.kind);
+    return After::Stay;
+}
+
+// The review of the return; Enter on a finding of this copy takes the cursor to its line.
+After review(Editor& e) {
+    makeCurrent(e.kind, e.instance);
+    nameCopy(e.kind, e.instance);
+    const int field = showReviewList(e.instance);
+    if (!holds(e)) return After::Close;
+    ensureFormScreens(e.kind);
+    editorKeyBar();
+    fullRedraw(e);
+    if (field >= 0) e.field = fieldToGoTo(e.kind, field);
+    return After::Stay;
+}
+
+After recalculate(Editor& e) {
+    e.redraw = true;
+    e.withLabels = false;
+    return After::Stay;
+}
+
+// The calculator; a result transferred goes into an amount or number field.
+After calculator(Editor& e) {
+    fullRedraw(e);
+    float cell = 0.0f;
+    const int transfer = runCalculator(&cell);
+    FieldDef& f = FormFields[e.kind][e.field];
+    if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data && f.data->number != cell) {
+        f.data->number = cell;
+        noteReturnChanged();
+    }
+    editorKeyBar();
+    return After::Stay;
+}
+
+After support(Editor& e) {
+    recalcChain(e.instance);
+    nameCopy(e.kind, e.instance);
+    if (showSupport(e.instance, e.field) == 1) {
+        // The copy may have gone while the nested screens ran (a deletion from the forms list
+        // there); its editor must not go on writing into others.
+        if (!holds(e)) return After::Close;
+        ensureFormScreens(e.kind);
+        settle(e);
+        editorKeyBar();
+        fullRedraw(e);
+    }
+    return After::Stay;
+}
+
+// Why this number: the calculated or overridden line under the cursor; from any other line the
+// total tax that the totals line shows as TAX, whose inputs lead to every line the cursor
+// cannot stop on.
+After why(Editor& e) {
+    nameCopy(e.kind, e.instance);
+    // Line 21b is typed from the benefits worksheet, which its window works out.
+    if (markedLine(FormFields[e.kind][e.field]) ||
+        (e.kind == Kind1040 && e.field == f1040::SocialSecurityTaxable.field))
+        showWhyWindow(e.instance, e.field);
+    else
+        showWhyWindow(0, f1040::TotalTax.field);
+    if (!holds(e)) return After::Close;
+    fullRedraw(e);
+    return After::Stay;
+}
+
+After formsList(Editor& e) {
+    makeCurrent(e.kind, e.instance);
+    nameCopy(e.kind, e.instance);
+    showFormsList();
+    if (!holds(e)) return After::Close;
+    ensureFormScreens(e.kind);
+    editorKeyBar();
+    fullRedraw(e);
+    return After::Stay;
+}
+
+After overrideLine(Editor& e) {
+    toggleOverride(e);
+    e.redraw = true;
+    e.withLabels = false;
+    return After::Stay;
+}
+
+After leaveEditor(Editor& e) { return leave(e) ? After::Close : After::Stay; }
+
+// A key of the editor: the key, the label the key bar shows for it (its slot is the function
+// key's number; LabelNone for a key without one) and what it does.
+struct EditorKey {
+    int key;
+    int label;
+    After (*act)(Editor&);
+};
+
+constexpr EditorKey EditorKeys[] = {
+    {keyF(1), LabelHelp, help},         {keyF(2), LabelSave, save},       {keyF(3), LabelReview, review},
+    {keyF(4), LabelRecalc, recalculate}, {keyF(5), LabelCalc, calculator}, {keyF(6), LabelSupp, support},
+    {keyF(7), LabelWhy, why},           {keyF(8), LabelStatus, formsList}, {keyF(9), LabelOvride, overrideLine},
+    {keyF(10), LabelReturn, leaveEditor}, {KeyEsc, LabelNone, leaveEditor},
+};
+
+const EditorKey* editorKeyOf(int key) {
+    for (const EditorKey& k : EditorKeys)
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
 }  // namespace
 
 void showAfterRedraw(int message) { PendingMessage = message; }
 
 void editorKeyBar() {
     clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelSave;
-    KeyBar[2] = LabelReview;
-    KeyBar[3] = LabelRecalc;
-    KeyBar[4] = LabelCalc;
-    KeyBar[5] = LabelSupp;
-    KeyBar[6] = LabelWhy;
-    KeyBar[7] = LabelStatus;
-    KeyBar[8] = LabelOvride;
-    KeyBar[9] = LabelReturn;
+    for (const EditorKey& k : EditorKeys)
+        if (k.label != LabelNone) KeyBar[k.key - keyF(1)] = k.label;
     ExitKeys[0] = KeyEsc;
     editorPaging = true;
     drawKeyBar();
@@ -450,92 +568,11 @@ void editForm(int instance, int startField) {
             if (changed || (messageBefore && !MessageShown)) keepTotalsInSight(e, left, changed);
             continue;
         }
-        switch (key) {
-            case keyF(1):
-                showHelp();
-                fullRedraw(e);
-                clearBody();
-                break;
-            case keyF(2):
-                settle(e);
-                saveDialog();
-                editorKeyBar();
-                fullRedraw(e);
-                selectForm(e.kind);
-                break;
-            case keyF(3): {
-                makeCurrent(e.kind, e.instance);
-                nameCopy(e.kind, e.instance);
-                const int field = showReviewList(e.instance);
-                if (!holds(e)) return;
-                ensureFormScreens(e.kind);
-                editorKeyBar();
-                fullRedraw(e);
-                if (field >= 0) e.field = fieldToGoTo(e.kind, field);
-                break;
-            }
-            case keyF(4):
-                e.redraw = true;
-                e.withLabels = false;
-                break;
-            case keyF(5): {
-                fullRedraw(e);
-                float cell = 0.0f;
-                const int transfer = runCalculator(&cell);
-                FieldDef& f = FormFields[e.kind][e.field];
-                if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data && f.data->number != cell) {
-                    f.data->number = cell;
-                    noteReturnChanged();
-                }
-                editorKeyBar();
-                break;
-            }
-            case keyF(6):
-                recalcChain(e.instance);
-                nameCopy(e.kind, e.instance);
-                if (showSupport(e.instance, e.field) == 1) {
-                    // The copy may have gone while the nested screens ran (a deletion from
-                    // the forms list there); its editor must not go on writing into others.
-                    if (!holds(e)) return;
-                    ensureFormScreens(e.kind);
-                    settle(e);
-                    editorKeyBar();
-                    fullRedraw(e);
-                }
-                break;
-            case keyF(7):
-                // Why this number: the calculated or overridden line under the cursor; from any
-                // other line the total tax that the totals line shows as TAX, whose inputs lead
-                // to every line the cursor cannot stop on.
-                nameCopy(e.kind, e.instance);
-                // Line 21b is typed from the benefits worksheet, which its window works out.
-                if (markedLine(FormFields[e.kind][e.field]) ||
-                    (e.kind == Kind1040 && e.field == f1040::SocialSecurityTaxable.field))
-                    showWhyWindow(e.instance, e.field);
-                else
-                    showWhyWindow(0, f1040::TotalTax.field);
-                if (!holds(e)) return;
-                fullRedraw(e);
-                break;
-            case keyF(8):
-                makeCurrent(e.kind, e.instance);
-                nameCopy(e.kind, e.instance);
-                showFormsList();
-                if (!holds(e)) return;
-                ensureFormScreens(e.kind);
-                editorKeyBar();
-                fullRedraw(e);
-                break;
-            case keyF(9):
-                toggleOverride(e);
-                e.redraw = true;
-                e.withLabels = false;
-                break;
-            case keyF(10):
-            case KeyEsc:
-                if (leave(e)) return;
-                break;
-            default: beep(); break;
+        const EditorKey* action = editorKeyOf(key);
+        if (!action) {
+            beep();
+            continue;
         }
+        if (action->act(e) == After::Close) return;
     }
 }
