@@ -22,23 +22,11 @@ struct CalculatorValues {
     bool entryGiven = false;  // a number typed, or brought in with C Line or R Mem, not yet worked in
 };
 
-void calculatorKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelCLine;
-    KeyBar[2] = LabelCMem;
-    KeyBar[3] = LabelCAll;
-    KeyBar[4] = LabelMemPlus;
-    KeyBar[5] = LabelMemMinus;
-    KeyBar[6] = LabelRMem;
-    KeyBar[8] = LabelSaveR;
-    KeyBar[9] = LabelNoSave;
-    const int16_t exits[] = {KeyEsc, '+', '-', '*', '=', '/', KeyEnter};
-    int slot = 0;
-    for (int16_t k : exits) ExitKeys[slot++] = k;
-    WrapKey = 0;
-    editorPaging = false;
-}
+constexpr ScreenKeys CalculatorKeys{.labels = {LabelHelp, LabelCLine, LabelCMem, LabelCAll, LabelMemPlus, LabelMemMinus,
+                                               LabelRMem, LabelNone, LabelSaveR, LabelNoSave},
+                                    .exits = {KeyEsc, '+', '-', '*', '=', '/', KeyEnter}};
+
+void calculatorKeys() { useScreenKeys(CalculatorKeys); }
 
 void bindCalculator(CalculatorValues& v) {
     Value* values[] = {&v.memory, &v.result, &v.entry, &v.op};

@@ -488,11 +488,10 @@ const EditorKey* editorKeyOf(int key) {
 void showAfterRedraw(int message) { PendingMessage = message; }
 
 void editorKeyBar() {
-    clearKeyBar();
+    ScreenKeys keys{.exits = {KeyEsc}, .wrap = KeepWrap, .paging = true};
     for (const EditorKey& k : EditorKeys)
-        if (k.label != LabelNone) KeyBar[k.key - keyF(1)] = k.label;
-    ExitKeys[0] = KeyEsc;
-    editorPaging = true;
+        if (k.label != LabelNone) keys.labels[k.key - keyF(1)] = static_cast<int16_t>(k.label);
+    useScreenKeys(keys);
     drawKeyBar();
     setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);

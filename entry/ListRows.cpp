@@ -83,16 +83,10 @@ void restoreListTitleColumns() {
 }
 
 void listKeyBar(const int* extraKeys) {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelEnter;
-    KeyBar[9] = LabelReturn;
-    int slot = 0;
-    ExitKeys[slot++] = '+';
-    ExitKeys[slot++] = KeyEsc;
-    for (int i = 0; extraKeys && extraKeys[i] && slot < KeySlots; ++i) ExitKeys[slot++] = static_cast<int16_t>(extraKeys[i]);
-    WrapKey = '+';
-    editorPaging = false;
+    ScreenKeys keys{.labels = {LabelHelp, LabelEnter, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn}, .exits = {'+', KeyEsc}, .wrap = '+'};
+    int slot = 2;
+    for (int i = 0; extraKeys && extraKeys[i] && slot < KeySlots; ++i) keys.exits[slot++] = static_cast<int16_t>(extraKeys[i]);
+    useScreenKeys(keys);
 }
 
 void drawListScreen(int titlePage) {

@@ -150,11 +150,10 @@ void draw(const ReviewState& s) {
     setAttribute(WhiteOnBlack);
 }
 
+constexpr ScreenKeys ReviewKeys{.labels = {LabelHelp, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn}, .wrap = KeepWrap};
+
 void reviewKeyBar() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[9] = LabelReturn;
-    editorPaging = false;
+    useScreenKeys(ReviewKeys);
     drawKeyBar();
     setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);

@@ -38,19 +38,11 @@ void setText(Value& v, const char* text) {
     std::strncpy(v.text, text, sizeof v.text - 1);
 }
 
-void listKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelEnter;
-    KeyBar[2] = LabelNewDir;
-    KeyBar[9] = LabelReturn;
-    ExitKeys[0] = KeyEsc;
-    ExitKeys[1] = KeyPgUp;
-    ExitKeys[2] = KeyPgDn;
-    ExitKeys[3] = '+';
-    WrapKey = '+';
-    editorPaging = false;
-}
+constexpr ScreenKeys ListKeys{.labels = {LabelHelp, LabelEnter, LabelNewDir, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn},
+                              .exits = {KeyEsc, KeyPgUp, KeyPgDn, '+'},
+                              .wrap = '+'};
+
+void listKeys() { useScreenKeys(ListKeys); }
 
 void bindRows(int count, int first, const char* marks) {
     const int base = MenuIndex.firstField[ReturnListPage];

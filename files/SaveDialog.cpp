@@ -30,16 +30,9 @@ void toValue(Value& v, const char* text, int width) {
     padText(v.text, text, width);
 }
 
-void saveKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelEnter;
-    KeyBar[9] = LabelReturn;
-    ExitKeys[0] = KeyEsc;
-    ExitKeys[1] = '+';
-    WrapKey = '+';
-    editorPaging = false;
-}
+constexpr ScreenKeys SaveKeys{.labels = {LabelHelp, LabelEnter, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn}, .exits = {KeyEsc, '+'}, .wrap = '+'};
+
+void saveKeys() { useScreenKeys(SaveKeys); }
 
 void bindAndDraw(const std::string& pendingMessage) {
     toValue(NameValue, ReturnName, 8);

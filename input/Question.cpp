@@ -42,12 +42,10 @@ struct QuestionLine {
 
 // The key bar of a question: `acceptSlot` (0 for F1) names the key that answers.
 void answerKeys(int acceptSlot, int acceptLabel, int refuseLabel) {
-    clearKeyBar();
-    KeyBar[acceptSlot] = static_cast<int16_t>(acceptLabel);
-    KeyBar[9] = static_cast<int16_t>(refuseLabel);
-    ExitKeys[0] = KeyEnter;
-    ExitKeys[1] = KeyEsc;
-    editorPaging = false;
+    ScreenKeys keys{.exits = {KeyEnter, KeyEsc}, .wrap = KeepWrap};
+    keys.labels[acceptSlot] = static_cast<int16_t>(acceptLabel);
+    keys.labels[9] = static_cast<int16_t>(refuseLabel);
+    useScreenKeys(keys);
     drawKeyBar();
 }
 

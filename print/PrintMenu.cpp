@@ -28,19 +28,11 @@ namespace {
 Value Selection;
 Value OptionValues[3];
 
-void optionKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[1] = LabelEnter;
-    KeyBar[9] = LabelReturn;
-    ExitKeys[0] = keyF(2);
-    ExitKeys[1] = KeyEsc;
-    ExitKeys[2] = keyF(1);
-    ExitKeys[3] = keyF(10);
-    ExitKeys[4] = '+';
-    WrapKey = '+';
-    editorPaging = false;
-}
+constexpr ScreenKeys OptionKeys{.labels = {LabelHelp, LabelEnter, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn},
+                                .exits = {keyF(2), KeyEsc, keyF(1), keyF(10), '+'},
+                                .wrap = '+'};
+
+void optionKeys() { useScreenKeys(OptionKeys); }
 
 void bindOptions() {
     const int base = MenuIndex.firstField[PrintChoicesPage];

@@ -72,6 +72,13 @@ void drawKeyBar() {
     drawLockState(1);
 }
 
+void useScreenKeys(const ScreenKeys& keys) {
+    std::copy(std::begin(keys.labels), std::end(keys.labels), std::begin(KeyBar));
+    std::copy(std::begin(keys.exits), std::end(keys.exits), std::begin(ExitKeys));
+    if (keys.wrap != KeepWrap) WrapKey = keys.wrap;
+    editorPaging = keys.paging;
+}
+
 void resetKeyBar() {
     clearKeyBar();
     WrapKey = 0;

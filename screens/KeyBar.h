@@ -37,3 +37,18 @@ void drawKeyBar();
 
 // clearKeyBar, WrapKey 0, editorPaging off.
 void resetKeyBar();
+
+// The keys of one screen as a table: the label of each function key F1..F10 (LabelNone: the
+// key does nothing there), the other keys that end its input, the key its input loop gives when
+// Enter, Tab or Down wraps past the last field (0 none; KeepWrap leaves the one in force) and
+// whether PgUp and PgDn page a form.
+constexpr int16_t KeepWrap = -1;
+struct ScreenKeys {
+    int16_t labels[KeySlots] = {};
+    int16_t exits[KeySlots] = {};
+    int16_t wrap = 0;
+    bool paging = false;
+};
+// Makes the table the keys of the screen now shown: the key bar's slots, the exit keys, the
+// wrap key and paging. drawKeyBar draws it.
+void useScreenKeys(const ScreenKeys& keys);

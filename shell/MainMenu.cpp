@@ -26,15 +26,9 @@ namespace {
 
 Value Choice;
 
-void menuKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[9] = LabelReturn;
-    ExitKeys[0] = KeyEnter;
-    ExitKeys[1] = KeyEsc;
-    WrapKey = 0;
-    editorPaging = false;
-}
+constexpr ScreenKeys MenuKeys{.labels = {LabelHelp, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn}, .exits = {KeyEnter, KeyEsc}};
+
+void menuKeys() { useScreenKeys(MenuKeys); }
 
 void drawMenu() {
     MenuFields[MenuIndex.firstField[MenuPage]].data = &Choice;

@@ -29,16 +29,9 @@ uint16_t* const Colours[6] = {&Settings.clockColour,   &Settings.statusColour,
                               &Settings.keyBarColour,  &Settings.messageColour,
                               &Settings.labelColour,   &Settings.fieldColour};
 
-void settingsKeys() {
-    clearKeyBar();
-    KeyBar[0] = LabelHelp;
-    KeyBar[9] = LabelReturn;
-    ExitKeys[0] = KeyEsc;
-    ExitKeys[1] = KeyPgUp;
-    ExitKeys[2] = KeyPgDn;
-    WrapKey = 0;
-    editorPaging = false;
-}
+constexpr ScreenKeys SettingsKeys{.labels = {LabelHelp, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelNone, LabelReturn}, .exits = {KeyEsc, KeyPgUp, KeyPgDn}};
+
+void settingsKeys() { useScreenKeys(SettingsKeys); }
 
 // Points the page's fields, from its first on, at the values; never past the page's end.
 void bindPage(int page, Value* values, int count) {
