@@ -8,7 +8,7 @@ CopyResultArrays CopyResults;
 
 void clearCopyResults() {
     for (int k = 0; k < FormKinds; ++k) {
-        if (k == Kind4562) continue;  // a Form 4562 copy is always computed before it is read
+        if (descriptorOf(k).resultsKeptWhenBlank) continue;
         // All bits zero is 0.0f; one fill per kind instead of a store per entry.
         std::memset(CopyResults.value[k], 0, sizeof CopyResults.value[k]);
         std::memset(CopyResults.owner[k], ' ', sizeof CopyResults.owner[k]);
