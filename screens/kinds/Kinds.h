@@ -32,3 +32,9 @@ static_assert(descriptorsInKindOrder(), "each kind's descriptor stands at its ki
 
 // The descriptor of a form kind (0..28).
 inline const KindDescriptor& descriptorOf(int kind) { return *KindDescriptors[kind]; }
+
+// The computation of a copy of a kind (its copy number), which calc registers for each kind.
+using Computation = void (*)(int copy);
+void registerComputation(int kind, Computation compute);
+// The kind's registered computation; one that computes nothing for a kind without one.
+Computation computationOf(int kind);
