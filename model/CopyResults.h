@@ -11,6 +11,13 @@ constexpr int MaxCopyNumber = 50;
 // The slots of each kind are named in its descriptor's file (screens/kinds/), each for the
 // line of the copy it holds; the descriptor says how many the kind uses.
 
+consteval bool resultSlotsFit() {
+    for (const KindDescriptor* d : KindDescriptors)
+        if (d->resultSlots < 0 || d->resultSlots > MaxResultSlots) return false;
+    return true;
+}
+static_assert(resultSlotsFit(), "every kind's result slots fit the arrays");
+
 struct CopyResultArrays {
     float value[FormKinds][MaxResultSlots][MaxCopyNumber + 1];
     char owner[FormKinds][MaxCopyNumber + 1];  // the owner code of kinds C, 2106 and the W-2 worksheet
