@@ -28,8 +28,11 @@ extern CopyResultArrays CopyResults;
 inline float& copyResult(int kind, int slot, int copy) { return CopyResults.value[kind][slot][copy]; }
 inline char& copyOwner(int kind, int copy) { return CopyResults.owner[kind][copy]; }
 
-// A blank return: every entry 0 and every owner blank, except the Form 4562 entries.
+// A blank return: every entry 0 and every owner blank, except the entries of a kind whose
+// descriptor keeps them (Form 4562).
 void clearCopyResults();
+// The same for the copies of one kind.
+void clearKindResults(int kind);
 // Everything 0, the Form 4562 entries too (a fresh start).
 void resetCopyResults();
 // Copy `from` of the kind takes copy `to`'s place (renumbering after a removal).
