@@ -34,7 +34,7 @@ enum class PairLine : int8_t {
 
 struct KindDescriptor {
     FormKind kind;
-    const char* code;  // the catalogue's code, blank-padded as the menus show it
+    const char* code;  // the catalogue's code as the menus show it (" A  ", "WS10")
     const char* title;
     int16_t sequenceNumber;  // the attachment sequence number printed on the form, 0 for none
     int16_t maxCopies;
