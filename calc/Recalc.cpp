@@ -15,43 +15,12 @@
 #include "model/WorkFile.h"
 #include "model/WorkRecord.h"
 #include "screens/Catalogue.h"
+#include "screens/kinds/Kinds.h"
 
 namespace {
 
-using Computation = void (*)(int copy);
-
-// The computation of each form kind, by kind number; the copy is the instance's copy number.
-constexpr Computation Computations[FormKinds] = {
-    [](int) { computeForm1040(); },       // 1040
-    computeForm2106,                       // 2106
-    [](int) { computeForm2441(); },       // 2441
-    computeForm4562,                       // 4562
-    [](int) { computeForm5695(); },       // 5695
-    [](int) { computeScheduleA(); },      // A
-    [](int) { computeScheduleB(); },      // B
-    computeScheduleC,                      // C
-    [](int) { computeScheduleD(); },      // D
-    [](int) { computeScheduleE(); },      // E
-    [](int) { computeScheduleG(); },      // G
-    [](int) { computeScheduleR(); },      // R
-    computeScheduleSE,                     // SE
-    [](int) { computeScheduleW(); },      // W
-    computeItemizedList,                   // LIST
-    computeW2Worksheet,                    // WS1
-    [](int) {},                            // WS2: other dependents, nothing to compute
-    computeShortTermWorksheet,             // WS3
-    computeLongTermWorksheet,              // WS4
-    computeRentWorksheet,                  // WS9
-    computePartnershipWorksheet,           // WS10
-    computeEstateWorksheet,                // WS11
-    computeAutoListedWorksheet,            // WS12
-    computeOtherDepreciationWorksheet,     // WS13
-    computeVehicleWorksheet,               // WS5
-    computeSection179Worksheet,            // WS6
-    computeAcrsWorksheet,                  // WS7
-    computeAmortizationWorksheet,          // WS8
-    [](int) { computeForm6251(); },       // 6251
-};
+// Every kind's computation is registered with its descriptor before anything is computed.
+[[maybe_unused]] const bool ComputationsRegistered = (registerComputations(), true);
 
 bool validInstance(int i) { return i >= 0 && i <= InstanceTable.lastInstance && i < MaxInstances; }
 
@@ -118,7 +87,7 @@ void computeInstance(int instance) {
     if (inst.kind < 0 || inst.kind >= FormKinds)
         computeForm1040();
     else
-        Computations[inst.kind](inst.copy);
+        computationOf(inst.kind)(inst.copy);
 }
 
 void recalcChain(int start) {

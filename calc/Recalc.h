@@ -4,6 +4,8 @@
 
 #include <string>
 
+// Registers the computation of every form kind with its descriptor (done before the first).
+void registerComputations();
 void recalcChain(int instance);
 // Passes over the whole return after the first two, at most, before it counts as unsettled.
 constexpr int MaxSettlingPasses = 8;

@@ -37,13 +37,11 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
+#include "screens/kinds/Kinds.h"
 #include "screens/lines/1040.h"
 #include "screens/Video.h"
-#include "screens/lines/2106.h"
-#include "screens/lines/C.h"
 #include "screens/lines/LIST.h"
 #include "screens/lines/R.h"
-#include "screens/lines/SE.h"
 
 namespace {
 
@@ -99,9 +97,9 @@ bool holds(const Editor& e) {
     return r.kind == e.kind && r.copy == e.copy;
 }
 
-// The owner line of Schedules C and SE and of Form 2106 says whose form it is; only a joint
-// return has a spouse to give it to.
-void ownerField(Code owner) {
+// The owner line of a kind whose descriptor says so (Schedules C and SE, Form 2106) says whose
+// form it is; only a joint return has a spouse to give it to.
+void ownerField(LineRef owner) {
     FieldDef& f = FormFields[owner.kind][owner.field];
     if (filingStatus() == '2') {
         f.protectFlag = 'N';
@@ -129,10 +127,9 @@ void scheduleRBoxes() {
 }
 
 void setUpByKind(const Editor& e) {
+    const KindDescriptor& d = descriptorOf(e.kind);
+    if (d.ownerOnlyJointly) ownerField(d.ownerLine);
     switch (e.kind) {
-        case KindC: ownerField(sch_c::Owner); break;
-        case KindSE: ownerField(sch_se::Owner); break;
-        case Kind2106: ownerField(f2106::Owner); break;
         case KindR: scheduleRBoxes(); break;
         case KindLIST: {
             FieldDef& heading = FormFields[KindLIST][item_list::Heading.field];

@@ -42,16 +42,18 @@ int bindCopies(const int16_t* list, int count, int kind, int parentKind, int fie
     return shown;
 }
 
-// A W-2 worksheet is tied to both wage lines, but its wages go to one of them by its owner
-// ("1" the taxpayer's line 7a, any other the spouse's 7b): each line lists the worksheets
-// whose wages it takes.
-int keepWagesOfTheLine(int16_t* list, int count, int kind, int parentKind, int field) {
-    if (kind != KindWS1) return count;
+// A copy tied to a pair of lines that gives its figure to one of them by its owner (a W-2
+// worksheet: "1" the taxpayer's line 7a, any other the spouse's 7b) is listed by that line
+// alone: each line lists the copies whose figure it takes.
+int keepCopiesOfTheLine(int16_t* list, int count, int kind, int parentKind, int field) {
+    if (kind < 0 || kind >= FormKinds) return count;
+    const KindDescriptor& d = descriptorOf(kind);
+    if (d.pairLine != PairLine::Owner) return count;
     const char* ref = FormFields[parentKind][field].lineRef;
-    const bool yours = ref && std::strcmp(ref, "7a") == 0;
+    const bool yours = ref && std::strcmp(ref, d.pairedLine) == 0;
     int kept = 0;
     for (int i = 1; i <= count; ++i)
-        if ((copyOwner(KindWS1, InstanceTable.rec[list[i]].copy) == '1') == yours) list[++kept] = list[i];
+        if ((copyOwner(kind, InstanceTable.rec[list[i]].copy) == '1') == yours) list[++kept] = list[i];
     return kept;
 }
 
@@ -74,7 +76,7 @@ int chooseSupportingCopy(int kind, int parent, int field) {
     int16_t list[MaxInstances + 1];
     const int parentKind = InstanceTable.rec[parent].kind;
     const int found = findSupportingCopies(list, parent, kind, field);
-    const int count = keepWagesOfTheLine(list, found, kind, parentKind, field);
+    const int count = keepCopiesOfTheLine(list, found, kind, parentKind, field);
     restoreListTitleColumns();
     for (;;) {
         const int shown = bindCopies(list, count, kind, parentKind, field);
@@ -111,13 +113,13 @@ int showSupport(int instance, int field) {
         showMessage(MsgNoSupport);
         return 0;
     }
-    if (kind == KindW && filingStatus() != '2') {
+    if (descriptorOf(kind).jointReturnOnly && filingStatus() != '2') {
         showMessage(MsgNotJoint);
         return 0;
     }
     int target;
     if (f.supportLink > 0) {
-        const bool single = FormCatalogue[kind].maxCopies <= 1 || kind == KindLIST || kind == Kind4562;
+        const bool single = FormCatalogue[kind].maxCopies <= 1 || descriptorOf(kind).copyPerLine;
         if (single) {
             target = f.supportLink;
         } else {

@@ -167,10 +167,7 @@ void startHousehold() {
             if (kind != Kind1040 && def.copyCount == 0) continue;
             selectForm(kind);
             resetFields(FormFields[kind], &FormIndex[kind], 0);
-            if (kind != Kind4562) {
-                std::memset(CopyResults.value[kind], 0, sizeof CopyResults.value[kind]);
-                std::memset(CopyResults.owner[kind], ' ', sizeof CopyResults.owner[kind]);
-            }
+            clearKindResults(kind);
             def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
         }
         setReturnDefaults();

@@ -3,7 +3,9 @@
 #include "model/Copies.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
@@ -14,37 +16,9 @@
 #include "screens/NumberText.h"
 #include "screens/ScreenLoader.h"
 #include "screens/TextRoutines.h"
-#include "screens/lines/1040.h"
-#include "screens/lines/2106.h"
-#include "screens/lines/4562.h"
-#include "screens/lines/C.h"
-#include "screens/lines/LIST.h"
-#include "screens/lines/SE.h"
-#include "screens/lines/WS1.h"
-#include "screens/lines/WS10.h"
-#include "screens/lines/WS11.h"
-#include "screens/lines/WS12.h"
-#include "screens/lines/WS13.h"
-#include "screens/lines/WS2.h"
-#include "screens/lines/WS3.h"
-#include "screens/lines/WS4.h"
-#include "screens/lines/WS5.h"
-#include "screens/lines/WS6.h"
-#include "screens/lines/WS7.h"
-#include "screens/lines/WS8.h"
-#include "screens/lines/WS9.h"
+#include "screens/kinds/Kinds.h"
 
 namespace {
-
-struct PairedKind {
-    int kind;
-    const char* label;
-};
-
-constexpr PairedKind PairedKinds[] = {
-    {KindB, "8"},     {KindWS1, "7a"},   {KindWS3, "1f"}, {KindWS4, "9f"},
-    {KindWS10, "27a"}, {KindWS11, "31a"}, {KindWS12, "Ag"},
-};
 
 bool validField(int field) { return field >= 0 && field < MaxFormFields; }
 
@@ -123,40 +97,14 @@ void unlinkFromParent(int instance, int parent) {
     r.nextSibling = -1;
 }
 
-// The variable of a line of the copy in memory, or nullptr while the field is unbound.
-template <char T>
-Value* valueOf(FormLine<T> line) {
-    return FormFields[line.kind][line.field].data;
-}
-
-// The text a copy of a multi-copy kind is named by in the forms list.
-Text nameLine(int kind) {
-    switch (kind) {
-        case Kind4562: return f4562::Activity;
-        case KindC: return sch_c::BusinessName;
-        case KindWS1: return ws1::EmployerName;
-        case KindWS2: return ws2::Name;
-        case KindWS3: return ws3::Description;
-        case KindWS4: return ws4::Description;
-        case KindWS5: return ws5::Description;
-        case KindWS6: return ws6::Description;
-        case KindWS7: return ws7::Description;
-        case KindWS8: return ws8::Description;
-        case KindWS9: return ws9::Property;
-        case KindWS10: return ws10::Name;
-        case KindWS11: return ws11::Name;
-        case KindWS12: return ws12::Description;
-        case KindWS13: return ws13::Description;
-        default: return {static_cast<FormKind>(kind), 0, ""};  // the first field of the copy
-    }
-}
+// The variable of a line in memory, or nullptr while the field is unbound.
+Value* valueOf(LineRef line) { return FormFields[line.kind][line.field].data; }
 
 }  // namespace
 
 const char* pairedLineLabel(int kind) {
-    for (const PairedKind& p : PairedKinds)
-        if (p.kind == kind) return p.label;
-    return nullptr;
+    if (kind < 0 || kind >= FormKinds) return nullptr;
+    return descriptorOf(kind).pairedLine;
 }
 
 int pairedField(int kind, int parentKind, int field) {
@@ -169,9 +117,9 @@ int pairedField(int kind, int parentKind, int field) {
 int addInstance(int kind, int parent, int field) {
     if (kind < 0 || kind >= FormKinds || parent < 0 || parent > InstanceTable.lastInstance) return 0;
     FormDef& def = FormCatalogue[kind];
-    // A kind stops at its number of copies. Form 4562 copies, which every supported line
-    // gets without that test, stop at the highest copy number the per-copy results hold.
-    const int limit = kind == Kind4562 ? MaxCopyNumber : def.maxCopies;
+    // A kind stops at its number of copies. A kind with a copy per supported line stops
+    // at the highest copy number the per-copy results hold.
+    const int limit = descriptorOf(kind).copyPerLine ? MaxCopyNumber : def.maxCopies;
     if (def.copyCount >= limit || def.copyCount >= MaxCopyNumber) {
         showMessage(MsgNoMoreForms);
         return 0;
@@ -241,12 +189,7 @@ void deleteInstance(int instance) {
 
     selectForm(parentKind);
     makeCurrent(parentKind, p);
-    if (k == KindWS2)
-        if (Value* v = valueOf(f1040::OtherDependents)) v->integer = 0;
-    if (k == KindWS1) {
-        if (Value* v = valueOf(f1040::WagesYou)) v->number = 0.0f;
-        if (Value* v = valueOf(f1040::WagesSpouse)) v->number = 0.0f;
-    }
+    for (const LineRef& line : descriptorOf(k).clearedWithCopy) zeroLine(line.kind, line.field);
     if (validField(f)) {
         const char type = FormFields[parentKind][f].type;
         if (type == 'I' || type == '$' || type == 'N' || type == '%') {
@@ -271,36 +214,26 @@ void nameCopy(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds || instance < 0 || instance >= MaxInstances) return;
     if (FormCatalogue[kind].maxCopies <= 1) return;
     char* name = InstanceTable.rec[instance].name;
-    auto text = [&](auto line) -> const char* {
-        const Value* v = valueOf(line);
-        return v ? v->text : nullptr;
-    };
-    switch (kind) {
-        case Kind2106:
-        case KindSE: {
-            const char* t = text(kind == Kind2106 ? f2106::Owner : sch_se::Owner);
-            const bool yours = t && t[0] == '1';
-            std::memcpy(name, kind == Kind2106 ? (yours ? "Your 2106           " : "Spouse's 2106       ")
-                                               : (yours ? "Your SE             " : "Spouse's SE         "),
-                        21);
-            break;
-        }
-        case KindLIST: {
-            const Value* total = valueOf(item_list::Total);
-            char text[NumberTextRoom(20)];
-            formatAmount(total ? total->number : 0.0f, text, 20, 2);
-            std::memcpy(name, text, 20);
-            name[20] = 0;
-            break;
-        }
-        default: {
-            const char* t = text(nameLine(kind));
-            if (!t) break;
-            // The text holds its width and a NUL; a field narrower than 20 gives blanks after it.
-            padText(name, t, 20);
-            break;
-        }
+    const KindDescriptor& d = descriptorOf(kind);
+    if (!d.nameLine.present() && d.ownerLine.present()) {  // "Your 2106", "Spouse's SE"
+        const Value* owner = valueOf(d.ownerLine);
+        const bool yours = owner && owner->text[0] == '1';
+        const std::string whose = std::string(yours ? "Your " : "Spouse's ") + formFileCode(kind);
+        std::snprintf(name, 21, "%-20s", whose.c_str());
+        return;
     }
+    // Without a name line the copy is named by its first field.
+    const LineRef line = d.nameLine.present() ? d.nameLine : LineRef{Text{static_cast<FormKind>(kind), 0, ""}};
+    const Value* v = valueOf(line);
+    if (line.type == '$') {  // an amount by its figure
+        char text[NumberTextRoom(20)];
+        formatAmount(v ? v->number : 0.0f, text, 20, 2);
+        std::memcpy(name, text, 20);
+        name[20] = 0;
+        return;
+    }
+    // The text holds its width and a NUL; a field narrower than 20 gives blanks after it.
+    if (v) padText(name, v->text, 20);
 }
 
 int findSupportingCopies(int16_t* list, int parent, int kind, int field) {

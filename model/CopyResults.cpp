@@ -6,13 +6,15 @@
 
 CopyResultArrays CopyResults;
 
+void clearKindResults(int kind) {
+    if (kind < 0 || kind >= FormKinds || descriptorOf(kind).resultsKeptWhenBlank) return;
+    // All bits zero is 0.0f; one fill per kind instead of a store per entry.
+    std::memset(CopyResults.value[kind], 0, sizeof CopyResults.value[kind]);
+    std::memset(CopyResults.owner[kind], ' ', sizeof CopyResults.owner[kind]);
+}
+
 void clearCopyResults() {
-    for (int k = 0; k < FormKinds; ++k) {
-        if (k == Kind4562) continue;  // a Form 4562 copy is always computed before it is read
-        // All bits zero is 0.0f; one fill per kind instead of a store per entry.
-        std::memset(CopyResults.value[k], 0, sizeof CopyResults.value[k]);
-        std::memset(CopyResults.owner[k], ' ', sizeof CopyResults.owner[k]);
-    }
+    for (int k = 0; k < FormKinds; ++k) clearKindResults(k);
 }
 
 void resetCopyResults() {

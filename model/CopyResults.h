@@ -3,33 +3,20 @@
 #pragma once
 
 #include "screens/Catalogue.h"
+#include "screens/kinds/Kinds.h"
 
 constexpr int MaxResultSlots = 9;
 constexpr int MaxCopyNumber = 50;
 
-// Slots per kind, each named for the line of the copy it holds (screens/lines/ of that kind).
-enum ResultSlot : int {
-    C_GrossIncome = 0, C_NetProfit = 1,
-    SE_Tax = 0,
-    F2106_Deductible = 0, F2106_ExcessReimbursements = 1,
-    LIST_Total = 0,
-    WS1_WagesYou = 0, WS1_WagesSpouse = 1, WS1_FicaYou = 2, WS1_FicaSpouse = 3,  // by the W-2's owner
-    WS1_FederalTaxWithheld = 4,
-    WS1_LocalTax = 5,  // state, local and other tax withheld
-    WS3_Loss = 0, WS3_Gain = 1,
-    WS4_Loss = 0, WS4_Gain = 1,
-    WS9_Rents = 0, WS9_Royalties = 1, WS9_Expenses = 2, WS9_DepreciationAndDepletion = 3, WS9_IncomeOrLoss = 4,
-    WS10_Sum = 0,  // loss plus income
-    WS11_Sum = 0,  // loss plus income
-    WS5_MilesUpTo15000 = 0, WS5_MilesOver15000 = 1, WS5_MileageAt21Cents = 2, WS5_MileageAt11Cents = 3,
-    WS5_Gasoline = 4, WS5_Rentals = 5, WS5_EmployerVehicle = 6, WS5_BusinessPart = 7, WS5_Depreciation = 8,
-    F4562_Dep = 0,  // total depreciation plus amortization
-    WS6_Elected = 0,
-    WS7_Deduction = 0,
-    WS8_Amortization = 0,
-    WS12_Depreciation = 0, WS12_Section179 = 1,
-    WS13_Depreciation = 0,
-};
+// The slots of each kind are named in its descriptor's file (screens/kinds/), each for the
+// line of the copy it holds; the descriptor says how many the kind uses.
+
+consteval bool resultSlotsFit() {
+    for (const KindDescriptor* d : KindDescriptors)
+        if (d->resultSlots < 0 || d->resultSlots > MaxResultSlots) return false;
+    return true;
+}
+static_assert(resultSlotsFit(), "every kind's result slots fit the arrays");
 
 struct CopyResultArrays {
     float value[FormKinds][MaxResultSlots][MaxCopyNumber + 1];
@@ -41,8 +28,11 @@ extern CopyResultArrays CopyResults;
 inline float& copyResult(int kind, int slot, int copy) { return CopyResults.value[kind][slot][copy]; }
 inline char& copyOwner(int kind, int copy) { return CopyResults.owner[kind][copy]; }
 
-// A blank return: every entry 0 and every owner blank, except the Form 4562 entries.
+// A blank return: every entry 0 and every owner blank, except the entries of a kind whose
+// descriptor keeps them (Form 4562).
 void clearCopyResults();
+// The same for the copies of one kind.
+void clearKindResults(int kind);
 // Everything 0, the Form 4562 entries too (a fresh start).
 void resetCopyResults();
 // Copy `from` of the kind takes copy `to`'s place (renumbering after a removal).

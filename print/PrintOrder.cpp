@@ -16,6 +16,7 @@
 #include "print/Statements.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
+#include "screens/kinds/Kinds.h"
 #include "screens/lines/G.h"
 
 namespace {
@@ -33,24 +34,8 @@ int buildPrintOrder(int16_t* order) {
 }
 
 int selectionCodeOf(int kind) {
-    switch (kind) {
-        case Kind1040: return 2;
-        case KindA: return 3;
-        case KindB: return 4;
-        case KindC: return 5;
-        case KindD: return 6;
-        case KindE: return 7;
-        case KindG: return 8;
-        case KindR: return 9;
-        case KindSE: return 10;
-        case KindW: return 11;
-        case Kind2106: return 12;
-        case Kind2441: return 13;
-        case Kind4562: return 14;
-        case Kind5695: return 15;
-        case Kind6251: return 16;
-        default: return 0;
-    }
+    if (kind < 0 || kind >= FormKinds) return 0;
+    return descriptorOf(kind).printSelection;
 }
 
 bool copySelected(int index, int selection) {

@@ -28,28 +28,17 @@ constexpr int ListNumberColumn = 0, ListPointColumn = 2, ListDescriptionColumn =
 
 const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
 
-// Kinds whose copies are tied to a pair of lines but give their figure to one of them: the
-// first line of the pair when the figure in `slot` is a loss, the second otherwise.
-struct LossOrGainKind {
-    int kind;
-    int slot;
-};
-constexpr LossOrGainKind LossOrGainKinds[] = {
-    {KindWS3, WS3_Loss}, {KindWS4, WS4_Loss}, {KindWS10, WS10_Sum}, {KindWS11, WS11_Sum}};
-
 bool validCopy(int index) { return index > 0 && index <= InstanceTable.lastInstance; }
 
 // For a copy whose figure goes to one line of its pair: that line's field in `field`.
 bool oneLineOfPair(const FormInstance& r, int first, int second, int* field) {
-    if (r.copy < 1 || r.copy > MaxCopyNumber) return false;
-    if (r.kind == KindWS1) {  // wages go to the owner's line: "1" the taxpayer, else the spouse
-        *field = copyOwner(KindWS1, r.copy) == '1' ? first : second;
-        return true;
-    }
-    for (const LossOrGainKind& k : LossOrGainKinds) {
-        if (k.kind != r.kind) continue;
-        *field = copyResult(r.kind, k.slot, r.copy) < 0 ? first : second;
-        return true;
+    if (r.copy < 1 || r.copy > MaxCopyNumber || r.kind < 0 || r.kind >= FormKinds) return false;
+    // W-2 wages go to the owner's line, a sale or a partnership's figure to its loss or gain line.
+    const KindDescriptor& d = descriptorOf(r.kind);
+    switch (d.pairLine) {
+        case PairLine::Owner: *field = copyOwner(r.kind, r.copy) == '1' ? first : second; return true;
+        case PairLine::Sign: *field = copyResult(r.kind, d.pairSlot, r.copy) < 0 ? first : second; return true;
+        case PairLine::Both: break;
     }
     return false;
 }

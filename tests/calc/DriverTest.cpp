@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "DriverFixture.h"
+#include "screens/kinds/Kinds.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/4562.h"
 #include "screens/lines/LIST.h"
@@ -38,6 +39,13 @@ protected:
         return i;
     }
 };
+
+// A kind added without registering its computation would be silently skipped by every pass.
+TEST_F(Driver, EveryKindButTheOtherDependentsHasItsComputation) {
+    const Computation none = computationOf(-1);
+    for (int k = 0; k < FormKinds; ++k)
+        EXPECT_EQ(computationOf(k) == none, k == KindWS2) << formFileCode(k);
+}
 
 TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
     add(KindA, 0, f1040::ItemizedDeductions);
