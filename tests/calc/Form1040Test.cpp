@@ -2,6 +2,13 @@
 // taxable unemployment, the IRA limits, the tax lines, credits, withholding and the balance.
 #include "ComputeFixture.h"
 #include "calc/TaxRates.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/A.h"
+#include "screens/lines/R.h"
+#include "screens/lines/SE.h"
+#include "screens/lines/W.h"
+#include "screens/lines/WS1.h"
+#include "LineChecks.h"
 
 namespace {
 
@@ -11,65 +18,65 @@ protected:
         ComputeFixture::SetUp();
         resetZeroBracketAmount();
     }
-    static void status(char c) { setChr(Kind1040, 13, c); }
+    static void status(char c) { setChr(f1040::FilingStatus, c); }
     // A W-2 worksheet copy attached to the wages line, with its published results.
     int w2(char owner, double wages, double fica, double withheld) {
-        const int i = attach(KindWS1, 0, 30);
+        const int i = attach(KindWS1, 0, f1040::WagesYou);
         const int c = InstanceTable.rec[i].copy;
-        setChr(KindWS1, 0, owner);
-        set(KindWS1, 2, wages);
-        set(KindWS1, 4, withheld);
-        set(KindWS1, 5, fica);
+        setChr(ws1::Owner, owner);
+        set(ws1::Wages, wages);
+        set(ws1::FederalTaxWithheld, withheld);
+        set(ws1::FicaWithheld, fica);
         computeW2Worksheet(c);
         return i;
     }
 };
 
 TEST_F(Form1040, SingleWageEarnerFromWagesToRefund) {
-    set(Kind1040, 30, 20000);
-    set(Kind1040, 109, 3000);
+    set(f1040::WagesYou, 20000);
+    set(f1040::TaxWithheld, 3000);
     computeForm1040();
-    EXPECT_EQ(intVal(Kind1040, 23), 1);
-    EXPECT_FLOAT_EQ(get(Kind1040, 54), 20000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 71), 20000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 78), 1040);
-    EXPECT_FLOAT_EQ(get(Kind1040, 79), 18960);
-    EXPECT_FLOAT_EQ(get(Kind1040, 80), 2858);  // taxed as 18975
-    EXPECT_FLOAT_EQ(get(Kind1040, 81), 0);
-    EXPECT_FLOAT_EQ(get(Kind1040, 108), 2858);
-    EXPECT_FLOAT_EQ(get(Kind1040, 117), 142);
-    EXPECT_FLOAT_EQ(get(Kind1040, 118), 142);
-    EXPECT_FLOAT_EQ(get(Kind1040, 120), 0);
+    EXPECT_EQ(intVal(f1040::BoxesChecked), 1);
+    EXPECT_AMT(f1040::TotalIncome, 20000);
+    EXPECT_AMT(f1040::AdjustedGrossIncome, 20000);
+    EXPECT_AMT(f1040::ExemptionDeduction, 1040);
+    EXPECT_AMT(f1040::TaxableIncome, 18960);
+    EXPECT_AMT(f1040::TaxTableTax, 2858);  // taxed as 18975
+    EXPECT_AMT(f1040::ScheduleXYZTax, 0);
+    EXPECT_AMT(f1040::TotalTax, 2858);
+    EXPECT_AMT(f1040::Overpaid, 142);
+    EXPECT_AMT(f1040::Refund, 142);
+    EXPECT_AMT(f1040::AmountOwed, 0);
     EXPECT_FLOAT_EQ(ZeroBracketAmount, 2390);
 }
 
 TEST_F(Form1040, ExemptionsCountBoxesDependentsAndOtherDependentWorksheets) {
-    setChr(Kind1040, 18, 'Y');
-    setChr(Kind1040, 19, 'N');
-    setChr(Kind1040, 20, 'Y');
-    setInt(Kind1040, 24, 2);
-    setInt(Kind1040, 26, 1);
-    setInt(Kind1040, 28, 7);  // replaced by the number of WS2 copies
-    attach(KindWS2, 0, 28);
-    attach(KindWS2, 0, 28);
+    setChr(f1040::YouOver65, 'Y');
+    setChr(f1040::YouBlind, 'N');
+    setChr(f1040::ExemptSpouse, 'Y');
+    setInt(f1040::ChildrenLivingWithYou, 2);
+    setInt(f1040::ChildrenNotLivingWithYou, 1);
+    setInt(f1040::OtherDependents, 7);  // replaced by the number of WS2 copies
+    attach(KindWS2, 0, f1040::OtherDependents);
+    attach(KindWS2, 0, f1040::OtherDependents);
     computeForm1040();
-    EXPECT_EQ(intVal(Kind1040, 23), 3);
-    EXPECT_EQ(intVal(Kind1040, 28), 2);
-    EXPECT_EQ(intVal(Kind1040, 29), 8);
-    EXPECT_FLOAT_EQ(get(Kind1040, 78), 8320);
+    EXPECT_EQ(intVal(f1040::BoxesChecked), 3);
+    EXPECT_EQ(intVal(f1040::OtherDependents), 2);
+    EXPECT_EQ(intVal(f1040::TotalExemptions), 8);
+    EXPECT_AMT(f1040::ExemptionDeduction, 8320);
 }
 
 TEST_F(Form1040, WagesStayTypedUntilAW2WorksheetExists) {
-    set(Kind1040, 30, 1234);
-    set(Kind1040, 31, 567);
+    set(f1040::WagesYou, 1234);
+    set(f1040::WagesSpouse, 567);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 30), 1234);
-    EXPECT_FLOAT_EQ(get(Kind1040, 31), 567);
+    EXPECT_AMT(f1040::WagesYou, 1234);
+    EXPECT_AMT(f1040::WagesSpouse, 567);
     w2('1', 10000, 0, 0);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 30), 10000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 31), 0);
-    EXPECT_FLOAT_EQ(get(KindW, 0), 10000);  // the same variable as 1040:30
+    EXPECT_AMT(f1040::WagesYou, 10000);
+    EXPECT_AMT(f1040::WagesSpouse, 0);
+    EXPECT_AMT(sch_w::WagesYou, 10000);  // the same variable as 1040:30
 }
 
 TEST_F(Form1040, ExcessSocialSecurityTaxPerPerson) {
@@ -83,18 +90,18 @@ TEST_F(Form1040, ExcessSocialSecurityTaxPerPerson) {
         w2('1', 20000, 2000, 1500);
         w2(c.secondOwner, 20000, 2000, 1000);
         computeForm1040();
-        EXPECT_NEAR(get(Kind1040, 113), c.excess, 0.001) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 109), 2500) << c.what;
+        EXPECT_NEAR(amt(f1040::ExcessFica), c.excess, 0.001) << c.what;
+        EXPECT_AMT(f1040::TaxWithheld, 2500) << c.what;
     }
 }
 
 TEST_F(Form1040, OverriddenWithholdingKeepsTheUsersAmount) {
     w2('1', 20000, 3000, 1500);
-    override(Kind1040, 109);
-    set(Kind1040, 109, 999);
+    override(f1040::TaxWithheld);
+    set(f1040::TaxWithheld, 999);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 109), 999);
-    EXPECT_NEAR(get(Kind1040, 113), 208.20, 0.001);
+    EXPECT_AMT(f1040::TaxWithheld, 999);
+    EXPECT_NEAR(amt(f1040::ExcessFica), 208.20, 0.001);
 }
 
 TEST_F(Form1040, DividendExclusion) {
@@ -116,12 +123,12 @@ TEST_F(Form1040, DividendExclusion) {
     for (const Case& c : cases) {
         SetUp();
         status(c.status);
-        set(Kind1040, 35, c.dividends);
-        set(Kind1040, 36, c.before);
-        if (c.overridden) override(Kind1040, 36);
+        set(f1040::Dividends, c.dividends);
+        set(f1040::DividendExclusion, c.before);
+        if (c.overridden) override(f1040::DividendExclusion);
         computeForm1040();
-        EXPECT_FLOAT_EQ(get(Kind1040, 36), c.exclusion) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 37), c.dividends - c.exclusion) << c.what;
+        EXPECT_AMT(f1040::DividendExclusion, c.exclusion) << c.what;
+        EXPECT_AMT(f1040::NetDividends, c.dividends - c.exclusion) << c.what;
     }
 }
 
@@ -138,46 +145,46 @@ TEST_F(Form1040, TaxableUnemploymentBaseByFilingStatus) {
     for (const Case& c : cases) {
         SetUp();
         status(c.status);
-        set(Kind1040, 30, 14000);
-        set(Kind1040, 49, 3000);
+        set(f1040::WagesYou, 14000);
+        set(f1040::UnemploymentTotal, 3000);
         computeForm1040();
-        EXPECT_FLOAT_EQ(get(Kind1040, 50), c.taxable) << c.status;
-        EXPECT_FLOAT_EQ(get(Kind1040, 54), 14000 + c.taxable) << c.status;
+        EXPECT_AMT(f1040::UnemploymentTaxable, c.taxable) << c.status;
+        EXPECT_AMT(f1040::TotalIncome, 14000 + c.taxable) << c.status;
     }
 }
 
 // The unemployment step reads the adjustments left by the previous computation.
 TEST_F(Form1040, TaxableUnemploymentUsesThePreviousPassAdjustments) {
-    set(Kind1040, 30, 14000);
-    set(Kind1040, 49, 3000);
-    set(Kind1040, 63, 1000);  // a Keogh deduction without business income: cut to 0 later
+    set(f1040::WagesYou, 14000);
+    set(f1040::UnemploymentTotal, 3000);
+    set(f1040::KeoghYou, 1000);  // a Keogh deduction without business income: cut to 0 later
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 50), 500);
-    EXPECT_FLOAT_EQ(get(Kind1040, 63), 0);
+    EXPECT_AMT(f1040::UnemploymentTaxable, 500);
+    EXPECT_AMT(f1040::KeoghYou, 0);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 50), 1000);
+    EXPECT_AMT(f1040::UnemploymentTaxable, 1000);
 }
 
 TEST_F(Form1040, OverriddenUnemploymentStillLimitedToBenefits) {
-    override(Kind1040, 50);
-    set(Kind1040, 50, 5000);
-    set(Kind1040, 49, 3000);
+    override(f1040::UnemploymentTaxable);
+    set(f1040::UnemploymentTaxable, 5000);
+    set(f1040::UnemploymentTotal, 3000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 50), 3000);
+    EXPECT_AMT(f1040::UnemploymentTaxable, 3000);
 }
 
 TEST_F(Form1040, PensionsAndSocialSecurityNeverExceedWhatWasReceived) {
-    set(Kind1040, 45, 1000);
-    set(Kind1040, 46, 1500);
-    set(Kind1040, 51, 800);
-    set(Kind1040, 52, 900);
+    set(f1040::OtherPensionsTotal, 1000);
+    set(f1040::OtherPensionsTaxable, 1500);
+    set(f1040::SocialSecurityTotal, 800);
+    set(f1040::SocialSecurityTaxable, 900);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 46), 1000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 52), 800);
-    set(Kind1040, 45, -200);
-    set(Kind1040, 46, -500);
+    EXPECT_AMT(f1040::OtherPensionsTaxable, 1000);
+    EXPECT_AMT(f1040::SocialSecurityTaxable, 800);
+    set(f1040::OtherPensionsTotal, -200);
+    set(f1040::OtherPensionsTaxable, -500);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 46), -200);
+    EXPECT_AMT(f1040::OtherPensionsTaxable, -200);
 }
 
 TEST_F(Form1040, IraDeductions) {
@@ -196,103 +203,103 @@ TEST_F(Form1040, IraDeductions) {
     for (const Case& c : cases) {
         SetUp();
         status('2');
-        set(Kind1040, 30, c.wagesYou);
-        set(Kind1040, 31, c.wagesSpouse);
-        set(Kind1040, 60, c.iraYou);
-        set(Kind1040, 61, c.iraSpouse);
+        set(f1040::WagesYou, c.wagesYou);
+        set(f1040::WagesSpouse, c.wagesSpouse);
+        set(f1040::IraYou, c.iraYou);
+        set(f1040::IraSpouse, c.iraSpouse);
         computeForm1040();
-        EXPECT_FLOAT_EQ(get(Kind1040, 60), c.deductYou) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 61), c.deductSpouse) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 62), c.deductYou + c.deductSpouse) << c.what;
+        EXPECT_AMT(f1040::IraYou, c.deductYou) << c.what;
+        EXPECT_AMT(f1040::IraSpouse, c.deductSpouse) << c.what;
+        EXPECT_AMT(f1040::IraTotal, c.deductYou + c.deductSpouse) << c.what;
     }
 }
 
 TEST_F(Form1040, OverriddenIraDeductionIsNotLimited) {
-    set(Kind1040, 30, 1000);
-    override(Kind1040, 60);
-    set(Kind1040, 60, 5000);
+    set(f1040::WagesYou, 1000);
+    override(f1040::IraYou);
+    set(f1040::IraYou, 5000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 60), 5000);
+    EXPECT_AMT(f1040::IraYou, 5000);
 }
 
 TEST_F(Form1040, BusinessIncomeByOwnerFeedsCompensationAndKeogh) {
-    attach(KindC, 0, 40);
-    attach(KindC, 0, 40);
+    attach(KindC, 0, f1040::BusinessIncome);
+    attach(KindC, 0, f1040::BusinessIncome);
     copyResult(KindC, C_NetProfit, 1) = 100000;
     copyOwner(KindC, 1) = '1';
     copyResult(KindC, C_NetProfit, 2) = 8000;
     copyOwner(KindC, 2) = ' ';  // blank: the spouse's
-    set(Kind1040, 63, 50000);
-    set(Kind1040, 64, 50000);
+    set(f1040::KeoghYou, 50000);
+    set(f1040::KeoghSpouse, 50000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 40), 108000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 55), 100000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 56), 8000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 63), 25000);  // a quarter of the earnings
-    EXPECT_FLOAT_EQ(get(Kind1040, 64), 2000);
-    EXPECT_FLOAT_EQ(get(Kind1040, 65), 27000);
+    EXPECT_AMT(f1040::BusinessIncome, 108000);
+    EXPECT_AMT(f1040::CompensationYou, 100000);
+    EXPECT_AMT(f1040::CompensationSpouse, 8000);
+    EXPECT_AMT(f1040::KeoghYou, 25000);  // a quarter of the earnings
+    EXPECT_AMT(f1040::KeoghSpouse, 2000);
+    EXPECT_AMT(f1040::KeoghTotal, 27000);
 }
 
 TEST_F(Form1040, KeoghLimitedTo30000) {
-    attach(KindC, 0, 40);
+    attach(KindC, 0, f1040::BusinessIncome);
     copyResult(KindC, C_NetProfit, 1) = 200000;
     copyOwner(KindC, 1) = '1';
-    set(Kind1040, 63, 40000);
+    set(f1040::KeoghYou, 40000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 63), 30000);
+    EXPECT_AMT(f1040::KeoghYou, 30000);
 }
 
 TEST_F(Form1040, EmployeeBusinessExpensesFromForm2106Copies) {
-    attach(Kind2106, 0, 59);
-    attach(Kind2106, 0, 59);
+    attach(Kind2106, 0, f1040::EmployeeBusinessExpenses);
+    attach(Kind2106, 0, f1040::EmployeeBusinessExpenses);
     copyResult(Kind2106, F2106_Deductible, 1) = 700;
     copyResult(Kind2106, F2106_ExcessReimbursements, 1) = 300;
     copyOwner(Kind2106, 1) = '1';
     copyResult(Kind2106, F2106_Deductible, 2) = 400;
     copyResult(Kind2106, F2106_ExcessReimbursements, 2) = 50;
     copyOwner(Kind2106, 2) = '2';
-    set(Kind1040, 30, 20000);
-    set(Kind1040, 31, 10000);
+    set(f1040::WagesYou, 20000);
+    set(f1040::WagesSpouse, 10000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 32), 350);
-    EXPECT_FLOAT_EQ(get(Kind1040, 33), 30350);
-    EXPECT_FLOAT_EQ(get(Kind1040, 55), 20300);
-    EXPECT_FLOAT_EQ(get(Kind1040, 56), 10050);
-    EXPECT_FLOAT_EQ(get(Kind1040, 59), 1100);
-    EXPECT_FLOAT_EQ(get(Kind1040, 70), 1100);
+    EXPECT_AMT(f1040::ExcessReimbursements, 350);
+    EXPECT_AMT(f1040::TotalWages, 30350);
+    EXPECT_AMT(f1040::CompensationYou, 20300);
+    EXPECT_AMT(f1040::CompensationSpouse, 10050);
+    EXPECT_AMT(f1040::EmployeeBusinessExpenses, 1100);
+    EXPECT_AMT(f1040::TotalAdjustments, 1100);
 }
 
 TEST_F(Form1040, AdjustedGrossIncomeNeverBelowZero) {
-    set(Kind1040, 30, 1000);
-    set(Kind1040, 58, 5000);
+    set(f1040::WagesYou, 1000);
+    set(f1040::MovingExpense, 5000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 71), 0);
-    EXPECT_FLOAT_EQ(get(KindR, 13), 0);
+    EXPECT_AMT(f1040::AdjustedGrossIncome, 0);
+    EXPECT_AMT(sch_r::AdjustedGrossIncome, 0);
 }
 
 TEST_F(Form1040, ContributionsOfANonItemizer) {
-    set(Kind1040, 30, 20000);
-    set(Kind1040, 73, 100);
-    set(Kind1040, 74, 60);
+    set(f1040::WagesYou, 20000);
+    set(f1040::CashGifts, 100);
+    set(f1040::NonCashGifts, 60);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 75), 160);
-    EXPECT_FLOAT_EQ(get(Kind1040, 76), 80);
-    EXPECT_FLOAT_EQ(get(Kind1040, 77), 19920);
-    set(Kind1040, 72, 500);  // itemized deductions typed: no contributions deduction
+    EXPECT_AMT(f1040::TotalContributions, 160);
+    EXPECT_AMT(f1040::AllowableContributions, 80);
+    EXPECT_AMT(f1040::IncomeLessDeductions, 19920);
+    set(f1040::ItemizedDeductions, 500);  // itemized deductions typed: no contributions deduction
     computeForm1040();
     for (int n : {73, 74, 75, 76}) EXPECT_FLOAT_EQ(get(Kind1040, n), 0) << n;
-    EXPECT_FLOAT_EQ(get(Kind1040, 77), 19500);
+    EXPECT_AMT(f1040::IncomeLessDeductions, 19500);
 }
 
 TEST_F(Form1040, ScheduleAReplacesTheDeductionLines) {
-    attach(KindA, 0, 72);
-    set(Kind1040, 30, 30000);
-    set(Kind1040, 73, 100);
-    set(KindA, 13, 5000);  // home mortgage interest
+    attach(KindA, 0, f1040::ItemizedDeductions);
+    set(f1040::WagesYou, 30000);
+    set(f1040::CashGifts, 100);
+    set(sch_a::MortgageInterestInstitutions, 5000);  // home mortgage interest
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 72), 5000 - 2390);
-    EXPECT_FLOAT_EQ(get(Kind1040, 73), 0);
-    EXPECT_FLOAT_EQ(get(Kind1040, 77), 30000 - 2610);
+    EXPECT_AMT(f1040::ItemizedDeductions, 5000 - 2390);
+    EXPECT_AMT(f1040::CashGifts, 0);
+    EXPECT_AMT(f1040::IncomeLessDeductions, 30000 - 2610);
 }
 
 TEST_F(Form1040, TaxLineByTheTableLimit) {
@@ -302,91 +309,91 @@ TEST_F(Form1040, TaxLineByTheTableLimit) {
     } cases[] = {{50000, 80}, {50000.01, 81}};
     for (const Case& c : cases) {
         SetUp();
-        set(Kind1040, 30, c.taxable + 1040);
+        set(f1040::WagesYou, c.taxable + 1040);
         computeForm1040();
-        ASSERT_FLOAT_EQ(get(Kind1040, 79), static_cast<float>(c.taxable));
+        ASSERT_AMT(f1040::TaxableIncome, static_cast<float>(c.taxable));
         const int other = c.line == 80 ? 81 : 80;
-        EXPECT_FLOAT_EQ(get(Kind1040, c.line), taxOnIncome(get(Kind1040, 79), '1')) << c.taxable;
+        EXPECT_FLOAT_EQ(get(Kind1040, c.line), taxOnIncome(amt(f1040::TaxableIncome), '1')) << c.taxable;
         EXPECT_FLOAT_EQ(get(Kind1040, other), 0) << c.taxable;
-        EXPECT_FLOAT_EQ(get(Kind1040, 83), get(Kind1040, c.line)) << c.taxable;
+        EXPECT_AMT(f1040::Tax, get(Kind1040, c.line)) << c.taxable;
     }
 }
 
 TEST_F(Form1040, IncomeAveragingReplacesOnlyASmallerTax) {
-    attach(KindG, 0, 82);
-    set(Kind1040, 30, 41040);  // taxable income 40000, regular tax 9537
+    attach(KindG, 0, f1040::ScheduleGTax);
+    set(f1040::WagesYou, 41040);  // taxable income 40000, regular tax 9537
     for (int n : {0, 1, 2}) set(KindG, n, 30000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 82), 0);  // nothing above the base: not averaged
-    EXPECT_FLOAT_EQ(get(Kind1040, 83), 9537);
+    EXPECT_AMT(f1040::ScheduleGTax, 0);  // nothing above the base: not averaged
+    EXPECT_AMT(f1040::Tax, 9537);
     for (int n : {0, 1, 2}) set(KindG, n, 15000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 82), 8532);
-    EXPECT_FLOAT_EQ(get(Kind1040, 83), 8532);
+    EXPECT_AMT(f1040::ScheduleGTax, 8532);
+    EXPECT_AMT(f1040::Tax, 8532);
 }
 
 TEST_F(Form1040, CreditsAndTheFirstPositiveAlternativeCredit) {
-    set(Kind1040, 30, 41040);
-    set(Kind1040, 92, 37);
-    set(Kind1040, 95, 100);
-    set(Kind1040, 96, 0);
-    set(Kind1040, 97, 300);
-    set(Kind1040, 98, 500);
+    set(f1040::WagesYou, 41040);
+    set(f1040::PoliticalCredit, 37);
+    set(f1040::ForeignTaxCredit, 100);
+    set(f1040::Form3800Credit, 0);
+    set(f1040::Form3468Credit, 300);
+    set(f1040::Form5884Credit, 500);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 93), 37);
-    EXPECT_FLOAT_EQ(get(Kind1040, 94), 9500);
-    EXPECT_FLOAT_EQ(get(Kind1040, 100), 300);
-    EXPECT_FLOAT_EQ(get(Kind1040, 101), 400);
-    EXPECT_FLOAT_EQ(get(Kind1040, 102), 9100);
-    set(Kind1040, 95, 20000);
+    EXPECT_AMT(f1040::TotalCredits, 37);
+    EXPECT_AMT(f1040::TaxLessCredits, 9500);
+    EXPECT_AMT(f1040::BusinessCredit, 300);
+    EXPECT_AMT(f1040::OtherCredits, 400);
+    EXPECT_AMT(f1040::TaxLessAllCredits, 9100);
+    set(f1040::ForeignTaxCredit, 20000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 102), 0);
+    EXPECT_AMT(f1040::TaxLessAllCredits, 0);
 }
 
 TEST_F(Form1040, SelfEmploymentTaxKeptWithoutScheduleSE) {
-    set(Kind1040, 103, 321);
-    set(Kind1040, 104, 10);
-    set(Kind1040, 105, 1);
+    set(f1040::SelfEmploymentTax, 321);
+    set(f1040::MinimumTax, 10);
+    set(f1040::InvestmentCreditRecapture, 1);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 103), 321);
-    EXPECT_FLOAT_EQ(get(Kind1040, 108), 332);
+    EXPECT_AMT(f1040::SelfEmploymentTax, 321);
+    EXPECT_AMT(f1040::TotalTax, 332);
 }
 
 TEST_F(Form1040, SelfEmploymentTaxRecomputedFromScheduleSE) {
-    set(Kind1040, 103, 321);
-    attach(KindSE, 0, 103);
-    setChr(KindSE, 0, '1');
+    set(f1040::SelfEmploymentTax, 321);
+    attach(KindSE, 0, f1040::SelfEmploymentTax);
+    setChr(sch_se::Owner, '1');
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 103), 0);
+    EXPECT_AMT(f1040::SelfEmploymentTax, 0);
     EXPECT_EQ(CurrentKind, Kind1040);
 }
 
 TEST_F(Form1040, OverpaymentAppliedToNextYearIsLimited) {
-    set(Kind1040, 110, 500);  // estimated payments, no tax
-    set(Kind1040, 119, 800);
+    set(f1040::EstimatedPayments, 500);  // estimated payments, no tax
+    set(f1040::AppliedToEstimatedTax, 800);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 117), 500);
-    EXPECT_FLOAT_EQ(get(Kind1040, 119), 500);
-    EXPECT_FLOAT_EQ(get(Kind1040, 118), 0);
-    set(Kind1040, 119, 200);
+    EXPECT_AMT(f1040::Overpaid, 500);
+    EXPECT_AMT(f1040::AppliedToEstimatedTax, 500);
+    EXPECT_AMT(f1040::Refund, 0);
+    set(f1040::AppliedToEstimatedTax, 200);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 118), 300);
+    EXPECT_AMT(f1040::Refund, 300);
 }
 
 TEST_F(Form1040, BalanceDue) {
-    set(Kind1040, 30, 20000);
-    set(Kind1040, 109, 2000);
+    set(f1040::WagesYou, 20000);
+    set(f1040::TaxWithheld, 2000);
     computeForm1040();
-    EXPECT_FLOAT_EQ(get(Kind1040, 117), 0);
-    EXPECT_FLOAT_EQ(get(Kind1040, 120), 858);
+    EXPECT_AMT(f1040::Overpaid, 0);
+    EXPECT_AMT(f1040::AmountOwed, 858);
 }
 
 TEST_F(Form1040, SocialSecurityMaximumIsHeldAsTheDoubleGiven) {
     w2('1', 20000, 2791.8f, 0);
     computeForm1040();
     // The single nearest 2791.80 lies above the constant, so a hair of excess remains.
-    EXPECT_GT(get(Kind1040, 113), 0);
-    EXPECT_LT(get(Kind1040, 113), 0.001);
+    EXPECT_GT(amt(f1040::ExcessFica), 0);
+    EXPECT_LT(amt(f1040::ExcessFica), 0.001);
 }
 
 }  // namespace

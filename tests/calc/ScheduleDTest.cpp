@@ -1,6 +1,10 @@
 // Schedule D: the transaction worksheets, netting of short-term and long-term results, the
 // 60% deduction, the capital loss limit and the loss carryovers.
 #include "ComputeFixture.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/B.h"
+#include "screens/lines/D.h"
+#include "LineChecks.h"
 
 namespace {
 
@@ -53,25 +57,25 @@ TEST_F(ScheduleD, NettingDeductionLimitAndCarryovers) {
     };
     for (const Case& c : cases) {
         SetUp();
-        setChr(Kind1040, 13, c.status);
+        setChr(f1040::FilingStatus, c.status);
         for (int n = 27; n <= 43; ++n)
             if (n != 32) set(KindD, n, 999);  // left from an earlier pass
-        set(KindD, 1, c.shortLoss);
-        set(KindD, 2, c.shortGain);
-        set(KindD, 12, c.longLoss);
-        set(KindD, 13, c.longGain);
+        set(sch_d::ShortTermLoss, c.shortLoss);
+        set(sch_d::ShortTermGain, c.shortGain);
+        set(sch_d::LongTermLoss, c.longLoss);
+        set(sch_d::LongTermGain, c.longGain);
         computeScheduleD();
-        EXPECT_FLOAT_EQ(get(KindD, 26), static_cast<float>(c.d26)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 27), static_cast<float>(c.d27)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 28), static_cast<float>(c.d28)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 30), static_cast<float>(c.d30)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 31), static_cast<float>(c.d31)) << c.what;
-        EXPECT_FLOAT_EQ(get(Kind1040, 41), static_cast<float>(c.line41)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 37), static_cast<float>(c.d37)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 38), static_cast<float>(c.d38)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 39), static_cast<float>(c.d39)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 42), static_cast<float>(c.d42)) << c.what;
-        EXPECT_FLOAT_EQ(get(KindD, 43), static_cast<float>(c.d43)) << c.what;
+        EXPECT_AMT(sch_d::NetGainOrLoss, static_cast<float>(c.d26)) << c.what;
+        EXPECT_AMT(sch_d::GainForDeduction, static_cast<float>(c.d27)) << c.what;
+        EXPECT_AMT(sch_d::CapitalGainDeduction, static_cast<float>(c.d28)) << c.what;
+        EXPECT_AMT(sch_d::NetLossByRule, static_cast<float>(c.d30)) << c.what;
+        EXPECT_AMT(sch_d::LossAllowed, static_cast<float>(c.d31)) << c.what;
+        EXPECT_AMT(f1040::CapitalGain, static_cast<float>(c.line41)) << c.what;
+        EXPECT_AMT(sch_d::ShortTermCarryoverToNext, static_cast<float>(c.d37)) << c.what;
+        EXPECT_AMT(sch_d::LossAllowedNotUsed, static_cast<float>(c.d38)) << c.what;
+        EXPECT_AMT(sch_d::LongTermLossForCarryover, static_cast<float>(c.d39)) << c.what;
+        EXPECT_AMT(sch_d::TwiceLossNotUsed, static_cast<float>(c.d42)) << c.what;
+        EXPECT_AMT(sch_d::LongTermCarryoverToNext, static_cast<float>(c.d43)) << c.what;
     }
 }
 
@@ -91,37 +95,37 @@ TEST_F(ScheduleD, ACarryoverTypedPositiveIsTheLossItNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        set(KindD, 13, 2000);  // a long-term gain of 2000
+        set(sch_d::LongTermGain, 2000);  // a long-term gain of 2000
         set(KindD, c.line, c.typed);
         computeScheduleD();
         EXPECT_FLOAT_EQ(get(KindD, c.line), c.held);
         EXPECT_FLOAT_EQ(get(KindD, c.line == 24 ? 25 : 11), c.net);
-        EXPECT_FLOAT_EQ(get(Kind1040, 41), c.line41);
+        EXPECT_AMT(f1040::CapitalGain, c.line41);
     }
 }
 
 TEST_F(ScheduleD, OtherLinesEnterTheirTotals) {
-    set(KindD, 3, 100);
-    set(KindD, 4, 200);
-    set(KindD, 5, 300);   // short-term partnership loss typed positive
-    set(KindD, 6, 400);
-    set(KindD, 10, 50);   // short-term carryover typed positive
-    set(KindD, 14, 1000);
-    set(KindD, 15, 2000);
-    set(KindD, 16, 500);  // long-term partnership loss typed positive
-    set(KindD, 17, 3000);
-    set(KindB, 5, 700);   // capital gain distributions (D:21)
-    set(KindD, 22, 800);
-    set(KindD, 24, 900);  // long-term carryover typed positive
+    set(sch_d::ShortTermResidenceGain, 100);
+    set(sch_d::ShortTermInstallmentGain, 200);
+    set(sch_d::ShortTermPartnershipLoss, 300);   // short-term partnership loss typed positive
+    set(sch_d::ShortTermPartnershipGain, 400);
+    set(sch_d::ShortTermCarryover, 50);   // short-term carryover typed positive
+    set(sch_d::LongTermResidenceGain, 1000);
+    set(sch_d::LongTermInstallmentGain, 2000);
+    set(sch_d::LongTermPartnershipLoss, 500);  // long-term partnership loss typed positive
+    set(sch_d::LongTermPartnershipGain, 3000);
+    set(sch_b::CapitalGainDistributions, 700);   // capital gain distributions (D:21)
+    set(sch_d::Form4797Gain, 800);
+    set(sch_d::LongTermCarryover, 900);  // long-term carryover typed positive
     computeScheduleD();
-    EXPECT_FLOAT_EQ(get(KindD, 5), -300);
-    EXPECT_FLOAT_EQ(get(KindD, 7), -300);
-    EXPECT_FLOAT_EQ(get(KindD, 8), 700);
-    EXPECT_FLOAT_EQ(get(KindD, 11), 350);
-    EXPECT_FLOAT_EQ(get(KindD, 16), -500);
-    EXPECT_FLOAT_EQ(get(KindD, 19), 6000);
-    EXPECT_FLOAT_EQ(get(KindD, 23), 7000);
-    EXPECT_FLOAT_EQ(get(KindD, 25), 6100);
+    EXPECT_AMT(sch_d::ShortTermPartnershipLoss, -300);
+    EXPECT_AMT(sch_d::ShortTermLosses, -300);
+    EXPECT_AMT(sch_d::ShortTermGains, 700);
+    EXPECT_AMT(sch_d::NetShortTerm, 350);
+    EXPECT_AMT(sch_d::LongTermPartnershipLoss, -500);
+    EXPECT_AMT(sch_d::LongTermGains, 6000);
+    EXPECT_AMT(sch_d::LongTermTotal, 7000);
+    EXPECT_AMT(sch_d::NetLongTerm, 6100);
 }
 
 TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {
@@ -130,30 +134,30 @@ TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {
     copyResult(KindWS3, WS3_Gain, 2) = 400;
     FormCatalogue[KindWS4].copyCount = 1;
     copyResult(KindWS4, WS4_Gain, 1) = 6000;
-    set(KindD, 1, 9999);
-    set(KindD, 12, 9999);
+    set(sch_d::ShortTermLoss, 9999);
+    set(sch_d::LongTermLoss, 9999);
     computeScheduleD();
-    EXPECT_FLOAT_EQ(get(KindD, 1), -1500);
-    EXPECT_FLOAT_EQ(get(KindD, 2), 400);
-    EXPECT_FLOAT_EQ(get(KindD, 12), 0);
-    EXPECT_FLOAT_EQ(get(KindD, 13), 6000);
-    EXPECT_FLOAT_EQ(get(KindD, 26), 4900);
-    EXPECT_FLOAT_EQ(get(KindD, 27), 4900);  // the long-term gain counts only up to the net gain
-    EXPECT_FLOAT_EQ(get(Kind1040, 41), 1960);
+    EXPECT_AMT(sch_d::ShortTermLoss, -1500);
+    EXPECT_AMT(sch_d::ShortTermGain, 400);
+    EXPECT_AMT(sch_d::LongTermLoss, 0);
+    EXPECT_AMT(sch_d::LongTermGain, 6000);
+    EXPECT_AMT(sch_d::NetGainOrLoss, 4900);
+    EXPECT_AMT(sch_d::GainForDeduction, 4900);  // the long-term gain counts only up to the net gain
+    EXPECT_AMT(f1040::CapitalGain, 1960);
 }
 
 TEST_F(ScheduleD, ChangingTheLossToAGainClearsTheCarryovers) {
-    set(KindD, 12, -10000);
+    set(sch_d::LongTermLoss, -10000);
     computeScheduleD();
-    ASSERT_FLOAT_EQ(get(KindD, 43), -4000);
-    set(KindD, 12, 0);
-    set(KindD, 13, 500);
+    ASSERT_AMT(sch_d::LongTermCarryoverToNext, -4000);
+    set(sch_d::LongTermLoss, 0);
+    set(sch_d::LongTermGain, 500);
     computeScheduleD();
     for (int n = 30; n <= 43; ++n) {
         if (n == 32) continue;  // a code, not an amount
         EXPECT_FLOAT_EQ(get(KindD, n), 0) << "D:" << n;
     }
-    EXPECT_FLOAT_EQ(get(Kind1040, 41), 200);
+    EXPECT_AMT(f1040::CapitalGain, 200);
 }
 
 }  // namespace

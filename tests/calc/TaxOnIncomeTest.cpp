@@ -4,6 +4,9 @@
 
 #include "ComputeFixture.h"
 #include "calc/TaxRates.h"
+#include "screens/lines/1040.h"
+#include "screens/lines/G.h"
+#include "LineChecks.h"
 
 namespace {
 
@@ -98,49 +101,49 @@ TEST(ZeroBracket, AmountsByStatusAndTheKeptValue) {
 class ScheduleGTest : public ComputeFixture {
 protected:
     void baseYears(double a, double b, double c) {
-        set(KindG, 0, a);
-        set(KindG, 1, b);
-        set(KindG, 2, c);
+        set(sch_g::TaxableIncome1982, a);
+        set(sch_g::TaxableIncome1983, b);
+        set(sch_g::TaxableIncome1984, c);
     }
 };
 
 TEST_F(ScheduleGTest, AveragesIncomeAboveTheBase) {
     baseYears(15000, 15000, 15000);
-    set(Kind1040, 79, 40000);  // G:7
+    set(f1040::TaxableIncome, 40000);  // G:7
     computeScheduleG();
-    EXPECT_FLOAT_EQ(get(KindG, 4), 45000);
-    EXPECT_FLOAT_EQ(get(KindG, 5), 15000);
-    EXPECT_FLOAT_EQ(get(KindG, 6), 21000);
-    EXPECT_FLOAT_EQ(get(KindG, 12), 21000);  // the same variable on three lines
-    EXPECT_FLOAT_EQ(get(KindG, 13), 19000);
-    EXPECT_FLOAT_EQ(get(KindG, 14), 4750);
-    EXPECT_FLOAT_EQ(get(KindG, 16), 25750);
-    EXPECT_FLOAT_EQ(get(KindG, 19), 4671);  // by the schedule: no midpoint
-    EXPECT_FLOAT_EQ(get(KindG, 20), 4671);
-    EXPECT_FLOAT_EQ(get(KindG, 21), 3384);
-    EXPECT_FLOAT_EQ(get(KindG, 23), 3861);
-    EXPECT_FLOAT_EQ(get(KindG, 26), 0);  // no G:8
-    EXPECT_FLOAT_EQ(get(Kind1040, 82), 8532);
+    EXPECT_AMT(sch_g::BaseIncomeTotal, 45000);
+    EXPECT_AMT(sch_g::AverageBaseIncome, 15000);
+    EXPECT_AMT(sch_g::BasePeriodIncome, 21000);
+    EXPECT_AMT(sch_g::BasePeriodIncomeRepeated, 21000);  // the same variable on three lines
+    EXPECT_AMT(sch_g::AverageableIncome, 19000);
+    EXPECT_AMT(sch_g::QuarterOfAverageable, 4750);
+    EXPECT_AMT(sch_g::BaseAndQuarter, 25750);
+    EXPECT_AMT(sch_g::TaxOnLine18, 4671);  // by the schedule: no midpoint
+    EXPECT_AMT(sch_g::TaxOnLine16, 4671);
+    EXPECT_AMT(sch_g::TaxOnLine15, 3384);
+    EXPECT_AMT(sch_g::TaxDifferenceTimesThree, 3861);
+    EXPECT_AMT(sch_g::PenaltyAmountsTax, 0);  // no G:8
+    EXPECT_AMT(f1040::ScheduleGTax, 8532);
 }
 
 TEST_F(ScheduleGTest, ExcludedIncomeIsTaxedByTheTable) {
     baseYears(15000, 15000, 15000);
-    set(Kind1040, 79, 40000);
-    set(KindG, 8, 2000);
+    set(f1040::TaxableIncome, 40000);
+    set(sch_g::PenaltyAmounts, 2000);
     computeScheduleG();
-    EXPECT_FLOAT_EQ(get(KindG, 9), 38000);
-    EXPECT_FLOAT_EQ(get(KindG, 24), taxOnIncome(40000, '1', false));
-    EXPECT_FLOAT_EQ(get(KindG, 25), taxOnIncome(38000, '1', false));
-    EXPECT_FLOAT_EQ(get(KindG, 26), get(KindG, 24) - get(KindG, 25));
-    EXPECT_FLOAT_EQ(get(KindG, 27), get(KindG, 19) + get(KindG, 23) + get(KindG, 26));
+    EXPECT_AMT(sch_g::IncomeLessPenaltyAmounts, 38000);
+    EXPECT_AMT(sch_g::TaxOnLine7, taxOnIncome(40000, '1', false));
+    EXPECT_AMT(sch_g::TaxOnLine9, taxOnIncome(38000, '1', false));
+    EXPECT_AMT(sch_g::PenaltyAmountsTax, amt(sch_g::TaxOnLine7) - amt(sch_g::TaxOnLine9));
+    EXPECT_AMT(sch_g::Tax, amt(sch_g::TaxOnLine18) + amt(sch_g::TaxDifferenceTimesThree) + amt(sch_g::PenaltyAmountsTax));
 }
 
 TEST_F(ScheduleGTest, AverageableIncomeOf3000IsNotAveraged) {
     baseYears(15000, 15000, 15000);
-    set(Kind1040, 79, 24000);  // 3000 above the base of 21000
+    set(f1040::TaxableIncome, 24000);  // 3000 above the base of 21000
     for (int n : {14, 16, 19, 24, 27}) set(KindG, n, 123);  // left from before
     computeScheduleG();
-    EXPECT_FLOAT_EQ(get(KindG, 13), 3000);
+    EXPECT_AMT(sch_g::AverageableIncome, 3000);
     for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) EXPECT_FLOAT_EQ(get(KindG, n), 0) << n;
 }
 
@@ -164,12 +167,12 @@ TEST_F(ScheduleGTest, NoAveragingWithoutEligibilityOrBaseYears) {
         SCOPED_TRACE(c.what);
         SetUp();
         baseYears(c.y1982, c.y1983, c.y1984);
-        setChr(KindG, 28, c.eligible);
-        set(Kind1040, 79, 40000);
+        setChr(sch_g::CitizenAllFourYears, c.eligible);
+        set(f1040::TaxableIncome, 40000);
         for (int n : {14, 19, 27}) set(KindG, n, 123);  // left from before
         computeScheduleG();
         if (c.averaged) {
-            EXPECT_GT(get(KindG, 27), 0);
+            EXPECT_GT(amt(sch_g::Tax), 0);
         } else {
             for (int n : {14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) EXPECT_FLOAT_EQ(get(KindG, n), 0) << n;
         }
@@ -178,20 +181,20 @@ TEST_F(ScheduleGTest, NoAveragingWithoutEligibilityOrBaseYears) {
 
 TEST_F(ScheduleGTest, NegativeBaseIsTaxedAsZero) {
     baseYears(-30000, 0, 0);
-    set(Kind1040, 79, 10000);
+    set(f1040::TaxableIncome, 10000);
     computeScheduleG();
-    EXPECT_LT(get(KindG, 6), 0);
-    EXPECT_FLOAT_EQ(get(KindG, 21), 0);
-    EXPECT_FLOAT_EQ(get(KindG, 19), 0);
+    EXPECT_LT(amt(sch_g::BasePeriodIncome), 0);
+    EXPECT_AMT(sch_g::TaxOnLine15, 0);
+    EXPECT_AMT(sch_g::TaxOnLine18, 0);
 }
 
 TEST_F(ScheduleGTest, OverriddenFieldsAreRecomputedAllTheSame) {
     baseYears(15000, 15000, 15000);
-    set(Kind1040, 79, 40000);
-    override(KindG, 14);
-    set(KindG, 14, 1);
+    set(f1040::TaxableIncome, 40000);
+    override(sch_g::QuarterOfAverageable);
+    set(sch_g::QuarterOfAverageable, 1);
     computeScheduleG();
-    EXPECT_FLOAT_EQ(get(KindG, 14), 4750);
+    EXPECT_AMT(sch_g::QuarterOfAverageable, 4750);
 }
 
 }  // namespace
