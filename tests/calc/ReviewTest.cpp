@@ -24,8 +24,7 @@
 #include "screens/lines/R.h"
 #include "screens/lines/WS1.h"
 #include "screens/lines/WS7.h"
-#include "support/CaseFolder.h"
-#include "support/DeliveredForms.h"
+#include "support/DeliveredReturn.h"
 #include "support/ResidentCopies.h"
 
 namespace {
@@ -170,23 +169,21 @@ const ReviewCase Cases[] = {
      [] { box(F::YouOver65, 'Y'); }},
 };
 
-class Review : public ::testing::Test {
+class Review : public DeliveredReturnTest {
 protected:
-    CaseFolder folder{"review"};
+    Review() : DeliveredReturnTest("review", ReturnStart::WithDefaults) {}
+    // Copy `copy` of the kind made resident, as the cases of the table do it.
+    static void open(int kind, int copy) { ::open(kind, copy); }
 
     void SetUp() override {
-        resetReturnTables();
         resetZeroBracketAmount();
-        TestFolder::mapDataDrive();
-        ASSERT_EQ(loadDeliveredScreens(), "");
-        ASSERT_EQ(startBlankReturn(), 1);
+        DeliveredReturnTest::SetUp();
         // A return that asks for nothing: named, numbered, single.
         text(F::FirstName, "JOHN");
         text(F::LastName, "SMITH");
         text(F::SocialSecurityNumber, "123-45-6789");
         code(F::FilingStatus, '1');
     }
-    void TearDown() override { closeWorkFile(); }
 
     static std::vector<Finding> settledFindings(const char* kind) {
         recalcEveryInstance();
