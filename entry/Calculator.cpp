@@ -82,7 +82,7 @@ int runCalculator(float* cell) {
         drawPage(MenuFields, MenuLabels, &MenuIndex, CalculatorPage, setUp ? 1 : 0);
         setUp = false;
         const float entryBefore = v.entry.number;
-        const int key = fieldInputLoop(CalculatorPage);
+        const int key = fieldInputLoop(CalculatorPage, CalculatorKeys);
         if (v.entry.number != entryBefore) v.entryGiven = true;
         switch (key) {
             case keyF(1): showHelp(); setUp = true; break;

@@ -158,7 +158,7 @@ int chooseReturns(int count, int titlePage, char* marks) {
             drawTwinMarks(count, first);
         }
         redraw = true;
-        const int key = fieldInputLoop(ReturnListPage);
+        const int key = fieldInputLoop(ReturnListPage, ListKeys);
         keepMarks(count, first, marks);
         if (key == KeyPgDn) {
             if (first + RowsShown < count) first += RowsShown;

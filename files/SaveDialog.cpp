@@ -59,7 +59,7 @@ int saveDialog() {
     for (;;) {
         bindAndDraw(pending);
         pending.clear();
-        const int key = fieldInputLoop(SavePage);
+        const int key = fieldInputLoop(SavePage, SaveKeys);
         padText(ReturnName, NameValue.text, 8);
         padText(ReturnDescription, DescriptionValue.text, 25);
         if (key == keyF(1)) {

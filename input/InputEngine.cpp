@@ -52,6 +52,11 @@ int checkMenuField(int field, int page) {
     }
 }
 
+int fieldInputLoop(int page, const ScreenKeys& keys) {
+    useScreenKeys(keys);
+    return fieldInputLoop(page);
+}
+
 int fieldInputLoop(int page) {
     int cur = firstEnterableField(MenuFields, MenuIndex, page);
     for (;;) {

@@ -93,7 +93,7 @@ void askPrintOptions(int* selection) {
         drawKeyBar();
         setAttribute(WhiteOnBlack);
         drawPage(MenuFields, MenuLabels, &MenuIndex, PrintChoicesPage, 1);
-        const int key = fieldInputLoop(PrintChoicesPage);
+        const int key = fieldInputLoop(PrintChoicesPage, OptionKeys);
         keepOptions();
         if (key == keyF(2) || key == '+' || key == keyF(10) || key == KeyEsc) {
             // Keys typed while the page closes must not answer the printer's page.

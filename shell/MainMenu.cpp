@@ -71,7 +71,7 @@ void mainMenu() {
         menuKeys();
         blankReturn();
         if (redraw) drawMenu();
-        const int key = fieldInputLoop(MenuPage);
+        const int key = fieldInputLoop(MenuPage, MenuKeys);
         redraw = true;
         if (key == keyF(1)) {
             showHelp();

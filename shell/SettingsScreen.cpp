@@ -108,7 +108,7 @@ void settingsScreen() {
         setAttribute(WhiteOnBlack);
         drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);
         drawPage(MenuFields, MenuLabels, &MenuIndex, page, 1);
-        const int key = fieldInputLoop(page);
+        const int key = fieldInputLoop(page, SettingsKeys);
         storeValues();
         if (key == KeyEsc || key == keyF(10)) {
             applyLocations();
