@@ -95,18 +95,21 @@ struct Reader {
     unsigned char buffer[8192];
     size_t have = 0, at = 0;
     bool error = false;
-    int hostError = 0;  // errno of the read that failed
+    bool ended = false;  // a read gave less than asked: the file has no more bytes
+    int hostError = 0;   // errno of the read that failed
 
     // Up to n bytes; the number read.
     size_t read(unsigned char* out, size_t n) {
         size_t done = 0;
         while (done < n) {
             if (at == have) {
+                if (ended) break;
                 const long got = dosRead(handle, buffer, sizeof buffer);
                 if (got < 0 && !error) {
                     error = true;
                     hostError = errno;
                 }
+                ended = got < static_cast<long>(sizeof buffer);
                 if (got <= 0) break;
                 have = static_cast<size_t>(got);
                 at = 0;

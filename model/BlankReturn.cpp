@@ -66,9 +66,13 @@ void blankReturn() {
         selectForm(kind);
         resetFields(FormFields[kind], &FormIndex[kind], 0);
         if (FormFields[kind][0].type == 0) {
-            // Never loaded: no types to go by, so its variables are simply zero.
-            for (int n = 0; n < FormCatalogue[kind].boundFields && n < MaxFormFields; ++n)
-                if (FormFields[kind][n].data) *FormFields[kind][n].data = Value{};
+            // Never loaded: no types to go by, so its variables are simply zero. (The count and
+            // the fields are read once: a variable written here is neither of them.)
+            const int bound = FormCatalogue[kind].boundFields < MaxFormFields ? FormCatalogue[kind].boundFields : MaxFormFields;
+            const FieldDef* fields = FormFields[kind];
+            static constexpr Value Zero{};
+            for (int n = 0; n < bound; ++n)
+                if (Value* v = fields[n].data) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
         }
         FormDef& def = FormCatalogue[kind];
         def.copyCount = 0;

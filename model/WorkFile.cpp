@@ -1,6 +1,7 @@
 // The work file: one fixed-size record of field entries per stored copy, rewritten in
 // place, the exclusive lock that keeps a second program off a file in use, and a copy of
-// its bytes in memory so that a switch of copies costs no file call when nothing changed.
+// its bytes in memory so that a switch of copies costs no file call when nothing changed
+// (for the commands that copy is the whole work file).
 #include "model/WorkFile.h"
 
 #include <cerrno>
@@ -21,8 +22,8 @@ char Name[64] = "TEMP!.S85";
 // been moved to since.
 char Made[64] = "";
 FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
-bool Private = false;        // a scratch file of the program's own instead of the named one
-FileHandle Scratch = NoFile;  // that scratch file, kept from one return to the next
+bool Private = false;        // the work file is the image in memory alone, with no file
+bool MemoryOpen = false;     // that image is open for a return
 
 unsigned char Buffer[MaxWorkRecordSize];
 long Failures = 0;
@@ -147,15 +148,8 @@ int createWorkFile() {
     UnfetchedCount = 0;
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     if (Private) {
-        // One scratch file serves every return of the run, emptied for each.
-        if (Scratch != NoFile && !dosTruncate(Scratch)) {
-            dosClose(Scratch);
-            Scratch = NoFile;
-        }
-        if (Scratch == NoFile) Scratch = hostScratchFile();
-        Handle = Scratch;
-        if (Handle == NoFile) LastFailure = hostFailed(FileRole::WorkFile, FileStep::Create);
-        return Handle == NoFile ? 0 : 1;
+        MemoryOpen = true;
+        return 1;
     }
     Handle = dosCreateLocked(Name);
     if (Handle == NoFile) {
@@ -167,16 +161,15 @@ int createWorkFile() {
 }
 
 void closeWorkFile() {
-    if (Handle != NoFile && Handle != Scratch) dosClose(Handle);
+    if (Handle != NoFile) dosClose(Handle);
     Handle = NoFile;
+    MemoryOpen = false;
     imageClear();
 }
 
 void deleteWorkFile() {
     if (Private) {
-        closeWorkFile();
-        if (Scratch != NoFile) dosClose(Scratch);  // it has no name to delete
-        Scratch = NoFile;
+        closeWorkFile();  // nothing on the disk to delete
         return;
     }
     char name[sizeof Made];
@@ -212,8 +205,6 @@ void WorkFileWatch::noteFailure(const Status& failure) {
 void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
-    if (Scratch != NoFile) dosClose(Scratch);
-    Scratch = NoFile;
     Private = false;
     Made[0] = 0;
     Failures = 0;
@@ -222,7 +213,7 @@ void resetWorkFile() {
     imageClear();
 }
 
-bool workFileOpen() { return Handle != NoFile; }
+bool workFileOpen() { return Handle != NoFile || MemoryOpen; }
 
 const char* workFileName() { return Name; }
 
@@ -234,7 +225,7 @@ void setWorkFileName(const char* dosName) {
 
 Status storeCopy(int instance) {
     if (!validInstance(instance)) return refused(FileStep::Write, "no such copy");
-    if (Handle == NoFile) return refused(FileStep::Write, "not open");
+    if (!workFileOpen()) return refused(FileStep::Write, "not open");
     FormInstance& r = InstanceTable.rec[instance];
     if (r.workPos != -1 && isUnfetched(r.workPos))
         return refused(FileStep::Write, "the copy's values could not be read back before");
@@ -242,6 +233,12 @@ Status storeCopy(int instance) {
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     // Unchanged since it was last stored or fetched: the file already holds these bytes.
     if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return Status{};
+    if (MemoryOpen) {
+        // The image is the whole file: a new record goes at its end.
+        if (r.workPos == -1) r.workPos = static_cast<int32_t>(Image.size());
+        imageLearn(r.workPos, Buffer, size, OnDisk);
+        return Status{};
+    }
     long pos;
     if (r.workPos != -1) {
         pos = dosSeek(Handle, r.workPos, SEEK_SET);
@@ -270,7 +267,7 @@ Status storeCopy(int instance) {
 
 Status fetchCopy(int instance) {
     if (!validInstance(instance)) return refused(FileStep::Read, "no such copy");
-    if (Handle == NoFile) return refused(FileStep::Read, "not open");
+    if (!workFileOpen()) return refused(FileStep::Read, "not open");
     const FormInstance& r = InstanceTable.rec[instance];
     const size_t want = workRecordSize(r.kind);
     constexpr const char* Mismatch = "a record that does not fit the form's fields";
@@ -280,7 +277,7 @@ Status fetchCopy(int instance) {
         markFetched(r.workPos, ok);
         return ok ? Status{} : refused(FileStep::Read, Mismatch);
     }
-    if (r.workPos < 0) {
+    if (r.workPos < 0 || MemoryOpen) {
         selectForm(r.kind);
         return refused(FileStep::Read, "the copy was never stored");
     }

@@ -13,8 +13,8 @@ bool workFileOpen();
 // The DOS name of the work file, built from workDir at start-up.
 const char* workFileName();
 void setWorkFileName(const char* dosName);
-// From now on the work file is a scratch file without a name that nobody else can open
-// (for commands, which must never touch a work file another program may be using).
+// From now on the work file is held in memory alone, with no file that another program could
+// open (for commands, which must never touch a work file another program may be using).
 void usePrivateWorkFile();
 
 // Each shows the message of a failure at once (19, or 1 for a disk without room) and says

@@ -35,11 +35,14 @@ size_t workRecordSize(int kind) {
     return size;
 }
 
-void encodeFieldValue(const FieldDef& field, unsigned char* out) {
+namespace {
+
+// The value's bytes as encodeFieldValue writes them; their number.
+inline size_t encodeValue(const FieldDef& field, unsigned char* out) {
     const size_t n = fieldValueSize(field.type, field.width);
     if (!field.data) {
         std::memset(out, field.type == 'A' ? ' ' : 0, n);
-        return;
+        return n;
     }
     const Value& v = *field.data;
     switch (field.type) {
@@ -58,7 +61,12 @@ void encodeFieldValue(const FieldDef& field, unsigned char* out) {
             for (int i = 0; i < 4; ++i) out[i] = (u >> (8 * i)) & 0xff;
         }
     }
+    return n;
 }
+
+}  // namespace
+
+void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(field, out); }
 
 void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
     if (!field.data) return;
@@ -84,15 +92,16 @@ void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) 
 
 size_t encodeWorkRecord(int kind, unsigned char* out) {
     size_t at = 0;
-    for (int n = 0; n <= lastField(kind); ++n) {
-        const FieldDef& f = FormFields[kind][n];
-        out[at++] = static_cast<unsigned char>(f.type);
-        out[at++] = static_cast<unsigned char>(f.overridden);
+    const int last = lastField(kind);
+    const FieldDef* fields = FormFields[kind];
+    for (int n = 0; n <= last; ++n) {
+        const FieldDef& f = fields[n];
+        out[at] = static_cast<unsigned char>(f.type);
+        out[at + 1] = static_cast<unsigned char>(f.overridden);
         const uint16_t link = static_cast<uint16_t>(f.supportLink);
-        out[at++] = link & 0xff;
-        out[at++] = link >> 8;
-        encodeFieldValue(f, out + at);
-        at += fieldValueSize(f.type, f.width);
+        out[at + 2] = link & 0xff;
+        out[at + 3] = link >> 8;
+        at += 4 + encodeValue(f, out + at + 4);
     }
     return at;
 }

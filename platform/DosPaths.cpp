@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -29,12 +30,21 @@ std::string withoutTrailingSlash(std::string folder) {
 void readDrives() {
     char buf[4096];
     StartFolder = getcwd(buf, sizeof buf) ? buf : ".";
+    // One pass over the environment finds every Q85_DRIVE_<letter>; as with getenv, the first
+    // entry of a name is the one that counts.
+    const char* value[26] = {};
+    constexpr char Prefix[] = "Q85_DRIVE_";
+    constexpr size_t PrefixLength = sizeof Prefix - 1;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const char* e = *entry;
+        if (std::strncmp(e, Prefix, PrefixLength) != 0) continue;
+        const char letter = e[PrefixLength];
+        if (letter < 'A' || letter > 'Z' || e[PrefixLength + 1] != '=') continue;
+        if (!value[letter - 'A']) value[letter - 'A'] = e + PrefixLength + 2;
+    }
     for (int i = 0; i < 26; ++i) {
-        std::string name = "Q85_DRIVE_";
-        name += static_cast<char>('A' + i);
-        const char* value = std::getenv(name.c_str());
-        if (value && *value) {
-            std::string folder = value;
+        if (value[i] && *value[i]) {
+            std::string folder = value[i];
             if (folder[0] != '/') folder = StartFolder + "/" + folder;
             DriveFolder[i] = withoutTrailingSlash(folder);
         } else {

@@ -69,7 +69,7 @@ FileHandle hostOpenRead(const char* path) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return failed();
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK is left on: it changes nothing for the reads of a regular file.
     return adoptHostDescriptor(fd);
 }
 

@@ -2,6 +2,20 @@
 // with CLI11, and the exit status of each (0 done, 1 a file refused or not written, 2 usage).
 #include "shell/CommandLine.h"
 
+// CLI11 includes <iostream> only for the default streams of App::exit, which this program always
+// names: without that header no process pays for constructing the standard streams and their
+// locale at start-up. Every write goes through stdio (CommandOutput).
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+namespace std {
+extern istream cin;
+extern ostream cout;
+extern ostream cerr;
+extern ostream clog;
+}  // namespace std
+#endif
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdio>
@@ -57,6 +71,22 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.)";
 
 bool ParseOnly = false;
+
+// The commands in the order the help lists them.
+struct CommandName {
+    const char* name;
+    const char* description;
+};
+constexpr CommandName CommandNames[] = {
+    {"totals", "Load and recalculate each return and print its totals line."},
+    {"show", "The copies of a return and every line that holds a value."},
+    {"print", "Print returns as menu choice 3 does, without page pauses."},
+    {"check", "Load each return and report those that fail."},
+    {"export", "The JSON form of a return."},
+    {"import", "Build a return from its JSON form and save it."},
+    {"taxsim", "1985 taxes of households given as TAXSIM CSV records."},
+    {"fields", "Every field of a form (or of every form): index, name, line, caption, type."},
+};
 
 // Y or N, either case, as the upper-case letter.
 char yesNo(const std::string& text) { return text.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
@@ -136,26 +166,39 @@ int parseAndRun(int argc, char** argv) {
     ShowOptions show;
     PrintOptions print;
     std::string underline, alternate;
-    const auto yn = CLI::IsMember({"Y", "N"}, CLI::ignore_case);
-
-    // Every command is named (the help lists them); only the one named gets its options, which
-    // spares a command the cost of setting up all the others.
-    CLI::App* totals = app.add_subcommand("totals", "Load and recalculate each return and print its totals line.");
-    CLI::App* showCommandLine = app.add_subcommand("show", "The copies of a return and every line that holds a value.");
-    CLI::App* printCommandLine = app.add_subcommand("print", "Print returns as menu choice 3 does, without page pauses.");
-    CLI::App* check = app.add_subcommand("check", "Load each return and report those that fail.");
-    CLI::App* exportCommandLine = app.add_subcommand("export", "The JSON form of a return.");
-    CLI::App* importCommandLine = app.add_subcommand("import", "Build a return from its JSON form and save it.");
-    CLI::App* taxsimCommandLine = app.add_subcommand("taxsim", "1985 taxes of households given as TAXSIM CSV records.");
-    TaxsimOptions taxsim;
-    CLI::App* fieldsCommandLine = app.add_subcommand("fields", "Every field of a form (or of every form): index, name, line, caption, type.");
-    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) command->footer("");
 
     // The command is the first word that is not a global option or its value.
     int first = 1;
     while (first < argc && (std::strcmp(argv[first], "--data") == 0 || std::strncmp(argv[first], "--data=", 7) == 0))
         first += argv[first][6] == '=' ? 1 : 2;
     const std::string named = first < argc ? argv[first] : "";
+
+    // The help lists every command; any other call sets up only the command it names, which
+    // spares it the cost of building the parsers of all the others.
+    const bool listsCommands = named.empty() || named[0] == '-';
+    bool known = listsCommands;
+    for (const CommandName& command : CommandNames) known = known || named == command.name;
+    if (!known) {
+        std::fprintf(stderr, "quillon85: %s: no such command\nRun with --help for more information.\n", named.c_str());
+        return ExitUsage;
+    }
+    const auto command = [&](const char* name) -> CLI::App* {
+        if (!listsCommands && named != name) return nullptr;
+        const CommandName* entry = CommandNames;
+        while (std::strcmp(entry->name, name) != 0) ++entry;
+        CLI::App* sub = app.add_subcommand(entry->name, entry->description);
+        sub->footer("");
+        return sub;
+    };
+    CLI::App* totals = command("totals");
+    CLI::App* showCommandLine = command("show");
+    CLI::App* printCommandLine = command("print");
+    CLI::App* check = command("check");
+    CLI::App* exportCommandLine = command("export");
+    CLI::App* importCommandLine = command("import");
+    CLI::App* taxsimCommandLine = command("taxsim");
+    TaxsimOptions taxsim;
+    CLI::App* fieldsCommandLine = command("fields");
 
     if (named == "totals") {
         totals->add_option("FILE", files, "saved returns (.R85; - standard input)")->required();
@@ -171,6 +214,7 @@ int parseAndRun(int argc, char** argv) {
         showCommandLine->add_flag("--json", show.json, "one JSON object");
     }
     if (named == "print") {
+        const auto yn = CLI::IsMember({"Y", "N"}, CLI::ignore_case);
         printCommandLine->add_option("FILE", print.files, "saved returns (.R85; - standard input)")->required();
         printCommandLine->add_option("--to", print.target,
                                      "a file, - standard output, |command or NAME.pdf (default: Q85_PRINTER, else PRN.TXT)")
@@ -224,14 +268,6 @@ int parseAndRun(int argc, char** argv) {
             ->type_name("N");
     }
 
-    // A word that names no command would otherwise be reported as a missing command.
-    bool known = named.empty() || named[0] == '-';
-    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
-        known = known || command->get_name() == named;
-    if (!known) {
-        std::fprintf(stderr, "quillon85: %s: no such command\nRun with --help for more information.\n", named.c_str());
-        return ExitUsage;
-    }
     if (!named.empty() && named[0] == '-' && named != "-h" && named != "--help" && named != "-V" && named != "--version")
         return unknownOption(named);
     try {
@@ -253,17 +289,18 @@ int parseAndRun(int argc, char** argv) {
 
     if (ParseOnly) return ExitOk;
     if (!startCommands()) return ExitFailed;
-    if (totals->parsed()) return totalsCommand(files, asJson);
-    if (check->parsed() && review) {
+    const auto ran = [](const CLI::App* sub) { return sub != nullptr && sub->parsed(); };
+    if (ran(totals)) return totalsCommand(files, asJson);
+    if (ran(check) && review) {
         reviewOptions.json = asJson;
         return reviewCommand(files, reviewOptions);
     }
-    if (check->parsed()) return checkCommand(files, asJson);
-    if (showCommandLine->parsed()) return showCommand(show);
-    if (printCommandLine->parsed()) return printCommand(print);
-    if (exportCommandLine->parsed()) return exportCommand(file, other, force);
-    if (taxsimCommandLine->parsed()) return taxsimCommand(taxsim);
-    if (fieldsCommandLine->parsed()) return fieldsCommand(file, asJson);
+    if (ran(check)) return checkCommand(files, asJson);
+    if (ran(showCommandLine)) return showCommand(show);
+    if (ran(printCommandLine)) return printCommand(print);
+    if (ran(exportCommandLine)) return exportCommand(file, other, force);
+    if (ran(taxsimCommandLine)) return taxsimCommand(taxsim);
+    if (ran(fieldsCommandLine)) return fieldsCommand(file, asJson);
     return importCommand(file, other, force);
 }
 

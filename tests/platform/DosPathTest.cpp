@@ -120,6 +120,26 @@ TEST(DosPaths, EnvironmentMapsADriveAndCurrentDriveDecidesBarePaths) {
     EXPECT_EQ(dosHostPath("A:"), std::string(cwd));
 }
 
+// Only Q85_DRIVE_ with an upper-case letter names a drive; an empty value, a lower-case letter
+// or a longer name leaves the drive at the start folder; a relative folder is under it.
+TEST(DosPaths, OnlyTheDriveVariablesAsSpeltMapADrive) {
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    const std::string start = cwd;
+    setenv("Q85_DRIVE_D", "disk/", 1);
+    setenv("Q85_DRIVE_E", "", 1);
+    setenv("Q85_DRIVE_f", "/elsewhere", 1);
+    setenv("Q85_DRIVE_GG", "/elsewhere", 1);
+    dosResetDrives();
+    struct Case {
+        const char* path;
+        std::string host;
+    } cases[] = {{"D:", start + "/disk"}, {"E:", start}, {"F:", start}, {"G:", start}, {"Z:", start}};
+    for (const Case& c : cases) EXPECT_EQ(dosHostPath(c.path), c.host) << c.path;
+    for (const char* name : {"Q85_DRIVE_D", "Q85_DRIVE_E", "Q85_DRIVE_f", "Q85_DRIVE_GG"}) unsetenv(name);
+    dosResetDrives();
+}
+
 std::vector<std::string> findAll(const char* pattern) {
     std::vector<std::string> names;
     DosFindData d;

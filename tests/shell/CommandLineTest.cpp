@@ -309,6 +309,20 @@ TEST_F(CommandLineTest, TemporaryFilesGoWithTheCommand) {
     EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
+// A command works on its returns in memory: with no temporary folder to make a file in, a
+// return of many copies is still loaded, recalculated and written out whole.
+TEST_F(CommandLineTest, ACommandNeedsNoTemporaryFolder) {
+    const std::string noFolder = "TMPDIR='" + (folder / "missing").string() + "'";
+    const Outcome totals = run("totals ONE.R85 RICH.R85 RICH.R85", noFolder);
+    EXPECT_EQ(totals.status, 0) << totals.err;
+    EXPECT_EQ(totals.out, OneTotals + std::string(RichTotals) + RichTotals);
+    ASSERT_EQ(run("export RICH.R85 -o exported.json").status, 0);
+    const Outcome exported = run("export RICH.R85", noFolder);
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, read(folder / "exported.json"));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
 // The PC's characters of a return come out as the screen shows them: UTF-8 text with line
 // feeds by default, the printer's bytes on request, the font's letters in a PDF, and columns
 // that line up by characters.
