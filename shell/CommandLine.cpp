@@ -2,20 +2,6 @@
 // with CLI11, and the exit status of each (0 done, 1 a file refused or not written, 2 usage).
 #include "shell/CommandLine.h"
 
-// CLI11 includes <iostream> only for the default streams of App::exit, which this program always
-// names: without that header no process pays for constructing the standard streams and their
-// locale at start-up. Every write goes through stdio (CommandOutput).
-#include <istream>
-#include <ostream>
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
-namespace std {
-extern istream cin;
-extern ostream cout;
-extern ostream cerr;
-extern ostream clog;
-}  // namespace std
-#endif
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <stdio_ext.h>
 
 #include "shell/Startup.h"
@@ -34,14 +35,18 @@ bool writeLine(const std::string& line) { return writeOut(line) && writeOut("\n"
 bool outputBroken() { return Failure != 0; }
 
 int finishOutput(int status) {
+    // Help and version texts go through std::cout, which shares the buffer of stdout (its
+    // flush is that of stdout).
     errno = 0;
-    if (!Failure && (std::fflush(stdout) != 0 || std::ferror(stdout))) noteFailure();
+    std::cout.flush();
+    if (!Failure && (std::cout.fail() || std::fflush(stdout) != 0 || std::ferror(stdout))) noteFailure();
     if (!Failure) return status;
     __fpurge(stdout);  // what could not be written is not tried again at exit
     if (Failure != EPIPE) std::fprintf(stderr, "quillon85: standard output: %s\n", std::strerror(Failure));
     // A next command in the same process (a test, a fuzz target) starts with a sound output.
     Failure = 0;
     std::clearerr(stdout);
+    std::cout.clear();
     return ExitFailed;
 }
 
