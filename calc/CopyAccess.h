@@ -12,7 +12,7 @@
 // The number of copies of a kind that the result arrays can hold.
 inline int copiesPresent(int kind) {
     if (kind < 0 || kind >= FormKinds) return 0;
-    return std::clamp<int>(FormCatalogue[kind].copyCount, 0, MaxCopyNumber);
+    return std::clamp<int>(copiesOf(kind).copyCount, 0, MaxCopyNumber);
 }
 inline bool returnHolds(int kind) { return copiesPresent(kind) > 0; }
 

@@ -305,7 +305,7 @@ Explanation explainLine(int instance, int field) {
     const int kind = InstanceTable.rec[instance].kind;
     if (!validKind(kind)) return e;
     int16_t resident[FormKinds];
-    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     const int selected = CurrentKind;
 
     traceBegin();
@@ -330,7 +330,7 @@ Explanation explainLine(int instance, int field) {
     if (kind == Kind1040 && field == f1040::SocialSecurityTaxable.field) e.note = benefitsWorksheetNote();
 
     for (int k = 0; k < FormKinds; ++k) {
-        if (FormCatalogue[k].maxCopies <= 1 || resident[k] == FormCatalogue[k].residentCopy || resident[k] == 0) continue;
+        if (FormCatalogue[k].maxCopies <= 1 || resident[k] == copiesOf(k).residentCopy || resident[k] == 0) continue;
         selectForm(k);
         makeCurrent(k, resident[k]);
     }

@@ -124,8 +124,8 @@ void takeSnapshot(std::vector<unsigned char>& out) {
     // A kind the return holds no copy of is never computed, and what other forms write into
     // the lines it shares with them is in their own records.
     for (int kind = 0; kind < FormKinds; ++kind) {
-        if (FormCatalogue[kind].copyCount <= 0) continue;
-        if (FormCatalogue[kind].maxCopies <= 1 || FormCatalogue[kind].residentCopy == 0)
+        if (copiesOf(kind).copyCount <= 0) continue;
+        if (FormCatalogue[kind].maxCopies <= 1 || copiesOf(kind).residentCopy == 0)
             append(record, encodeWorkRecord(kind, record));
         append(CopyResults.value[kind], sizeof CopyResults.value[kind]);
         append(CopyResults.owner[kind], sizeof CopyResults.owner[kind]);
@@ -136,7 +136,7 @@ void takeSnapshot(std::vector<unsigned char>& out) {
     for (int i = 1; i <= last; ++i) {
         const FormInstance& r = InstanceTable.rec[i];
         if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
-        if (FormCatalogue[r.kind].residentCopy == i) {
+        if (copiesOf(r.kind).residentCopy == i) {
             append(record, encodeWorkRecord(r.kind, record));
         } else {
             const size_t n = workRecordSize(r.kind);

@@ -67,11 +67,11 @@ struct KeepResidentCopies {
     int16_t resident[FormKinds];
     int selected;
     KeepResidentCopies() : selected(CurrentKind) {
-        for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+        for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     }
     ~KeepResidentCopies() {
         for (int k = 0; k < FormKinds; ++k) {
-            if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0 || resident[k] == FormCatalogue[k].residentCopy)
+            if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0 || resident[k] == copiesOf(k).residentCopy)
                 continue;
             selectForm(k);
             makeCurrent(k, resident[k]);

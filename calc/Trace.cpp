@@ -160,7 +160,7 @@ void traceWrite(const Place& place, double value, bool stored, Rule rule) {
 Place linePlace(int kind, int field) {
     int instance = 0;
     if (kind > 0 && kind < FormKinds)
-        instance = FormCatalogue[kind].maxCopies <= 1 ? findCopy(kind, 1) : FormCatalogue[kind].residentCopy;
+        instance = FormCatalogue[kind].maxCopies <= 1 ? findCopy(kind, 1) : copiesOf(kind).residentCopy;
     return Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance),
                  static_cast<int16_t>(field), nullptr};
 }

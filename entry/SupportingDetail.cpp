@@ -80,7 +80,7 @@ int chooseSupportingCopy(int kind, int parent, int field) {
     restoreListTitleColumns();
     for (;;) {
         const int shown = bindCopies(list, count, kind, parentKind, field);
-        const bool another = FormCatalogue[kind].copyCount < FormCatalogue[kind].maxCopies;
+        const bool another = copiesOf(kind).copyCount < FormCatalogue[kind].maxCopies;
         // Ins is taken even when no copy can be added, so that it says so instead of
         // switching insert mode.
         const int extra[] = {KeyIns, 0};

@@ -261,7 +261,7 @@ namespace {
 Status writeReturnRecords(FileHandle h, const char* date, const char* time, const char* description,
                           const char* name) {
     int16_t resident[FormKinds];
-    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     const int shownKind = CurrentKind;
     Status result;
     {
@@ -395,7 +395,7 @@ Status bad(long record, const std::string& place, const std::string& problem) {
 
 Status readReturnRecords(int handle) {
     resetInstanceTable();
-    for (FormDef& def : FormCatalogue) def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
+    for (KindCopies& copies : InstanceTable.kinds) copies = KindCopies{};
     Reader in(handle);
     auto readFailed = [&in] {
         errno = in.hostError;
@@ -474,19 +474,19 @@ Status readReturnRecords(int handle) {
             r.printMark = 0;
             r.workPos = -1;
             InstanceTable.lastInstance = static_cast<int16_t>(n);
-            FormDef& def = FormCatalogue[kind];
-            ++def.copyCount;
-            if (def.firstCopy == 0) {
-                def.firstCopy = static_cast<int16_t>(n);
+            KindCopies& defCopies = copiesOf(kind);
+            ++defCopies.copyCount;
+            if (defCopies.firstCopy == 0) {
+                defCopies.firstCopy = static_cast<int16_t>(n);
             } else {
                 // A copy lost on its way to the work file would come back with another's values.
-                const Status stored = storeCopy(def.lastCopy);
+                const Status stored = storeCopy(defCopies.lastCopy);
                 if (!stored.ok()) return stored;
             }
             if (!selectFormFields(kind)) return formScreensStatus(kind);
             resetFields(FormFields[kind], &FormIndex[kind], 0);
-            def.lastCopy = static_cast<int16_t>(n);
-            def.residentCopy = static_cast<int16_t>(n);
+            defCopies.lastCopy = static_cast<int16_t>(n);
+            defCopies.residentCopy = static_cast<int16_t>(n);
             current = n;
             continue;
         }

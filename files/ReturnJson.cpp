@@ -345,7 +345,7 @@ int attachCopy(int kind, long copyNumber, const json& copy, const std::string& w
     if (code.empty()) refuse(at, "\"form\" is missing");
     const int parentKind = kindOfCode(code, at);
     const long parentCopy = integerMember(to, "copy", at, 1, MaxInstances);
-    if (parentCopy > FormCatalogue[parentKind].copyCount)
+    if (parentCopy > copiesOf(parentKind).copyCount)
         refuse(at, "there is no copy " + std::to_string(parentCopy) + " of " + code + " before this one");
     const int parent = findCopy(parentKind, static_cast<int>(parentCopy));
     const long field = integerMember(to, "field", at, 0, FormIndex[parentKind].lastFieldIndex);
@@ -353,9 +353,9 @@ int attachCopy(int kind, long copyNumber, const json& copy, const std::string& w
     if (FormFields[parentKind][field].supportKind != kind)
         refuse(at, std::string("line \"") + lineOf(parentKind, static_cast<int>(field)) + "\" of " + code +
                        " is not supported by " + formFileCode(kind));
-    if (copyNumber != FormCatalogue[kind].copyCount + 1)
+    if (copyNumber != copiesOf(kind).copyCount + 1)
         refuse(where, "copy " + std::to_string(copyNumber) + " of " + formFileCode(kind) + " comes where copy " +
-                          std::to_string(FormCatalogue[kind].copyCount + 1) + " is due");
+                          std::to_string(copiesOf(kind).copyCount + 1) + " is due");
     selectForm(parentKind);
     makeCurrent(parentKind, parent);
     const int index = addInstance(kind, parent, static_cast<int>(field));

@@ -133,7 +133,7 @@ double ficaWithheld(double wages) { return std::round(FicaRate * std::min(wages,
 
 void enterW2(Amount line, char owner, double wages) {
     attach(KindWS1, line);
-    if (owner == '1') TaxpayerW2 = FormCatalogue[KindWS1].residentCopy;
+    if (owner == '1') TaxpayerW2 = copiesOf(KindWS1).residentCopy;
     enterCode(ws1::Owner, owner);
     enter(ws1::Wages, wages);
     enter(ws1::FicaWithheld, ficaWithheld(wages));
@@ -163,12 +163,12 @@ void startHousehold() {
         blankOnce = false;
     } else {
         for (int kind = 0; kind < FormKinds; ++kind) {
-            FormDef& def = FormCatalogue[kind];
-            if (kind != Kind1040 && def.copyCount == 0) continue;
+            KindCopies& defCopies = copiesOf(kind);
+            if (kind != Kind1040 && defCopies.copyCount == 0) continue;
             selectForm(kind);
             resetFields(FormFields[kind], &FormIndex[kind], 0);
             clearKindResults(kind);
-            def.copyCount = def.firstCopy = def.lastCopy = def.residentCopy = 0;
+            defCopies.copyCount = defCopies.firstCopy = defCopies.lastCopy = defCopies.residentCopy = 0;
         }
         setReturnDefaults();
     }
@@ -566,7 +566,7 @@ void appendExtraColumns(std::string* out, const TaxsimColumns& columns) {
     for (const ExtraColumn& e : columns.extra) {
         // A line of a form the return does not hold is 0 (a text empty); of a kind with copies,
         // the first copy's.
-        if (FormCatalogue[e.kind].copyCount == 0 && e.kind != Kind1040) {
+        if (copiesOf(e.kind).copyCount == 0 && e.kind != Kind1040) {
             out->append(holdsNumber(FormFields[e.kind][e.field]) || FormFields[e.kind][e.field].type == 'I' ? ",0" : ",");
             continue;
         }

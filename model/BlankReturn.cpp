@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/CopyResults.h"
+#include "model/InstanceTable.h"
 #include "model/ReturnChanges.h"
 #include "screens/Catalogue.h"
 #include "screens/ScreenLoader.h"
@@ -74,11 +75,11 @@ void blankReturn() {
             for (int n = 0; n < bound; ++n)
                 if (Value* v = fields[n].data) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
         }
-        FormDef& def = FormCatalogue[kind];
-        def.copyCount = 0;
-        def.firstCopy = 0;
-        def.lastCopy = 0;
-        def.residentCopy = 0;
+        KindCopies& defCopies = copiesOf(kind);
+        defCopies.copyCount = 0;
+        defCopies.firstCopy = 0;
+        defCopies.lastCopy = 0;
+        defCopies.residentCopy = 0;
     }
     setReturnDefaults();
     clearCopyResults();

@@ -41,7 +41,7 @@ void zeroLine(int kind, int field) {
 
 // The copy before `instance` in its kind's chain, or -1 when it is the first.
 int previousCopy(int kind, int instance) {
-    int i = FormCatalogue[kind].firstCopy;
+    int i = copiesOf(kind).firstCopy;
     for (int guard = 0; guard <= MaxInstances && i != instance; ++guard) {
         const int next = InstanceTable.rec[i].nextCopy;
         if (next == instance) return i;
@@ -52,18 +52,18 @@ int previousCopy(int kind, int instance) {
 }
 
 void renumberAfter(int kind, int instance) {
-    FormDef& def = FormCatalogue[kind];
+    KindCopies& defCopies = copiesOf(kind);
     FormInstance& gone = InstanceTable.rec[instance];
     const int prev = previousCopy(kind, instance);
     const bool wasLast = gone.nextCopy == instance;
     if (prev != -1) {
         InstanceTable.rec[prev].nextCopy = wasLast ? static_cast<int16_t>(prev) : gone.nextCopy;
-        if (wasLast) def.lastCopy = static_cast<int16_t>(prev);
+        if (wasLast) defCopies.lastCopy = static_cast<int16_t>(prev);
     } else if (wasLast) {
-        def.firstCopy = 0;
-        def.lastCopy = 0;
+        defCopies.firstCopy = 0;
+        defCopies.lastCopy = 0;
     } else {
-        def.firstCopy = gone.nextCopy;
+        defCopies.firstCopy = gone.nextCopy;
     }
     const int c = gone.copy;
     int highest = c;
@@ -117,10 +117,11 @@ int pairedField(int kind, int parentKind, int field) {
 int addInstance(int kind, int parent, int field) {
     if (kind < 0 || kind >= FormKinds || parent < 0 || parent > InstanceTable.lastInstance) return 0;
     FormDef& def = FormCatalogue[kind];
+    KindCopies& defCopies = copiesOf(kind);
     // A kind stops at its number of copies. A kind with a copy per supported line stops
     // at the highest copy number the per-copy results hold.
     const int limit = descriptorOf(kind).copyPerLine ? MaxCopyNumber : def.maxCopies;
-    if (def.copyCount >= limit || def.copyCount >= MaxCopyNumber) {
+    if (defCopies.copyCount >= limit || defCopies.copyCount >= MaxCopyNumber) {
         showMessage(MsgNoMoreForms);
         return 0;
     }
@@ -129,8 +130,8 @@ int addInstance(int kind, int parent, int field) {
     noteReturnChanged();
     FormInstance& p = InstanceTable.rec[parent];
     FormInstance& r = InstanceTable.rec[n];
-    ++def.copyCount;
-    r.copy = def.copyCount;
+    ++defCopies.copyCount;
+    r.copy = defCopies.copyCount;
     r.kind = static_cast<int16_t>(kind);
     r.parentKind = p.kind;
     r.parentCopy = p.copy;
@@ -163,9 +164,9 @@ int addInstance(int kind, int parent, int field) {
         r.lineField = static_cast<int16_t>(field);
     }
 
-    if (def.lastCopy != 0) InstanceTable.rec[def.lastCopy].nextCopy = static_cast<int16_t>(n);
-    if (r.copy == 1) def.firstCopy = static_cast<int16_t>(n);
-    def.lastCopy = static_cast<int16_t>(n);
+    if (defCopies.lastCopy != 0) InstanceTable.rec[defCopies.lastCopy].nextCopy = static_cast<int16_t>(n);
+    if (r.copy == 1) defCopies.firstCopy = static_cast<int16_t>(n);
+    defCopies.lastCopy = static_cast<int16_t>(n);
     return n;
 }
 
@@ -203,10 +204,10 @@ void deleteInstance(int instance) {
     setLink(parentKind, f, 0);
     setLink(parentKind, g, 0);
 
-    FormDef& def = FormCatalogue[k];
-    --def.copyCount;
+    KindCopies& defCopies = copiesOf(k);
+    --defCopies.copyCount;
     selectForm(k);
-    makeCurrent(k, def.firstCopy);
+    makeCurrent(k, defCopies.firstCopy);
     r.kind = -1;
 }
 
@@ -240,7 +241,7 @@ int findSupportingCopies(int16_t* list, int parent, int kind, int field) {
     if (parent < 0 || parent > InstanceTable.lastInstance || kind <= 0 || kind >= FormKinds) return 0;
     const FormInstance& p = InstanceTable.rec[parent];
     int count = 0;
-    for (int number = 1; number <= FormCatalogue[kind].copyCount && count < MaxInstances - 1; ++number) {
+    for (int number = 1; number <= copiesOf(kind).copyCount && count < MaxInstances - 1; ++number) {
         const int c = findCopy(kind, number);
         const FormInstance& r = InstanceTable.rec[c];
         if (r.parentKind == p.kind && r.parentCopy == p.copy && (r.parentField == field || r.lineField == field))

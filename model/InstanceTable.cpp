@@ -13,15 +13,15 @@ InstanceTableData InstanceTable;
 
 int makeCurrent(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds) return instance;
-    FormDef& def = FormCatalogue[kind];
-    if (def.maxCopies <= 1) {
-        def.residentCopy = static_cast<int16_t>(instance);
+    KindCopies& copies = copiesOf(kind);
+    if (FormCatalogue[kind].maxCopies <= 1) {
+        copies.residentCopy = static_cast<int16_t>(instance);
         return instance;
     }
-    const int cur = def.residentCopy;
+    const int cur = copies.residentCopy;
     if (cur == 0) {
         // The values in the field table become this copy's values.
-        def.residentCopy = static_cast<int16_t>(instance);
+        copies.residentCopy = static_cast<int16_t>(instance);
         return instance;
     }
     if (cur == instance) return instance;
@@ -32,7 +32,7 @@ int makeCurrent(int kind, int instance) {
     } else {
         fetchCopy(instance);
     }
-    def.residentCopy = static_cast<int16_t>(instance);
+    copies.residentCopy = static_cast<int16_t>(instance);
     return instance;
 }
 
@@ -61,7 +61,7 @@ int findCopy(int kind, int copy) {
 
 int walkCopies(int kind, int copy) {
     if (kind <= 0 || kind >= FormKinds) return 0;
-    int i = FormCatalogue[kind].firstCopy;
+    int i = copiesOf(kind).firstCopy;
     // The chain ends at a copy that points to itself, so walking past it stays there;
     // the bound also keeps a damaged chain from looping for ever.
     for (int step = 1; step < copy && step <= MaxInstances; ++step) {
@@ -100,10 +100,10 @@ void fixIndices(int removed, int inUse) {
         lowerAbove(r.prevSibling, removed);
         lowerAbove(r.nextSibling, removed);
     }
-    for (FormDef& def : FormCatalogue) {
-        lowerAbove(def.firstCopy, removed);
-        lowerAbove(def.lastCopy, removed);
-        lowerAbove(def.residentCopy, removed);
+    for (KindCopies& copies : InstanceTable.kinds) {
+        lowerAbove(copies.firstCopy, removed);
+        lowerAbove(copies.lastCopy, removed);
+        lowerAbove(copies.residentCopy, removed);
     }
 }
 
@@ -158,10 +158,11 @@ void startNewReturnTable() {
     FormInstance& root = InstanceTable.rec[0];
     root.kind = Kind1040;
     root.copy = 1;
-    FormCatalogue[Kind1040].copyCount = 1;
+    copiesOf(Kind1040).copyCount = 1;
 }
 
 void resetInstanceTable() {
     for (FormInstance& r : InstanceTable.rec) r = FormInstance{};
     InstanceTable.lastInstance = 0;
+    for (KindCopies& copies : InstanceTable.kinds) copies = KindCopies{};
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "screens/Catalogue.h"
+
 constexpr int MaxInstances = 100;
 
 struct FormInstance {
@@ -23,12 +25,24 @@ struct FormInstance {
     int32_t workPos = -1;
 };
 
+// The copies of one kind in the return: how many, the chain's first and last instance, and
+// the one whose values the field table holds (0: none yet).
+struct KindCopies {
+    int16_t copyCount = 0;
+    int16_t firstCopy = 0;
+    int16_t lastCopy = 0;
+    int16_t residentCopy = 0;
+};
+
 struct InstanceTableData {
     FormInstance rec[MaxInstances];
     int16_t lastInstance = 0;
+    KindCopies kinds[FormKinds];
 };
 
 extern InstanceTableData InstanceTable;
+
+inline KindCopies& copiesOf(int kind) { return InstanceTable.kinds[kind]; }
 
 // Makes `instance` the loaded copy of `kind` (its tables selected by the caller); returns it.
 int makeCurrent(int kind, int instance);

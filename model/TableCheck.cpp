@@ -24,19 +24,19 @@ const char* instanceTableFault() {
     }
     // Each kind's chain holds distinct records of the kind; all chains together hold every
     // record but the root, so no record is outside a chain.
-    if (FormCatalogue[Kind1040].copyCount != 1) return "more than one Form 1040";
+    if (copiesOf(Kind1040).copyCount != 1) return "more than one Form 1040";
     int chained = 0;
     for (int k = 1; k < FormKinds; ++k) {
-        const FormDef& def = FormCatalogue[k];
-        if (def.copyCount == 0) continue;
-        chained += def.copyCount;
-        int i = def.firstCopy;
-        for (int number = 1; number <= def.copyCount; ++number) {
+        const KindCopies& defCopies = copiesOf(k);
+        if (defCopies.copyCount == 0) continue;
+        chained += defCopies.copyCount;
+        int i = defCopies.firstCopy;
+        for (int number = 1; number <= defCopies.copyCount; ++number) {
             if (!inTable(i)) return "a copy outside the table in a chain of copies";
             const FormInstance& r = InstanceTable.rec[i];
             if (r.kind != k || r.copy != number) return "a chain of copies out of order";
-            if (number == def.copyCount) {
-                if (r.nextCopy != i || i != def.lastCopy)
+            if (number == defCopies.copyCount) {
+                if (r.nextCopy != i || i != defCopies.lastCopy)
                     return "a chain of copies that does not end at its last copy";
             } else {
                 i = r.nextCopy;

@@ -148,8 +148,8 @@ void markSupportingCopies(int index, int link) {
     const FormInstance& printed = InstanceTable.rec[index];
     const int kind = InstanceTable.rec[link].kind;
     if (kind < 0 || kind >= FormKinds) return;
-    int c = FormCatalogue[kind].firstCopy;
-    for (int n = 0; n < FormCatalogue[kind].copyCount && c >= 0 && c <= InstanceTable.lastInstance; ++n) {
+    int c = copiesOf(kind).firstCopy;
+    for (int n = 0; n < copiesOf(kind).copyCount && c >= 0 && c <= InstanceTable.lastInstance; ++n) {
         FormInstance& r = InstanceTable.rec[c];
         if (r.parentKind == printed.kind && r.parentCopy == printed.copy) r.printMark = 1;
         c = r.nextCopy;
@@ -299,7 +299,7 @@ int statementKeyword(const char* key, int index, char* out) {
         }
         case StatementKey::Supp:
             // The copy is named when the return holds more than one of its form.
-            if (FormCatalogue[kind].copyCount > 1)
+            if (copiesOf(kind).copyCount > 1)
                 std::snprintf(out, PrintTextRoom, "%s COPY %d, LINE %.60s", FormCatalogue[kind].title, copy, lineRef);
             else
                 std::snprintf(out, PrintTextRoom, "%s, LINE %.60s", FormCatalogue[kind].title, lineRef);

@@ -61,7 +61,7 @@ namespace {
 void setCatalogueRows() {
     for (int k = 0; k < FormKinds; ++k) {
         const KindDescriptor& r = descriptorOf(k);
-        FormCatalogue[k] = FormDef{r.code, r.title, r.sequenceNumber, r.maxCopies, 0, 0, 0, 0, 0,
+        FormCatalogue[k] = FormDef{r.code, r.title, r.sequenceNumber, r.maxCopies, 0,
                                    r.textPoolSize, nullptr, r.fieldCapacity, r.labelCapacity,
                                    r.boundFields, r.bindGroup};
         char* out = FileCodes[k];

@@ -27,10 +27,6 @@ struct FormDef {
     const char* title;
     int16_t sequenceNumber;
     int16_t maxCopies;
-    int16_t copyCount;
-    int16_t firstCopy;
-    int16_t lastCopy;
-    int16_t residentCopy;
     uint8_t screensLoaded;
     uint16_t textPoolSize;
     char* textPool;

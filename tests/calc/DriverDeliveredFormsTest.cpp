@@ -60,7 +60,7 @@ TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
     EXPECT_AMT(f1040::TaxableIncome, 18960);
     EXPECT_AMT(f1040::TotalTax, 2858);
     EXPECT_AMT(f1040::AmountOwed, 858);
-    EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, w2);
+    EXPECT_EQ(copiesOf(KindWS1).residentCopy, w2);
 }
 
 TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {

@@ -56,7 +56,7 @@ TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
     recalcChain(medical);
     EXPECT_AMT(sch_a::Medicines, 350.5);
     EXPECT_AMT(sch_a::TotalMedical, 350.5);
-    EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, medical);
+    EXPECT_EQ(copiesOf(KindLIST).residentCopy, medical);
 }
 
 TEST_F(Driver, ListOnAForm1040Line) {
@@ -129,7 +129,7 @@ TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
     EXPECT_AMT(f1040::WagesYou, 20000);
     EXPECT_AMT(f1040::WagesSpouse, 30000);
     EXPECT_AMT(f1040::ExcessFica, 0);
-    EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, first);
+    EXPECT_EQ(copiesOf(KindWS1).residentCopy, first);
 }
 
 TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
@@ -149,8 +149,8 @@ TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
     // The chain: the list, copy 2 of Schedule C with the list's total, then the Form 1040.
     recalcChain(receipts);
     EXPECT_EQ(CurrentKind, KindLIST);
-    EXPECT_EQ(FormCatalogue[KindLIST].residentCopy, receipts);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
+    EXPECT_EQ(copiesOf(KindLIST).residentCopy, receipts);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, second);
     EXPECT_AMT(sch_c::NetProfit, 3000);
     EXPECT_AMT(f1040::BusinessIncome, 4000);
     EXPECT_AMT(f1040::CompensationYou, 1000);
@@ -170,9 +170,9 @@ TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     open(acrs);
     recalcChain(acrs);
     EXPECT_EQ(CurrentKind, KindWS7);
-    EXPECT_EQ(FormCatalogue[KindWS7].residentCopy, acrs);
-    EXPECT_EQ(FormCatalogue[Kind4562].residentCopy, depreciation);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, second);
+    EXPECT_EQ(copiesOf(KindWS7).residentCopy, acrs);
+    EXPECT_EQ(copiesOf(Kind4562).residentCopy, depreciation);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, second);
     EXPECT_FLOAT_EQ(copyResult(KindC, C_NetProfit, 2), 7000);
     EXPECT_AMT(f1040::BusinessIncome, 7100);
     EXPECT_AMT(f1040::TotalWages, 20000);
@@ -204,7 +204,7 @@ TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
     deleteInstance(second);
     compactInstances();
     recalcEveryInstance();
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 2);
     EXPECT_AMT(f1040::BusinessIncome, 1300);
     EXPECT_AMT(f1040::CompensationYou, 1000);
     EXPECT_AMT(f1040::CompensationSpouse, 300);

@@ -72,7 +72,7 @@ TEST_F(Form4562, AcrsWorksheetTakesClassAndPeriodFromItsLine) {
         EXPECT_EQ(intVal(ws7::RecoveryPeriod), c.periodAfter) << c.what;
         EXPECT_NEAR(amt(ws7::Percentage), c.percent, 1e-4) << c.what;
         EXPECT_NEAR(amt(ws7::Deduction), 10000 * c.percent / 100, 0.01) << c.what;
-        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_Deduction, FormCatalogue[KindWS7].copyCount), amt(ws7::Deduction))
+        EXPECT_FLOAT_EQ(copyResult(KindWS7, WS7_Deduction, copiesOf(KindWS7).copyCount), amt(ws7::Deduction))
             << c.what;
     }
 }

@@ -279,7 +279,7 @@ TEST_F(Review, FindingsOnLaterCopiesLeaveTheCopiesInMemoryAsTheyWere) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].instance, second);
     EXPECT_EQ(found[0].copy, 2);
-    EXPECT_EQ(FormCatalogue[KindWS1].residentCopy, first);
+    EXPECT_EQ(copiesOf(KindWS1).residentCopy, first);
     EXPECT_FLOAT_EQ(amt(ws1::Wages), 20000);
 }
 

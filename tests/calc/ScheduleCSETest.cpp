@@ -17,12 +17,12 @@ protected:
         setChr(sch_c::Owner, owner);
         set(sch_c::GrossReceipts, gross);
         set(sch_c::Advertising, expenses);
-        FormCatalogue[KindC].copyCount = static_cast<int16_t>(copy);
+        copiesOf(KindC).copyCount = static_cast<int16_t>(copy);
         computeScheduleC(copy);
     }
     double seTax(char owner) {
         setChr(sch_se::Owner, owner);
-        FormCatalogue[KindSE].copyCount = 1;
+        copiesOf(KindSE).copyCount = 1;
         computeScheduleSE(1);
         return amt(sch_se::SelfEmploymentTax);
     }

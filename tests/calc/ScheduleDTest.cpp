@@ -129,10 +129,10 @@ TEST_F(ScheduleD, OtherLinesEnterTheirTotals) {
 }
 
 TEST_F(ScheduleD, WorksheetsReplaceTheTypedTransactionLines) {
-    FormCatalogue[KindWS3].copyCount = 2;
+    copiesOf(KindWS3).copyCount = 2;
     copyResult(KindWS3, WS3_Loss, 1) = -1500;
     copyResult(KindWS3, WS3_Gain, 2) = 400;
-    FormCatalogue[KindWS4].copyCount = 1;
+    copiesOf(KindWS4).copyCount = 1;
     copyResult(KindWS4, WS4_Gain, 1) = 6000;
     set(sch_d::ShortTermLoss, 9999);
     set(sch_d::LongTermLoss, 9999);

@@ -18,7 +18,7 @@ protected:
         setLines(ws9::Advertising, ws9::OtherExpenses, 0);
         set(ws9::OtherInterest, expenses);
         set(ws9::Depletion, depreciation);
-        FormCatalogue[KindWS9].copyCount = static_cast<int16_t>(copy);
+        copiesOf(KindWS9).copyCount = static_cast<int16_t>(copy);
         computeRentWorksheet(copy);
     }
 };
@@ -79,7 +79,7 @@ TEST_F(ScheduleE, PartnershipAndEstateLossesTypedPositiveBecomeNegative) {
     };
     for (const Case& c : cases) {
         SetUp();
-        FormCatalogue[c.kind].copyCount = 3;
+        copiesOf(c.kind).copyCount = 3;
         auto worksheet = [&](int copy, double loss, double income) {
             set(c.loss, loss);
             set(c.income, income);

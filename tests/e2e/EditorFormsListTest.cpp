@@ -114,9 +114,9 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
         runNewReturn();
         EXPECT_EQ(InstanceTable.lastInstance, 1);
         EXPECT_EQ(InstanceTable.rec[1].kind, KindWS1);
-        EXPECT_EQ(FormCatalogue[KindC].copyCount, 0);
-        EXPECT_EQ(FormCatalogue[Kind4562].copyCount, 0);
-        EXPECT_EQ(FormCatalogue[KindC].residentCopy, 0);
+        EXPECT_EQ(copiesOf(KindC).copyCount, 0);
+        EXPECT_EQ(copiesOf(Kind4562).copyCount, 0);
+        EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
         EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
         EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 1);
         EXPECT_EQ(cells(6, 14, 10), "W-2 INCOME");
@@ -144,7 +144,7 @@ TEST_F(FormsListTest, EveryQuestionIsAskedBeforeAnyCopyGoes) {
     runNewReturn();
     EXPECT_EQ(InstanceTable.lastInstance, 0);
     EXPECT_TRUE(instanceTableSound());
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 0);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 0);
     EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
 }
 
@@ -174,8 +174,8 @@ TEST_F(FormsListTest, DAsksFirstAndAnythingButYesKeepsEveryCopy) {
         key(c.answer);
         runNewReturn();
         EXPECT_EQ(InstanceTable.lastInstance, 3);
-        EXPECT_EQ(FormCatalogue[KindC].copyCount, 1);
-        EXPECT_EQ(FormCatalogue[Kind4562].copyCount, 1);
+        EXPECT_EQ(copiesOf(KindC).copyCount, 1);
+        EXPECT_EQ(copiesOf(Kind4562).copyCount, 1);
         EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
         EXPECT_EQ(cells(7, 4, 1), "_") << "the mark of the copy kept is taken back";
     }
@@ -250,7 +250,7 @@ TEST_F(FormsListTest, AnEditorWhoseCopyWentUnderANestedEditorClosesToo) {
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
     EXPECT_EQ(InstanceTable.lastInstance, 1);
     EXPECT_EQ(std::string(InstanceTable.rec[1].name), "ACME                ") << "the W-2 keeps its name";
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 0);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 0);
 }
 
 }  // namespace

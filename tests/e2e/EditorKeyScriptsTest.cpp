@@ -104,7 +104,7 @@ TEST_F(KeyScriptsTest, ABlankW2Or2106CopyCanBeLeft) {
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
              EXPECT_EQ(InstanceTable.lastInstance, 0);
-             EXPECT_EQ(FormCatalogue[KindWS1].copyCount, 0);
+             EXPECT_EQ(copiesOf(KindWS1).copyCount, 0);
              EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 0);
          }},
         {"F10 from a new Form 2106 on a joint return",
@@ -117,7 +117,7 @@ TEST_F(KeyScriptsTest, ABlankW2Or2106CopyCanBeLeft) {
          },
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
-             EXPECT_EQ(FormCatalogue[Kind2106].copyCount, 0);
+             EXPECT_EQ(copiesOf(Kind2106).copyCount, 0);
          }},
         {"Tab on the blank owner still asks for it",
          [](KeyScriptsTest&) {
@@ -138,7 +138,7 @@ TEST_F(KeyScriptsTest, ABlankW2Or2106CopyCanBeLeft) {
          },
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
-             EXPECT_EQ(FormCatalogue[KindWS1].copyCount, 1);
+             EXPECT_EQ(copiesOf(KindWS1).copyCount, 1);
          }},
     };
     for (const Script& s : scripts) {
@@ -190,7 +190,7 @@ TEST_F(KeyScriptsTest, TheFullSupportingCopiesPageSaysNoMoreCopies) {
     runNewReturn();
     EXPECT_EQ(message().substr(0, 29), "Cannot support any more forms");
     EXPECT_EQ(insertMode, insertBefore);
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 5);
 }
 
 TEST_F(KeyScriptsTest, EscOnThePrinterPageCancelsTheRun) {
@@ -354,7 +354,7 @@ TEST_F(KeyScriptsTest, ScreensLeaveNothingBehindAndSayWhy) {
          },
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 10), "W-2 INCOME");
-             EXPECT_EQ(FormCatalogue[KindWS1].copyCount, 2);
+             EXPECT_EQ(copiesOf(KindWS1).copyCount, 2);
              EXPECT_EQ(InstanceTable.rec[2].parentField, Wages7b);
          }},
         {"no supporting detail, over a four-digit balance due",

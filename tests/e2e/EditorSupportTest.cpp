@@ -71,7 +71,7 @@ TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
     fkey(10);
     fkey(6);
     runNewReturn();
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 3);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 3);
     EXPECT_TRUE(screenHas("SUPPORTING DETAIL"));
     EXPECT_EQ(cells(20, 8, 26), "Use INS key for a new copy");
     // Three rows: the first names the parent form and the line.
@@ -109,7 +109,7 @@ TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {
     key(BiosIns);  // refused: the page says no more copies
     fkey(10);
     runNewReturn();
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 5);
     EXPECT_EQ(InstanceTable.lastInstance, 5);
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040") << "F10 left the page without a sixth copy";
 
@@ -159,8 +159,8 @@ TEST_F(EditorTest, AFailedSwitchOfCopiesIsToldAndTheEditorGoesOn) {
     fileFaultReset();
     EXPECT_EQ(message().substr(0, 28), "Error with temp storage file");
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, 2);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 2);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, 2);
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ TEST_F(EditorTest, AfterSavingTheEditorStillShowsItsOwnCopy) {
     runNewReturn();
     EXPECT_TRUE(exists("JONES.R85"));
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, findCopy(KindC, 2));
+    EXPECT_EQ(copiesOf(KindC).residentCopy, findCopy(KindC, 2));
     EXPECT_EQ(std::string(value(KindC, 3).text).substr(0, 8), "SHOP TWO");
     EXPECT_EQ(std::string(value(KindC, 1).text).substr(0, 6), "BAKERY");
 }

@@ -68,7 +68,7 @@ TEST_F(EditorSetUpTest, TheScheduleRBoxesFollowTheFilingStatus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         setChar(Kind1040, 13, c.status);
-        if (FormCatalogue[KindR].copyCount == 0)
+        if (copiesOf(KindR).copyCount == 0)
             openNew(KindR, line);
         else
             EXPECT_THROW(editForm(FormFields[Kind1040][line].supportLink), KeyScriptEnded);

@@ -38,11 +38,12 @@ void expectTableHoldsTogether() {
     EXPECT_EQ(InstanceTable.rec[0].kind, Kind1040);
     for (int k = 1; k < FormKinds; ++k) {
         const FormDef& def = FormCatalogue[k];
+        const KindCopies& defCopies = copiesOf(k);
         SCOPED_TRACE(def.title);
-        ASSERT_GE(def.copyCount, 0);
-        ASSERT_LE(def.copyCount, def.maxCopies);
+        ASSERT_GE(defCopies.copyCount, 0);
+        ASSERT_LE(defCopies.copyCount, def.maxCopies);
         std::set<int> seen;
-        for (int c = 1; c <= def.copyCount; ++c) {
+        for (int c = 1; c <= defCopies.copyCount; ++c) {
             const int i = findCopy(k, c);
             ASSERT_GT(i, 0);
             ASSERT_LE(i, last);
@@ -52,7 +53,7 @@ void expectTableHoldsTogether() {
         }
         int present = 0;
         for (int i = 1; i <= last; ++i) present += InstanceTable.rec[i].kind == k;
-        EXPECT_EQ(present, def.copyCount);
+        EXPECT_EQ(present, defCopies.copyCount);
     }
     for (int i = 1; i <= last; ++i) {
         const FormInstance& r = InstanceTable.rec[i];
@@ -103,9 +104,9 @@ TEST_F(KeyStormTest, NoKeyInAnyFormBreaksTheEditorOrTheTable) {
         expectTableHoldsTogether();
         if (HasFatalFailure()) return;
         for (int k = 0; k < FormKinds; ++k) {
-            const FormDef& d = FormCatalogue[k];
-            EXPECT_TRUE(d.residentCopy == 0 || (d.residentCopy <= InstanceTable.lastInstance &&
-                                                 InstanceTable.rec[d.residentCopy].kind == k))
+            const KindCopies& dCopies = copiesOf(k);
+            EXPECT_TRUE(dCopies.residentCopy == 0 || (dCopies.residentCopy <= InstanceTable.lastInstance &&
+                                                 InstanceTable.rec[dCopies.residentCopy].kind == k))
                 << FormCatalogue[k].title;
         }
     }

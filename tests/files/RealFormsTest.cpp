@@ -149,7 +149,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     if (!FormCatalogue[Kind1040].screensLoaded) GTEST_SKIP() << "no Form 1040 screen file";
     buildReturn();
     // A second level and a second copy of a kind, an override and a text beyond plain ASCII.
-    const int schedule = FormCatalogue[KindA].firstCopy;
+    const int schedule = copiesOf(KindA).firstCopy;
     ASSERT_GT(schedule, 0);
     selectForm(KindA);
     makeCurrent(KindA, schedule);

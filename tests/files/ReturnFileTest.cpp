@@ -82,8 +82,8 @@ TEST_F(ReturnFileTest, ASmallReturnIsWrittenByteForByteAndReadBack) {
     EXPECT_EQ(InstanceTable.lastInstance, 1);
     EXPECT_EQ(textOf(Kind1040, 0), "SMITH" + std::string(20, ' '));
     EXPECT_EQ(FormFields[Kind1040][40].supportLink, 1);
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 1);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, 1);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 1);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, 1);
     EXPECT_EQ(textOf(KindC, 3), "JOES" + std::string(26, ' '));
     EXPECT_EQ(FormFields[KindC][8].overridden, 'Y');
     EXPECT_EQ(var(KindC, 4).text[0], '_') << "a field without a record stays blank";
@@ -123,7 +123,7 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
 
     const InstanceTableData before = InstanceTable;
     ASSERT_EQ(writeReturn("C:ROUND.R85"), 1);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, c[1]);
     EXPECT_EQ(textOf(KindC, 3).substr(0, 3), "TWO") << "the copy shown is still in memory";
     EXPECT_EQ(CurrentKind, KindC);
 
@@ -145,7 +145,7 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
         EXPECT_EQ(x.prevSibling, y.prevSibling);
         EXPECT_EQ(x.nextSibling, y.nextSibling);
     }
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[2]) << "the last copy of a kind is loaded";
+    EXPECT_EQ(copiesOf(KindC).residentCopy, c[2]) << "the last copy of a kind is loaded";
     EXPECT_EQ(var(Kind1040, 13).text[0], '2');
     EXPECT_EQ(FormFields[Kind1040][20].overridden, 'Y');
     EXPECT_EQ(var(Kind1040, 21).number, -3.75f);

@@ -68,7 +68,7 @@ TEST_F(WaysInTest, AScheduleCLeftUnansweredIsAnsweredAsTheEditorDoes) {
          "fields": [{"index": 10, "value": 20000}]}]})",
                                &error))
         << error;
-    openCopy(FormCatalogue[KindC].firstCopy);
+    openCopy(copiesOf(KindC).firstCopy);
     for (Code line : {sch_c::Owner, sch_c::InventoryMethod, sch_c::AccountingMethod})
         EXPECT_EQ(FormFields[KindC][line.field].data->text[0], '1') << "field " << line.field;
 }

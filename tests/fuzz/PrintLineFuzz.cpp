@@ -52,7 +52,7 @@ void sampleReturn() {
     int added = 0;
     for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex && added < 10; ++n) {
         const int kind = FormFields[Kind1040][n].supportKind;
-        if (kind <= 0 || kind >= FormKinds || FormCatalogue[kind].copyCount >= FormCatalogue[kind].maxCopies) continue;
+        if (kind <= 0 || kind >= FormKinds || copiesOf(kind).copyCount >= FormCatalogue[kind].maxCopies) continue;
         selectForm(Kind1040);
         const int i = addInstance(kind, 0, n);
         if (i <= 0) continue;

@@ -43,7 +43,7 @@ void checkListing(int count) {
 
 void drawEveryKindLoaded() {
     for (int kind = 0; kind < FormKinds; ++kind) {
-        if (FormCatalogue[kind].copyCount == 0) continue;
+        if (copiesOf(kind).copyCount == 0) continue;
         selectForm(kind);
         for (int page = 1; page <= FormIndex[kind].pageCount && page < MaxPages; ++page)
             drawPage(FormFields[kind], FormLabels[kind], &FormIndex[kind], page, 1);

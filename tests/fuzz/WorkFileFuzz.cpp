@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.kind = static_cast<int16_t>(kind);
     r.copy = 1;
     r.workPos = position;
-    FormCatalogue[kind].copyCount = 1;
-    FormCatalogue[kind].firstCopy = FormCatalogue[kind].lastCopy = static_cast<int16_t>(copy);
+    copiesOf(kind).copyCount = 1;
+    copiesOf(kind).firstCopy = copiesOf(kind).lastCopy = static_cast<int16_t>(copy);
 
     const int fetched = fetchCopy(copy).ok() ? 1 : 0;
     selectForm(kind);

@@ -56,7 +56,7 @@ TEST_F(CopiesTest, PairedLinesLinkBothFields) {
 TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     for (int i = 0; i < 5; ++i) ASSERT_GT(addInstance(KindC, 0, 40), 0);
     EXPECT_EQ(addInstance(KindC, 0, 40), 0);
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 5);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 5);
     EXPECT_EQ(InstanceTable.lastInstance, 5);
     EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
 
@@ -70,7 +70,7 @@ TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     startNewReturnTable();
     for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
     EXPECT_EQ(addInstance(Kind4562, 0, 20), 0);
-    EXPECT_EQ(FormCatalogue[Kind4562].copyCount, 50);
+    EXPECT_EQ(copiesOf(Kind4562).copyCount, 50);
 }
 
 TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
@@ -94,7 +94,7 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     EXPECT_EQ(copyResult(KindC, C_NetProfit, 2), 30.0f);
     EXPECT_EQ(copyOwner(KindC, 2), '2');
     EXPECT_EQ(copyResult(KindC, C_NetProfit, 3), 0.0f);
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 2);
     EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[2]);
 
     compactInstances();
@@ -106,16 +106,16 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     // Deleting the last copy, then another of the same kind: the chain ends where it should.
     deleteInstance(findCopy(KindC, 2));
     compactInstances();
-    EXPECT_EQ(FormCatalogue[KindC].lastCopy, c[0]);
+    EXPECT_EQ(copiesOf(KindC).lastCopy, c[0]);
     EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[0]);
-    EXPECT_EQ(FormCatalogue[KindLIST].copyCount, 0) << "the list went with its Schedule C";
+    EXPECT_EQ(copiesOf(KindLIST).copyCount, 0) << "the list went with its Schedule C";
     deleteInstance(c[0]);
     compactInstances();
     EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(InstanceTable.lastInstance, 0);
-    EXPECT_EQ(FormCatalogue[KindC].firstCopy, 0);
-    EXPECT_EQ(FormCatalogue[KindC].lastCopy, 0);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, 0);
+    EXPECT_EQ(copiesOf(KindC).firstCopy, 0);
+    EXPECT_EQ(copiesOf(KindC).lastCopy, 0);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
     EXPECT_EQ(InstanceTable.rec[0].firstChild, -1);
     EXPECT_EQ(FormFields[Kind1040][40].supportLink, 0);
 }
@@ -140,8 +140,8 @@ TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
     EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
     EXPECT_EQ(FormFields[Kind1040][34].supportLink, 1);
     for (int k : {KindC, Kind4562, KindWS7}) {
-        EXPECT_EQ(FormCatalogue[k].copyCount, 0) << k;
-        EXPECT_EQ(FormCatalogue[k].firstCopy, 0) << k;
+        EXPECT_EQ(copiesOf(k).copyCount, 0) << k;
+        EXPECT_EQ(copiesOf(k).firstCopy, 0) << k;
     }
 }
 
@@ -226,8 +226,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
                 default: break;
             }
         }
-        EXPECT_EQ(FormCatalogue[kind].copyCount, 0);
-        EXPECT_EQ(FormCatalogue[kind].residentCopy, 0);
+        EXPECT_EQ(copiesOf(kind).copyCount, 0);
+        EXPECT_EQ(copiesOf(kind).residentCopy, 0);
     }
     EXPECT_EQ(var(Kind1040, 13).text[0], '1');
     EXPECT_EQ(var(Kind1040, 17).text[0], 'Y');

@@ -75,9 +75,9 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     EXPECT_EQ(InstanceTable.rec[nc3].copy, 2);
     EXPECT_EQ(InstanceTable.rec[nc2].nextCopy, nc3);
     EXPECT_EQ(InstanceTable.rec[nc3].nextCopy, nc3);
-    EXPECT_EQ(FormCatalogue[KindC].firstCopy, nc2);
-    EXPECT_EQ(FormCatalogue[KindC].lastCopy, nc3);
-    EXPECT_EQ(FormCatalogue[KindC].copyCount, 2);
+    EXPECT_EQ(copiesOf(KindC).firstCopy, nc2);
+    EXPECT_EQ(copiesOf(KindC).lastCopy, nc3);
+    EXPECT_EQ(copiesOf(KindC).copyCount, 2);
     EXPECT_EQ(InstanceTable.rec[nlist].parentCopy, 1);
     EXPECT_EQ(findCopy(KindLIST, 1), nlist);
     // The links on the lines name the copies that remain: the highest index on a shared line.
@@ -103,7 +103,7 @@ TEST_F(InstanceTableTest, TheHundredFirstCopyIsRefused) {
     EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
     EXPECT_EQ(appendInstance(), -1);
     EXPECT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
-    EXPECT_EQ(FormCatalogue[KindB].copyCount, 0);
+    EXPECT_EQ(copiesOf(KindB).copyCount, 0);
     EXPECT_EQ(FormFields[Kind1040][34].supportLink, 0);
     EXPECT_GT(headlessBeeps(), beeps);
 }

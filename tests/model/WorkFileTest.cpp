@@ -186,7 +186,7 @@ TEST_F(WorkFileTest, MakingCurrentFollowsTheResidentCopyRules) {
     const int c1 = addInstance(KindC, 0, 40);
     var(KindC, 8).number = 7.0f;
     open(c1);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, c1);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, c1);
     EXPECT_EQ(var(KindC, 8).number, 7.0f);
     open(c1);  // already resident: nothing written
     EXPECT_EQ(workFileLength(), 0);
@@ -297,7 +297,7 @@ TEST_F(WorkFileTest, AfterAFailedStoreTheCopyKeepsItsEditsAndTheNextStoreWritesT
         EXPECT_NE(headlessRow(23).find(k.room >= 0 ? "Unable to allocate work file" : "Error with temp storage file"),
                   std::string::npos)
             << headlessRow(23);
-        EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
+        EXPECT_EQ(copiesOf(KindC).residentCopy, c[1]);
 
         int later = -1;
         std::vector<unsigned char> laterRecord;
@@ -366,7 +366,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
         auto restore = [&] {
             reopenWorkFile(work);
             InstanceTable = table;
-            FormCatalogue[KindC].residentCopy = static_cast<int16_t>(c[0]);
+            copiesOf(KindC).residentCopy = static_cast<int16_t>(c[0]);
             selectForm(KindC);
             ASSERT_TRUE(fetchCopy(c[0]).ok());
             if (!fromDisk) {
@@ -408,7 +408,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
             EXPECT_NE(headlessRow(23).find(f < calls ? "Error with temp storage file" : "Unable to allocate work file"),
                       std::string::npos)
                 << headlessRow(23);
-            EXPECT_EQ(FormCatalogue[KindC].residentCopy, c[1]);
+            EXPECT_EQ(copiesOf(KindC).residentCopy, c[1]);
             // With the disk well again, every copy loads with its own values, the edited one
             // with its edits, and once each has been stored the file holds them all.
             for (int i : {2, 0, 1, 2}) {
@@ -444,7 +444,7 @@ TEST_F(WorkFileTest, FailedWritesAndReadsReportFailureAndTheSwitchCompletes) {
     EXPECT_FALSE(storeCopy(a).ok());
     EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
     makeCurrent(KindC, b);
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, b);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, b);
 
     // The copy's record is good after a later store; a failing read is reported too.
     open(a);
@@ -470,7 +470,7 @@ TEST_F(WorkFileTest, ACopyThatFailedToLoadIsNotStoredOverItsRecord) {
     fileFaultFailNth(FileOp::Read, 1);
     open(a);  // the read fails: the table still holds copy b's values
     fileFaultReset();
-    EXPECT_EQ(FormCatalogue[KindC].residentCopy, a);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, a);
     open(b);  // leaving a must not write b's values as a's
     EXPECT_EQ(textOf(KindC, 3).substr(0, 6), "COPY B");
     open(a);

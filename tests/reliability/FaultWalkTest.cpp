@@ -45,7 +45,7 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
     const std::string saved = fileBytes("JONES.R85");
     // Changes since the last save, on the Form 1040 and on a resident Schedule copy.
     var(Kind1040, 21).number = 4242.0f;
-    const int copy = FormCatalogue[KindC].copyCount ? FormCatalogue[KindC].lastCopy : FormCatalogue[KindLIST].lastCopy;
+    const int copy = copiesOf(KindC).copyCount ? copiesOf(KindC).lastCopy : copiesOf(KindLIST).lastCopy;
     ASSERT_GT(copy, 0);
     const int kind = InstanceTable.rec[copy].kind;
     selectForm(kind);
@@ -173,9 +173,9 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
     sampleReturn(12);
     int kind = -1;
     for (int k = 1; k < FormKinds && kind < 0; ++k)
-        if (FormCatalogue[k].copyCount >= 2) kind = k;
+        if (copiesOf(k).copyCount >= 2) kind = k;
     ASSERT_GE(kind, 0);
-    const int a = FormCatalogue[kind].firstCopy;
+    const int a = copiesOf(kind).firstCopy;
     const int b = InstanceTable.rec[a].nextCopy;
     ASSERT_NE(a, b);
     selectForm(kind);

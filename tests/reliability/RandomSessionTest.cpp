@@ -28,7 +28,7 @@ int MostCopies = 0;     // the largest table a session built
 
 // A return is open (started or loaded) once the table holds its Form 1040 copy; the menus
 // and the listing work on the blank return.
-bool returnOpen() { return FormCatalogue[Kind1040].copyCount > 0; }
+bool returnOpen() { return copiesOf(Kind1040).copyCount > 0; }
 
 BiosKey nextKey();
 
@@ -48,11 +48,12 @@ void checkBetweenKeys() {
         throw InvariantBroken("lastInstance outside the table");
     for (int k = 0; k < FormKinds; ++k) {
         const FormDef& d = FormCatalogue[k];
-        if (d.copyCount < 0 || d.copyCount > d.maxCopies) throw InvariantBroken("more copies than the kind allows");
-        for (int c = 1; c <= d.copyCount; ++c)
+        const KindCopies& dCopies = copiesOf(k);
+        if (dCopies.copyCount < 0 || dCopies.copyCount > d.maxCopies) throw InvariantBroken("more copies than the kind allows");
+        for (int c = 1; c <= dCopies.copyCount; ++c)
             if (findCopy(k, c) != walkCopies(k, c)) throw InvariantBroken("a copy found where its chain does not put it");
-        if (d.maxCopies > 1 && d.residentCopy != 0 &&
-            (d.residentCopy > InstanceTable.lastInstance || InstanceTable.rec[d.residentCopy].kind != k))
+        if (d.maxCopies > 1 && dCopies.residentCopy != 0 &&
+            (dCopies.residentCopy > InstanceTable.lastInstance || InstanceTable.rec[dCopies.residentCopy].kind != k))
             throw InvariantBroken("a resident copy that is not a copy of its kind");
     }
 }

@@ -118,7 +118,7 @@ inline std::string differences(const ReturnPicture& a, const ReturnPicture& b) {
 inline ReturnPicture pictureOfReturn() {
     ReturnPicture p;
     p.table = tablePicture();
-    for (int k = 0; k < FormKinds; ++k) p.resident.push_back(FormCatalogue[k].residentCopy);
+    for (int k = 0; k < FormKinds; ++k) p.resident.push_back(copiesOf(k).residentCopy);
     const int shown = CurrentKind;
     for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
         const int kind = InstanceTable.rec[i].kind;
@@ -215,7 +215,7 @@ protected:
         int added = 0;
         for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex && added < lines; ++n) {
             const int kind = FormFields[Kind1040][n].supportKind;
-            if (kind <= 0 || kind >= FormKinds || FormCatalogue[kind].copyCount >= FormCatalogue[kind].maxCopies)
+            if (kind <= 0 || kind >= FormKinds || copiesOf(kind).copyCount >= FormCatalogue[kind].maxCopies)
                 continue;
             ++added;
             for (int r = 0; r < (FormCatalogue[kind].maxCopies > 1 ? 2 : 1); ++r) {

@@ -382,7 +382,7 @@ TEST_F(ExplainTest, ASecondColumnIsNamedByItsLineAndItsColumnHeading) {
 TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     ASSERT_TRUE(load("RICH.R85"));
     int16_t resident[FormKinds];
-    for (int k = 0; k < FormKinds; ++k) resident[k] = FormCatalogue[k].residentCopy;
+    for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     recalcEveryInstance();
     std::vector<char> before(reinterpret_cast<const char*>(ReturnVariables),
                              reinterpret_cast<const char*>(ReturnVariables) + sizeof ReturnVariables);
@@ -390,7 +390,7 @@ TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     EXPECT_FALSE(Tracing);
     EXPECT_EQ(e.line.form, "W-2 INCOME");
     EXPECT_EQ(e.line.copy, 2);
-    for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(FormCatalogue[k].residentCopy, resident[k]) << formFileCode(k);
+    for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(copiesOf(k).residentCopy, resident[k]) << formFileCode(k);
     EXPECT_EQ(std::memcmp(before.data(), ReturnVariables, sizeof ReturnVariables), 0);
 }
 
