@@ -78,8 +78,8 @@ void BM_EditorPassOnScheduleC(benchmark::State& state) {
     dosSetCurrentDrive('C');
     loadDeliveredScreens("D:");
     loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:\\SCREENS.S85", MenuKind);
-    MenuFields[0].data = &DateText;
-    MenuFields[1].data = &TimeText;
+    MenuFields[0].dialogValue = &DateText;
+    MenuFields[1].dialogValue = &TimeText;
     blankReturn();
     setReturnDefaults();
     startNewReturnTable();

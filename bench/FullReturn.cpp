@@ -19,6 +19,7 @@
 #include "tests/support/DeliveredForms.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ struct Builder {
     void type(int kind, int n, char want, const char* text) {
         if (n < 0 || n > FormIndex[kind].lastFieldIndex) return fault(name(kind, n) + " is not a field");
         FieldDef& f = FormFields[kind][n];
-        if (!f.data || f.type != want) return fault(name(kind, n) + " is not of type " + want);
-        Value& v = *f.data;
+        if (!valueOf(f) || f.type != want) return fault(name(kind, n) + " is not of type " + want);
+        Value& v = *valueOf(f);
         switch (f.type) {
             case 'A': {
                 const size_t width = static_cast<size_t>(fieldTextWidth(f));
@@ -156,22 +157,22 @@ void fillFromSequence(Sequence& seq, double divisor) {
         const int kind = InstanceTable.rec[i].kind;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
-            if (!f.data || f.supportLink != 0) continue;
+            if (!valueOf(f) || linkOf(f) != 0) continue;
             switch (f.type) {
                 case 'A':
                     if (f.width <= 4) {
                         const int width = fieldTextWidth(f);
-                        std::snprintf(f.data->text, sizeof f.data->text, "%-*.*s", width, width, Methods[seq.below(5)]);
+                        std::snprintf(valueOf(f)->text, sizeof valueOf(f)->text, "%-*.*s", width, width, Methods[seq.below(5)]);
                     }
                     break;
-                case 'B': f.data->text[0] = static_cast<char>('1' + seq.below(kind == Kind1040 ? 5 : 3)); break;
-                case 'Y': f.data->text[0] = "YN_"[seq.below(3)]; break;
-                case 'I': f.data->integer = static_cast<int16_t>(seq.below(6)); break;
+                case 'B': valueOf(f)->text[0] = static_cast<char>('1' + seq.below(kind == Kind1040 ? 5 : 3)); break;
+                case 'Y': valueOf(f)->text[0] = "YN_"[seq.below(3)]; break;
+                case 'I': valueOf(f)->integer = static_cast<int16_t>(seq.below(6)); break;
                 default: {
                     const double cents = static_cast<double>(seq.below(9000000));
                     const bool negative = seq.below(8) == 0;
-                    f.data->number = static_cast<float>((negative ? -cents : cents) / (seq.below(3) ? divisor : 10 * divisor));
-                    if (seq.below(17) == 0) f.overridden = 'Y';
+                    valueOf(f)->number = static_cast<float>((negative ? -cents : cents) / (seq.below(3) ? divisor : 10 * divisor));
+                    if (seq.below(17) == 0) overrideOf(f) = 'Y';
                 }
             }
         }
@@ -207,6 +208,6 @@ FullReturn buildFullReturn(char filingStatus, double scale) {
 void fillEveryField(char filingStatus, double divisor) {
     Sequence seq{static_cast<uint32_t>(filingStatus) * 7919u + static_cast<uint32_t>(divisor)};
     fillFromSequence(seq, divisor);
-    FormFields[Kind1040][f1040::FilingStatus.field].data->text[0] = filingStatus;
+    valueOf(FormFields[Kind1040][f1040::FilingStatus.field])->text[0] = filingStatus;
     recalcEveryInstance();
 }

@@ -31,7 +31,7 @@ void BM_DrawForm1040Page1(benchmark::State& state) {
     bindFields(1);
     // Non-zero values so every amount goes through the number texts.
     for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n)
-        if (Value* v = FormFields[Kind1040][n].data) {
+        if (Value* v = valueOf(FormFields[Kind1040][n])) {
             v->number = 12345.67f + static_cast<float>(n);
             v->integer = static_cast<int16_t>(n + 1);
         }

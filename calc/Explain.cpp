@@ -14,6 +14,7 @@
 #include "screens/PageIndex.h"
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -235,9 +236,9 @@ const TraceStep* stepOfField(int instance, int field) {
                      nullptr};
     };
     if (const TraceStep* step = lastStepOf(placeOf(field))) return step;
-    const Value* shared = FormFields[kind][field].data;
+    const Value* shared = valueOf(FormFields[kind][field]);
     for (int n = 0; shared && n < MaxFormFields; ++n)
-        if (n != field && FormFields[kind][n].data == shared)
+        if (n != field && valueOf(FormFields[kind][n]) == shared)
             if (const TraceStep* step = lastStepOf(placeOf(n))) return step;
     // A variable that a single-copy form shares with another form (Schedule G's taxable income
     // is the Form 1040's line 37) is given by the other form's step.
@@ -245,7 +246,7 @@ const TraceStep* stepOfField(int instance, int field) {
         if (k == kind || (k > 0 && FormCatalogue[k].maxCopies > 1)) continue;
         const int16_t other = static_cast<int16_t>(k == 0 ? 0 : findCopy(k, 1));
         for (int n = 0; n < MaxFormFields; ++n)
-            if (FormFields[k][n].data == shared)
+            if (valueOf(FormFields[k][n]) == shared)
                 if (const TraceStep* step = lastStepOf(Place{PlaceKind::Line, static_cast<int16_t>(k), other,
                                                              static_cast<int16_t>(n), nullptr}))
                     return step;
@@ -319,12 +320,12 @@ Explanation explainLine(int instance, int field) {
         e = explainTraced(step->target);
         e.line = viewOfField(kind, instance, field, step->held);
         e.rule = ruleOf(*step, kind);
-    } else if (f.data) {
-        const double v = f.type == 'I' ? f.data->integer
-                         : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(f.data->text[0])
-                                                             : static_cast<double>(f.data->number);
+    } else if (valueOf(f)) {
+        const double v = f.type == 'I' ? valueOf(f)->integer
+                         : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(valueOf(f)->text[0])
+                                                             : static_cast<double>(valueOf(f)->number);
         e.line = viewOfField(kind, instance, field, v);
-        e.overridden = f.overridden == 'Y';
+        e.overridden = overrideOf(f) == 'Y';
     }
 
     if (kind == Kind1040 && field == f1040::SocialSecurityTaxable.field) e.note = benefitsWorksheetNote();

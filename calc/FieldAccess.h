@@ -10,14 +10,14 @@
 
 // X:n as a double (the variable holds a single-precision value).
 inline double amt(int kind, int n) {
-    const double v = FormFields[kind][n].data->number;
+    const double v = valueOf(FormFields[kind][n])->number;
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), v);
     return v;
 }
 // Stores X:n, rounding to single precision; the rule says in words how the value was found.
 inline void setAmt(int kind, int n, double v, Rule rule = {}) {
-    float& held = FormFields[kind][n].data->number;
+    float& held = valueOf(FormFields[kind][n])->number;
     held = static_cast<float>(v);
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), held, true, rule);
@@ -26,7 +26,7 @@ inline void setAmt(int kind, int n, double v, Rule rule = {}) {
 // the user nor supported by an attached copy (the flags of the copy in memory).
 inline bool isCalculated(int kind, int n) {
     const FieldDef& f = FormFields[kind][n];
-    return f.overridden != 'Y' && f.supportLink == 0;
+    return overrideOf(f) != 'Y' && linkOf(f) == 0;
 }
 // A traced computation keeps what a guarded line would have been given.
 inline void setGuarded(int kind, int n, double v, Rule rule = {}) {
@@ -36,30 +36,30 @@ inline void setGuarded(int kind, int n, double v, Rule rule = {}) {
         traceWrite(linePlace(kind, n), static_cast<float>(v), false, rule);
 }
 inline int intVal(int kind, int n) {
-    const int v = FormFields[kind][n].data->integer;
+    const int v = valueOf(FormFields[kind][n])->integer;
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), v);
     return v;
 }
 inline void setInt(int kind, int n, int v, Rule rule = {}) {
-    int16_t& held = FormFields[kind][n].data->integer;
+    int16_t& held = valueOf(FormFields[kind][n])->integer;
     held = static_cast<int16_t>(v);
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), held, true, rule);
 }
 // A one-character code is traced as its character's number.
 inline char chr(int kind, int n) {
-    const char c = FormFields[kind][n].data->text[0];
+    const char c = valueOf(FormFields[kind][n])->text[0];
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), static_cast<unsigned char>(c), true);
     return c;
 }
 inline void setChr(int kind, int n, char c) {
-    FormFields[kind][n].data->text[0] = c;
+    valueOf(FormFields[kind][n])->text[0] = c;
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), static_cast<unsigned char>(c), true, {});
 }
-inline const char* txt(int kind, int n) { return FormFields[kind][n].data->text; }
+inline const char* txt(int kind, int n) { return valueOf(FormFields[kind][n])->text; }
 // A text field compared without its trailing blanks ("PRE" matches "PRE " of a wider field).
 inline bool textIs(int kind, int n, const char* want) {
     const char* t = txt(kind, n);
@@ -87,12 +87,12 @@ template <char T>
 inline bool isCalculated(FormLine<T> l) { return isCalculated(l.kind, l.field); }
 // The line's override flag as held ('Y' overridden with F9, 'N' not), and whether it is 'Y'.
 template <char T>
-inline char overrideFlag(FormLine<T> l) { return FormFields[l.kind][l.field].overridden; }
+inline char overrideFlag(FormLine<T> l) { return overrideOf(FormFields[l.kind][l.field]); }
 template <char T>
 inline bool isOverridden(FormLine<T> l) { return overrideFlag(l) == 'Y'; }
 // Whether a copy of another form is attached to the line and supplies its amount.
 template <char T>
-inline bool isSupported(FormLine<T> l) { return FormFields[l.kind][l.field].supportLink > 0; }
+inline bool isSupported(FormLine<T> l) { return linkOf(FormFields[l.kind][l.field]) > 0; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
 inline void setInt(Count l, int v, Rule rule = {}) { setInt(l.kind, l.field, v, rule); }
 // The guard for a count: stored only while the line is the calculation's.

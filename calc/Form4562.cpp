@@ -5,6 +5,7 @@
 #include "calc/Recalc.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/4562.h"
+#include "screens/Binding.h"
 
 namespace F = f4562;
 
@@ -14,7 +15,7 @@ constexpr int K = Kind4562;
 constexpr double Section179Limit = 5000;
 constexpr double Section179LimitSeparate = 2500;  // married filing separately
 
-bool attached(int n) { return FormFields[K][n].supportLink > 0; }
+bool attached(int n) { return linkOf(FormFields[K][n]) > 0; }
 
 // Lines 4a to 4h (property placed in service this year) and 6a to 6h (in earlier years).
 bool isAcrsLine(int n) {

@@ -16,6 +16,7 @@
 #include "model/WorkRecord.h"
 #include "screens/Catalogue.h"
 #include "screens/kinds/Kinds.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ void takeListTotals(const FormInstance& inst) {
         const int field = list->parentField;
         if (field < 0 || field >= MaxFormFields) continue;
         FieldDef& f = FormFields[inst.kind][field];
-        if ((f.type != '$' && f.type != 'N') || !f.data) continue;
-        f.data->number = static_cast<float>(copyValue(KindLIST, LIST_Total, n));
+        if ((f.type != '$' && f.type != 'N') || !valueOf(f)) continue;
+        valueOf(f)->number = static_cast<float>(copyValue(KindLIST, LIST_Total, n));
         if (Tracing) [[unlikely]]
-            traceWrite(linePlace(inst.kind, field), f.data->number, true,
+            traceWrite(linePlace(inst.kind, field), valueOf(f)->number, true,
                        Rule{"the total of the itemized list attached to the line", RuleForm::Sum});
     }
 }

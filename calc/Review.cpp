@@ -25,6 +25,7 @@
 #include "screens/lines/WS13.h"
 #include "screens/lines/WS2.h"
 #include "screens/lines/WS7.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string trimmedText(const char* t) {
 }
 
 bool blank(Text l) { return trimmedText(txt(l)).empty(); }
-bool yes(YesNo l) { return FormFields[l.kind][l.field].data->text[0] == 'Y'; }
+bool yes(YesNo l) { return valueOf(FormFields[l.kind][l.field])->text[0] == 'Y'; }
 std::string money(double v) { return groupedAmount(v, 2); }
 
 // Makes each copy of a kind the one in memory in turn and hands its instance to `fn`.
@@ -124,10 +125,10 @@ bool married() { return status() == '2' || status() == '3'; }
 
 // The value a field holds, written as the review writes figures.
 std::string heldText(const FieldDef& f) {
-    if (!f.data) return "";
-    if (f.type == 'I') return std::to_string(f.data->integer);
-    if (f.type == 'A' || f.type == 'B' || f.type == 'Y') return trimmedText(f.data->text);
-    return money(f.data->number);
+    if (!valueOf(f)) return "";
+    if (f.type == 'I') return std::to_string(valueOf(f)->integer);
+    if (f.type == 'A' || f.type == 'B' || f.type == 'Y') return trimmedText(valueOf(f)->text);
+    return money(valueOf(f)->number);
 }
 
 // A field that says nothing: blank, not overridden and not supported. One-character codes
@@ -135,13 +136,13 @@ std::string heldText(const FieldDef& f) {
 // program fills (a calculation, the heading of a list); a yes/no box counts however it is
 // protected, since the filing status opens and closes the boxes of Schedule R.
 bool saysNothing(const FieldDef& f) {
-    if (f.overridden == 'Y' || f.supportLink != 0) return false;
-    if (!f.data || f.type == 'B' || (f.protectFlag == 'Y' && f.type != 'Y')) return true;
+    if (overrideOf(f) == 'Y' || linkOf(f) != 0) return false;
+    if (!valueOf(f) || f.type == 'B' || (f.protectFlag == 'Y' && f.type != 'Y')) return true;
     switch (f.type) {
-        case 'A': return trimmedText(f.data->text).empty();
-        case 'Y': return f.data->text[0] != 'Y' && f.data->text[0] != 'N';
-        case 'I': return f.data->integer == 0;
-        default: return f.data->number == 0;
+        case 'A': return trimmedText(valueOf(f)->text).empty();
+        case 'Y': return valueOf(f)->text[0] != 'Y' && valueOf(f)->text[0] != 'N';
+        case 'I': return valueOf(f)->integer == 0;
+        default: return valueOf(f)->number == 0;
     }
 }
 
@@ -155,7 +156,7 @@ void overriddenLines(const FindingKind& k, FindingSink& out) {
         makeCurrent(kind, i);
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
             const FieldDef& f = FormFields[kind][n];
-            if (f.overridden != 'Y' || !f.data) continue;
+            if (overrideOf(f) != 'Y' || !valueOf(f)) continue;
             std::string figures = "typed " + heldText(f);
             if (CalculationTraced) {
                 const TraceStep* step = stepOfField(i, n);

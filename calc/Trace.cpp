@@ -9,6 +9,7 @@
 
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
+#include "screens/Binding.h"
 
 bool Tracing = false;
 
@@ -116,17 +117,17 @@ void traceWrite(const Place& place, double value, bool stored, Rule rule) {
     if (!stored && place.what == PlaceKind::Line) {
         const FieldDef& f = FormFields[place.kind][place.index];
         // A line an attached copy supplies keeps the step that stored the copy's amount.
-        if (f.overridden != 'Y' && previous != r.last.end() && !r.steps[static_cast<size_t>(previous->second)].heldBack) {
+        if (overrideOf(f) != 'Y' && previous != r.last.end() && !r.steps[static_cast<size_t>(previous->second)].heldBack) {
             TraceStep& supplied = r.steps[static_cast<size_t>(previous->second)];
             supplied.supplied = true;
             supplied.calculation = value;
             r.pending.clear();
             return;
         }
-        step.overridden = f.overridden == 'Y';
-        step.held = f.type == 'I' ? f.data->integer
-                    : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(f.data->text[0])
-                                                        : static_cast<double>(f.data->number);
+        step.overridden = overrideOf(f) == 'Y';
+        step.held = f.type == 'I' ? valueOf(f)->integer
+                    : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(valueOf(f)->text[0])
+                                                        : static_cast<double>(valueOf(f)->number);
     }
     const TraceStep* before = nullptr;
     if (previous != r.last.end() && r.steps[static_cast<size_t>(previous->second)].run == r.run)

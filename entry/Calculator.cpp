@@ -32,7 +32,7 @@ void bindCalculator(CalculatorValues& v) {
     Value* values[] = {&v.memory, &v.result, &v.entry, &v.op};
     const int first = MenuIndex.firstField[CalculatorPage];
     for (int i = 0; i < 4; ++i)
-        if (first + i >= 0 && first + i < MenuFieldCapacity) MenuFields[first + i].data = values[i];
+        if (first + i >= 0 && first + i < MenuFieldCapacity) MenuFields[first + i].dialogValue = values[i];
 }
 
 // The pending operator applied to the result and the entry. Without one (at the start and

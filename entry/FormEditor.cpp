@@ -42,6 +42,7 @@
 #include "screens/Video.h"
 #include "screens/lines/LIST.h"
 #include "screens/lines/R.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void ownerField(LineRef owner) {
         f.protectFlag = 'N';
         return;
     }
-    if (f.data) f.data->text[0] = '1';
+    if (valueOf(f)) valueOf(f)->text[0] = '1';
     f.protectFlag = 'Y';
 }
 
@@ -133,7 +134,7 @@ void setUpByKind(const Editor& e) {
         case KindR: scheduleRBoxes(); break;
         case KindLIST: {
             FieldDef& heading = FormFields[KindLIST][item_list::Heading.field];
-            if (heading.data) supportedLineTitle(e.instance, heading.data->text, heading.width);
+            if (valueOf(heading)) supportedLineTitle(e.instance, valueOf(heading)->text, heading.width);
             break;
         }
         case Kind2441: apply2441Answer(form2441AnswerField(), 0); break;
@@ -207,10 +208,10 @@ void redrawPage(Editor& e) {
 void showListTotal(const Editor& e) {
     computeItemizedList(e.copy);
     const FieldDef& total = FormFields[KindLIST][item_list::Total.field];
-    if (!total.data) return;
+    if (!valueOf(total)) return;
     char text[NumberTextRoom(99)];
     const int width = fieldTextWidth(total);
-    formatAmount(total.data->number, text, width, 2);
+    formatAmount(valueOf(total)->number, text, width, 2);
     setAttribute(colourAttribute(Settings.fieldColour));
     writeText(total.position / 100 - 1, total.position % 100 - 1, text);
 }
@@ -232,13 +233,13 @@ void toggleOverride(const Editor& e) {
     const int col = f.position % 100 - 1 - 3;
     if (!markedLine(f)) return;
     noteReturnChanged();
-    if (f.overridden == 'N') {
-        f.overridden = 'Y';
+    if (overrideOf(f) == 'N') {
+        overrideOf(f) = 'Y';
         setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col, 'O');
         PendingMessage = MsgOverriding;
     } else {
-        f.overridden = 'N';
+        overrideOf(f) = 'N';
         setAttribute(colourAttribute(Settings.labelColour));
         writeCharAt(row, col, 'C');
         PendingMessage = MsgCalculated;
@@ -253,15 +254,15 @@ bool sameValue(const Value& a, const Value& b) {
 // A line whose marker cell shows "C": the next recalculation replaces what is typed there.
 bool calculatedLine(const FieldDef& f) {
     const int col = f.position % 100 - 1 - 3;
-    return col >= 0 && f.overridden != 'Y' && videoCharAt(f.position / 100 - 1, col) == 'C';
+    return col >= 0 && overrideOf(f) != 'Y' && videoCharAt(f.position / 100 - 1, col) == 'C';
 }
 
 // Edits the field and notes a change of the return when its value or override came out
 // different from what it held; `changed` tells the caller so.
 int editTracked(const FieldDef& f, int kind, int field, bool* changed) {
-    const Value before = f.data ? *f.data : Value{};
+    const Value before = valueOf(f) ? *valueOf(f) : Value{};
     const int k = editField(FormFields[kind], field, calculatedLine(f) ? CalculatedLineNote : nullptr);
-    *changed = f.data && !sameValue(before, *f.data);
+    *changed = valueOf(f) && !sameValue(before, *valueOf(f));
     if (*changed) noteReturnChanged();
     return k;
 }
@@ -400,8 +401,8 @@ After calculator(Editor& e) {
     float cell = 0.0f;
     const int transfer = runCalculator(&cell);
     FieldDef& f = FormFields[e.kind][e.field];
-    if (transfer == 1 && (f.type == '$' || f.type == 'N') && f.data && f.data->number != cell) {
-        f.data->number = cell;
+    if (transfer == 1 && (f.type == '$' || f.type == 'N') && valueOf(f) && valueOf(f)->number != cell) {
+        valueOf(f)->number = cell;
         noteReturnChanged();
     }
     editorKeyBar();

@@ -49,7 +49,7 @@ void bindListRow(int row, const ListRow& values) {
     for (int i = 0; i < ListRowFields; ++i) {
         const int n = rowField(row, i);
         if (n < 0) return;
-        MenuFields[n].data = &v[i];
+        MenuFields[n].dialogValue = &v[i];
     }
     MenuFields[rowField(row, 0)].protectFlag = values.used ? 'N' : 'Y';
     const int depth = values.used && values.depth > 0 ? values.depth : 0;
@@ -72,7 +72,7 @@ char listMark(int row) {
 void bindListNote(int titlePage, const char* text) {
     setText(NoteValue, text);
     const int n = MenuIndex.firstField[titlePage];
-    if (n >= 0 && n < MenuFieldCapacity) MenuFields[n].data = &NoteValue;
+    if (n >= 0 && n < MenuFieldCapacity) MenuFields[n].dialogValue = &NoteValue;
 }
 
 void restoreListTitleColumns() {

@@ -17,6 +17,7 @@
 #include "screens/Drawing.h"
 #include "screens/MenuPages.h"
 #include "screens/Messages.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -118,10 +119,10 @@ int showSupport(int instance, int field) {
         return 0;
     }
     int target;
-    if (f.supportLink > 0) {
+    if (linkOf(f) > 0) {
         const bool single = FormCatalogue[kind].maxCopies <= 1 || descriptorOf(kind).copyPerLine;
         if (single) {
-            target = f.supportLink;
+            target = linkOf(f);
         } else {
             target = chooseSupportingCopy(kind, instance, field);
             // The page was shown, so the editor redraws; a refused new copy is told after that.

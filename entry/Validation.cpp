@@ -14,6 +14,7 @@
 #include "screens/Video.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/R.h"
+#include "screens/Binding.h"
 
 namespace F = f1040;
 
@@ -32,16 +33,16 @@ void setProtected(FormLine<T> line, bool closed) {
 }
 
 void setAnswer(YesNo line, char c) {
-    if (FormFields[line.kind][line.field].data) FormFields[line.kind][line.field].data->text[0] = c;
+    if (valueOf(FormFields[line.kind][line.field])) valueOf(FormFields[line.kind][line.field])->text[0] = c;
 }
 
 void setZero(Amount line) {
     FieldDef& f = FormFields[line.kind][line.field];
-    if (!f.data) return;
+    if (!valueOf(f)) return;
     if (f.type == 'I')
-        f.data->integer = 0;
+        valueOf(f)->integer = 0;
     else
-        f.data->number = 0.0f;
+        valueOf(f)->number = 0.0f;
 }
 
 // The fields the filing status opens or closes, and the values it resets.
@@ -88,15 +89,15 @@ void warnLine(int line) {
 
 int form1040Rules(const FieldDef& f) {
     if (isRef(f, "F1")) {
-        applyFilingStatus(f.data ? f.data->text[0] : ' ');
+        applyFilingStatus(valueOf(f) ? valueOf(f)->text[0] : ' ');
         return 1;
     }
     for (const LineWarning& w : LineWarnings) {
         if (!isRef(f, w.part.line)) continue;
         const FieldDef& a = FormFields[w.whole.kind][w.whole.field];
         const FieldDef& b = FormFields[w.part.kind][w.part.field];
-        if (!a.data || !b.data) return 1;
-        if (b.data->number > a.data->number || b.data->number < 0) warnLine(w.line);
+        if (!valueOf(a) || !valueOf(b)) return 1;
+        if (valueOf(b)->number > valueOf(a)->number || valueOf(b)->number < 0) warnLine(w.line);
         return 1;
     }
     return 1;
@@ -108,7 +109,7 @@ void scheduleRBoxes(int field) {
     for (YesNo box : sch_r::Boxes) isBox = isBox || box.field == field;
     if (!isBox) return;
     const FieldDef& f = FormFields[KindR][field];
-    if (!f.data || f.data->text[0] != 'Y') return;
+    if (!valueOf(f) || valueOf(f)->text[0] != 'Y') return;
     for (YesNo box : sch_r::Boxes)
         if (box.field != field) setAnswer(box, 'N');
 }
@@ -125,7 +126,7 @@ int form2441AnswerField() {
 void apply2441Answer(int field, int blank) {
     if (field < 0 || field + 2 >= MaxFormFields) return;
     FieldDef* fields = FormFields[Kind2441];
-    const bool yes = fields[field].data && fields[field].data->text[0] == 'Y';
+    const bool yes = valueOf(fields[field]) && valueOf(fields[field])->text[0] == 'Y';
     // The one-character answer and the text that follow the question; a form laid out
     // otherwise is left alone rather than have an amount treated as text.
     FieldDef& answer = fields[field + 1];
@@ -134,24 +135,24 @@ void apply2441Answer(int field, int blank) {
     answer.protectFlag = yes ? 'N' : 'Y';
     text.protectFlag = yes ? 'N' : 'Y';
     if (yes || !blank) return;
-    if (answer.data) answer.data->text[0] = ' ';
-    if (text.data) {
+    if (valueOf(answer)) valueOf(answer)->text[0] = ' ';
+    if (valueOf(text)) {
         const int width = fieldTextWidth(text);
-        std::memset(text.data->text, ' ', static_cast<size_t>(width));
-        text.data->text[width] = 0;
+        std::memset(valueOf(text)->text, ' ', static_cast<size_t>(width));
+        valueOf(text)->text[width] = 0;
     }
 }
 
 char filingStatus() {
     const FieldDef& f = FormFields[F::Kind][F::FilingStatus.field];
-    return f.data ? f.data->text[0] : ' ';
+    return valueOf(f) ? valueOf(f)->text[0] : ' ';
 }
 
 int validateField(int kind, int field) {
     if (kind < 0 || kind >= FormKinds || field < 0 || field >= MaxFormFields) return 1;
     FieldDef& f = FormFields[kind][field];
-    if (!f.data) return 1;
-    if (const FieldRefusal refusal = setFieldValue(kind, field, *f.data)) return reject(refusal.message);
+    if (!valueOf(f)) return 1;
+    if (const FieldRefusal refusal = setFieldValue(kind, field, *valueOf(f))) return reject(refusal.message);
     if (isRef(f, "mm") || isRef(f, "dd")) return 1;
 
     switch (kind) {

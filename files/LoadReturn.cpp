@@ -59,13 +59,13 @@ void bindRows(int count, int first, const char* marks) {
         for (int i = 0; i < FieldsPerRow; ++i) {
             const int n = base + row * FieldsPerRow + i;
             if (n > MenuIndex.lastField[ReturnListPage] || n >= MenuFieldCapacity) return;
-            MenuFields[n].data = &v[i];
+            MenuFields[n].dialogValue = &v[i];
             if (i == 0) MenuFields[n].protectFlag = used ? 'N' : 'Y';
         }
     }
     setText(Continued, first + RowsShown < count ? "Continued on next page..." : "");
     const int after = base + RowsShown * FieldsPerRow;
-    if (after <= MenuIndex.lastField[ReturnListPage] && after < MenuFieldCapacity) MenuFields[after].data = &Continued;
+    if (after <= MenuIndex.lastField[ReturnListPage] && after < MenuFieldCapacity) MenuFields[after].dialogValue = &Continued;
 }
 
 void keepMarks(int count, int first, char* marks) {

@@ -23,6 +23,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ struct Reader {
 }  // namespace
 
 bool fieldValueIsBlank(const FieldDef& f) {
-    if (!f.data) return true;
-    const Value& v = *f.data;
+    if (!valueOf(f)) return true;
+    const Value& v = *valueOf(f);
     switch (f.type) {
         case 'A':
             for (int i = 0; i < f.width; ++i)
@@ -141,7 +142,7 @@ bool fieldValueIsBlank(const FieldDef& f) {
 }
 
 bool fieldRecordDue(const FieldDef& f) {
-    return !fieldValueIsBlank(f) || f.overridden != 'N' || f.supportLink != 0;
+    return !fieldValueIsBlank(f) || overrideOf(f) != 'N' || linkOf(f) != 0;
 }
 
 namespace {
@@ -234,8 +235,8 @@ size_t encodeFieldRecord(unsigned char* out, int index, const FieldDef& f) {
     out[TypeAt] = 'D';
     put16(out + field::Index, index);
     out[field::Type] = static_cast<unsigned char>(f.type);
-    put16(out + field::Link, f.supportLink);
-    out[field::Override] = static_cast<unsigned char>(f.overridden);
+    put16(out + field::Link, linkOf(f));
+    out[field::Override] = static_cast<unsigned char>(overrideOf(f));
     size_t length = field::Value;
     if (!blank) {
         encodeFieldValue(f, out + field::Value);
@@ -523,16 +524,16 @@ Status readReturnRecords(int handle) {
             highestLinkCopy = copy;
             highestLinkField = index;
         }
-        f.supportLink = static_cast<int16_t>(link);
-        f.overridden = static_cast<char>(record[field::Override]);
-        if (valueBytes > 0 && f.data) {
+        linkOf(f) = static_cast<int16_t>(link);
+        overrideOf(f) = static_cast<char>(record[field::Override]);
+        if (valueBytes > 0 && valueOf(f)) {
             decodeFieldValue(f, record + field::Value, valueBytes < full ? valueBytes : full);
-            if (f.type == 'A') f.data->text[fieldValueSize('A', f.width)] = 0;
+            if (f.type == 'A') valueOf(f)->text[fieldValueSize('A', f.width)] = 0;
             // An amount no field holds (not a finite number, or too wide for its field) would
             // make the totals it joins infinite. The labels tell the calculated lines.
-            std::string unheld = unheldValue(kind, index, f, *f.data);
+            std::string unheld = unheldValue(kind, index, f, *valueOf(f));
             if (!unheld.empty() && !FormCatalogue[kind].screensLoaded && ensureFormScreens(kind))
-                unheld = unheldValue(kind, index, f, *f.data);
+                unheld = unheldValue(kind, index, f, *valueOf(f));
             if (!unheld.empty()) return bad(recordNumber, place(), unheld);
         }
     }

@@ -26,13 +26,14 @@
 #include "screens/lines/2106.h"
 #include "screens/lines/C.h"
 #include "screens/lines/SE.h"
+#include "screens/Binding.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
 json fieldValue(const FieldDef& f) {
-    const Value& v = *f.data;
+    const Value& v = *valueOf(f);
     switch (f.type) {
         case 'A': return jsonText(v.text, static_cast<size_t>(fieldTextWidth(f)));
         case 'B':
@@ -63,12 +64,12 @@ json copyJson(int index) {
         const FieldDef& f = FormFields[r.kind][n];
         // A line a new return fills in is written blank too: import starts from a new return.
         const bool defaulted = r.copy == 1 && startsWithDefault(r.kind, n);
-        if (!f.data || !(fieldRecordDue(f) || defaulted)) continue;
+        if (!valueOf(f) || !(fieldRecordDue(f) || defaulted)) continue;
         json field = {{"index", n}};
         if (const LineName* name = lineNameOf(r.kind, n)) field["name"] = name->name;
         field["line"] = lineOf(r.kind, n);
         field["value"] = fieldValue(f);
-        if (f.overridden != 'N') field["override"] = true;
+        if (overrideOf(f) != 'N') field["override"] = true;
         fields.push_back(field);
     }
     copy["fields"] = fields;
@@ -157,7 +158,7 @@ struct GivenField {
 // The value converted to the field's type, over what the field holds; the type and the width
 // are checked here, everything else the field demands by setFieldValue.
 Value convertValue(const FieldDef& f, const json& value, const std::string& where, double* number) {
-    Value v = *f.data;
+    Value v = *valueOf(f);
     switch (f.type) {
         case 'A': {
             if (!value.is_string()) refuse(where, "the value must be a text");
@@ -237,14 +238,14 @@ void readFields(int instance, const json& fields, const std::string& where, std:
         if (!seen.insert(n).second) refuse(at, "the field is given twice");
         if (field.contains("index")) checkLine(field, kind, static_cast<int>(n), at);
         FieldDef& f = FormFields[kind][n];
-        if (!f.data) refuse(at, "the field holds no value");
+        if (!valueOf(f)) refuse(at, "the field holds no value");
         const auto override = field.find("override");
         if (override != field.end() && !override->is_boolean()) refuse(at, "\"override\" must be true or false");
         GivenField g{instance, static_cast<int>(n), {}, override != field.end() && override->get<bool>(), at, 0};
         g.value = convertValue(f, member(field, "value", at), at, &g.number);
         // Held as given until the whole tree stands: a line's support comes with the copies after.
-        *f.data = g.value;
-        f.overridden = g.override ? 'Y' : 'N';
+        *valueOf(f) = g.value;
+        overrideOf(f) = g.override ? 'Y' : 'N';
         given->push_back(g);
     }
 }
@@ -289,7 +290,7 @@ void checkGiven(std::vector<GivenField>& given) {
             refuse(g.where, "the amount " + json(g.number).dump() +
                                 (cents ? " has more than two decimals" : " is not a whole number"));
         if (const FieldRefusal refusal = setFieldValue(kind, g.field, g.value)) refuse(g.where, refusal.reason);
-        g.value = *f.data;  // as typing keeps it (method codes in capitals)
+        g.value = *valueOf(f);  // as typing keeps it (method codes in capitals)
     }
 }
 
@@ -297,7 +298,7 @@ void checkGiven(std::vector<GivenField>& given) {
 // return not filed jointly, as the form editor answers it when the copy is first opened.
 void ownersAsOpened(const std::vector<GivenField>& given) {
     const FieldDef& status = FormFields[f1040::Kind][f1040::FilingStatus.field];
-    if (!status.data || status.data->text[0] == '2') return;
+    if (!valueOf(status) || valueOf(status)->text[0] == '2') return;
     for (int i = 1; i <= InstanceTable.lastInstance; ++i) {
         const int kind = InstanceTable.rec[i].kind;
         for (Code owner : {sch_c::Owner, sch_se::Owner, f2106::Owner}) {
@@ -306,7 +307,7 @@ void ownersAsOpened(const std::vector<GivenField>& given) {
             for (const GivenField& g : given) stated = stated || (g.instance == i && g.field == owner.field);
             if (stated) continue;
             makeCurrent(kind, i);
-            if (FormFields[kind][owner.field].data) FormFields[kind][owner.field].data->text[0] = '1';
+            if (valueOf(FormFields[kind][owner.field])) valueOf(FormFields[kind][owner.field])->text[0] = '1';
         }
     }
 }
@@ -326,11 +327,11 @@ bool sameValue(const FieldDef& f, const Value& a, const Value& b) {
 void checkComputed(const std::vector<GivenField>& given) {
     for (const GivenField& g : given) {
         const FieldDef& f = bringIn(g);
-        if (sameValue(f, *f.data, g.value)) continue;
-        Value held = *f.data;
-        *f.data = g.value;
+        if (sameValue(f, *valueOf(f), g.value)) continue;
+        Value held = *valueOf(f);
+        *valueOf(f) = g.value;
         const std::string wanted = fieldValue(f).dump();
-        *f.data = held;
+        *valueOf(f) = held;
         refuse(g.where, "the line is calculated: the return computes " + fieldValue(f).dump() + " there, not " + wanted);
     }
 }

@@ -39,8 +39,8 @@ void bindAndDraw(const std::string& pendingMessage) {
     toValue(DescriptionValue, ReturnDescription, 25);
     const int first = MenuIndex.firstField[SavePage];
     if (first + 1 <= MenuIndex.lastField[SavePage] && first + 1 < MenuFieldCapacity) {
-        MenuFields[first].data = &NameValue;
-        MenuFields[first + 1].data = &DescriptionValue;
+        MenuFields[first].dialogValue = &NameValue;
+        MenuFields[first + 1].dialogValue = &DescriptionValue;
     }
     saveKeys();
     drawKeyBar();

@@ -30,6 +30,7 @@
 #include "screens/lines/SE.h"
 #include "screens/lines/W.h"
 #include "screens/lines/WS1.h"
+#include "screens/Binding.h"
 
 namespace F = f1040;
 
@@ -314,11 +315,11 @@ void appendField(std::string* out, int kind, int field) {
     const FieldDef& f = FormFields[kind][field];
     out->push_back(',');
     switch (f.type) {
-        case 'I': appendInteger(out, f.data->integer); return;
+        case 'I': appendInteger(out, valueOf(f)->integer); return;
         case 'A':
         case 'B':
         case 'Y': {
-            std::string_view t(f.data->text, f.type == 'A' ? strnlen(f.data->text, fieldTextWidth(f)) : 1);
+            std::string_view t(valueOf(f)->text, f.type == 'A' ? strnlen(valueOf(f)->text, fieldTextWidth(f)) : 1);
             while (!t.empty() && (t.back() == ' ' || t.back() == 0)) t.remove_suffix(1);
             if (t.find_first_of(",\"") == std::string_view::npos) {
                 out->append(t);
@@ -332,7 +333,7 @@ void appendField(std::string* out, int kind, int field) {
             out->push_back('"');
             return;
         }
-        default: appendNumber(out, f.data->number);
+        default: appendNumber(out, valueOf(f)->number);
     }
 }
 

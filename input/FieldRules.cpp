@@ -17,6 +17,7 @@
 #include "screens/lines/1040.h"
 #include "screens/lines/WS12.h"
 #include "screens/lines/WS5.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string quotedText(const FieldDef& f, const Value& v) {
 
 char heldFilingStatus() {
     const FieldDef& f = FormFields[f1040::Kind][f1040::FilingStatus.field];
-    return f.data ? f.data->text[0] : ' ';
+    return valueOf(f) ? valueOf(f)->text[0] : ' ';
 }
 
 void upperCaseText(Value& v, int width) {
@@ -84,7 +85,7 @@ FieldRefusal enteredRule(const FieldDef& f, const Value& v) {
 // figure of the user's, and F9 keeps the computed one with all its decimals.
 FieldRefusal calculatedRule(const FieldDef& f, const Value& v) {
     const int width = fieldTextWidth(f);
-    if (holdsNumber(f) && f.overridden == 'Y' && !amountFits(v.number, width, 0))
+    if (holdsNumber(f) && overrideOf(f) == 'Y' && !amountFits(v.number, width, 0))
         return refuse("the amount " + amountText(v.number) + " does not fit the field's " + std::to_string(width) +
                       " characters");
     return {};
@@ -142,7 +143,7 @@ std::string calendarDate(int kind, int field, int16_t value) {
     if (month < 0 || month + 1 > last || !isRef(fields[month + 1], "dd")) return "";
     auto number = [&](int n) {
         if (n == field) return static_cast<int>(value);
-        return n <= last && fields[n].type == 'I' && fields[n].data ? static_cast<int>(fields[n].data->integer) : 0;
+        return n <= last && fields[n].type == 'I' && valueOf(fields[n]) ? static_cast<int>(valueOf(fields[n])->integer) : 0;
     };
     const bool withYear = month + 2 <= last && fields[month + 2].type == 'I' && !fields[month + 2].lineRef;
     if (!withYear && field == month + 2) return "";
@@ -221,7 +222,7 @@ bool keptInCapitals(int kind, int field, const FieldDef& f) {
 
 bool calculatedLine(int kind, int field) {
     if (kind < 0 || kind >= FormKinds || field < 0 || field >= MaxFormFields) return false;
-    return FormFields[kind][field].supportLink != 0 || markedCalculated(kind, field);
+    return linkOf(FormFields[kind][field]) != 0 || markedCalculated(kind, field);
 }
 
 std::string amountText(float value) {
@@ -242,7 +243,7 @@ std::string unheldValue(int kind, int field, const FieldDef& f, const Value& v) 
     // a calculated line holds what the computation gave, which may be wider.
     const int width = fieldTextWidth(f);
     if (width >= 8 && std::fabs(v.number) < 1e6f) return "";  // the common case, without its text
-    if (!amountFits(v.number, width, 0) && f.overridden != 'Y' && !calculatedLine(kind, field))
+    if (!amountFits(v.number, width, 0) && overrideOf(f) != 'Y' && !calculatedLine(kind, field))
         return "the amount " + amountText(v.number) + " does not fit the field's " + std::to_string(width) + " characters";
     return "";
 }
@@ -250,10 +251,10 @@ std::string unheldValue(int kind, int field, const FieldDef& f, const Value& v) 
 FieldRefusal setFieldValue(int kind, int field, const Value& value) {
     if (kind < 0 || kind >= FormKinds || field < 0 || field >= MaxFormFields) return {};
     FieldDef& f = FormFields[kind][field];
-    if (!f.data) return {};
+    if (!valueOf(f)) return {};
     Value v = value;
     if (keptInCapitals(kind, field, f)) upperCaseText(v, fieldTextWidth(f));
-    *f.data = v;
+    *valueOf(f) = v;
     // Finite first; how wide it may be the rules of the line say.
     if (std::string wrong = notFinite(f, v); !wrong.empty()) return refuse(std::move(wrong));
     if (FieldRefusal r = typeRule(kind, field, f, v)) return r;

@@ -13,6 +13,7 @@
 #include "screens/MenuPages.h"
 #include "screens/Messages.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int reject() {
 
 int checkMenuField(int field, int page) {
     if (page < 0 || page >= MaxPages || field < 0 || field >= MenuFieldCapacity) return 1;
-    Value* value = MenuFields[field].data;
+    Value* value = valueOf(MenuFields[field]);
     if (!value) return 1;
     const int d = field - MenuIndex.firstField[page];
     switch (page) {

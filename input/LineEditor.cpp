@@ -15,6 +15,7 @@
 #include "screens/Settings.h"
 #include "screens/TextRoutines.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 uint8_t insertMode = 0;
 
@@ -150,8 +151,8 @@ void showHeldAmount(EditState& s, float value, int decimals) {
 }
 
 void storeValue(const FieldDef& f, EditState& s) {
-    if (!f.data) return;
-    Value& v = *f.data;
+    if (!valueOf(f)) return;
+    Value& v = *valueOf(f);
     switch (f.type) {
         case '$':
         case '%':

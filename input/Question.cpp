@@ -30,7 +30,7 @@ struct QuestionLine {
         fields[0].type = type;
         fields[0].protectFlag = 'N';
         fields[0].width = static_cast<int16_t>(width);
-        fields[0].data = answer;
+        fields[0].dialogValue = answer;
         index.pageCount = 1;
     }
     void draw() { drawPage(fields, labels, &index, 1, 1); }

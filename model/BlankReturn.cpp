@@ -11,6 +11,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/C.h"
+#include "screens/Binding.h"
 
 char ReturnName[9] = "        ";
 char ReturnDescription[26] = "                         ";
@@ -36,7 +37,7 @@ constexpr ReturnDefault ReturnDefaults[] = {
 void setReturnDefaults() {
     for (const ReturnDefault& d : ReturnDefaults) {
         FieldDef& f = FormFields[d.kind][d.field];
-        if (f.data) f.data->text[0] = d.value;
+        if (valueOf(f)) valueOf(f)->text[0] = d.value;
     }
 }
 
@@ -73,7 +74,7 @@ void blankReturn() {
             const FieldDef* fields = FormFields[kind];
             static constexpr Value Zero{};
             for (int n = 0; n < bound; ++n)
-                if (Value* v = fields[n].data) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
+                if (Value* v = valueOf(fields[n])) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
         }
         KindCopies& defCopies = copiesOf(kind);
         defCopies.copyCount = 0;

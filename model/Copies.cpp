@@ -23,18 +23,18 @@ namespace {
 bool validField(int field) { return field >= 0 && field < MaxFormFields; }
 
 void setLink(int kind, int field, int instance) {
-    if (validField(field)) FormFields[kind][field].supportLink = static_cast<int16_t>(instance);
+    if (validField(field)) linkOf(FormFields[kind][field]) = static_cast<int16_t>(instance);
 }
 
 void zeroLine(int kind, int field) {
     if (!validField(field)) return;
     FieldDef& f = FormFields[kind][field];
-    if (!f.data) return;
+    if (!valueOf(f)) return;
     switch (f.type) {
-        case 'I': f.data->integer = 0; break;
+        case 'I': valueOf(f)->integer = 0; break;
         case '$':
         case 'N':
-        case '%': f.data->number = 0.0f; break;
+        case '%': valueOf(f)->number = 0.0f; break;
         default: break;
     }
 }
@@ -98,7 +98,7 @@ void unlinkFromParent(int instance, int parent) {
 }
 
 // The variable of a line in memory, or nullptr while the field is unbound.
-Value* valueOf(LineRef line) { return FormFields[line.kind][line.field].data; }
+Value* valueOf(LineRef line) { return valueOf(FormFields[line.kind][line.field]); }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ int addInstance(int kind, int parent, int field) {
     }
 
     const int pk = p.kind;
-    if (validField(field) && FormFields[pk][field].supportLink == 0) setLink(pk, field, n);
+    if (validField(field) && linkOf(FormFields[pk][field]) == 0) setLink(pk, field, n);
     if (pairedLineLabel(kind)) {
         const int partner = pairedField(kind, pk, field);
         setLink(pk, partner, n);

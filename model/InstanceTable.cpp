@@ -8,6 +8,7 @@
 #include "screens/Catalogue.h"
 #include "screens/Messages.h"
 #include "screens/ScreenLoader.h"
+#include "screens/Binding.h"
 
 InstanceTableData InstanceTable;
 
@@ -139,7 +140,7 @@ void compactInstances() {
         selectForm(parentKind);
         makeCurrent(parentKind, p);
         for (int f : {int(r.parentField), int(r.lineField)})
-            if (f >= 0 && f < MaxFormFields) FormFields[parentKind][f].supportLink = static_cast<int16_t>(n);
+            if (f >= 0 && f < MaxFormFields) linkOf(FormFields[parentKind][f]) = static_cast<int16_t>(n);
     }
 }
 

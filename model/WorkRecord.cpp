@@ -1,6 +1,7 @@
 // The bytes of one copy's record in the work file: per field its type letter, override
 // flag, supporting link and value, all numbers little-endian.
 #include "model/WorkRecord.h"
+#include "screens/Binding.h"
 
 #include <cstdint>
 #include <cstring>
@@ -40,11 +41,11 @@ namespace {
 // The value's bytes as encodeFieldValue writes them; their number.
 inline size_t encodeValue(const FieldDef& field, unsigned char* out) {
     const size_t n = fieldValueSize(field.type, field.width);
-    if (!field.data) {
+    if (!valueOf(field)) {
         std::memset(out, field.type == 'A' ? ' ' : 0, n);
         return n;
     }
-    const Value& v = *field.data;
+    const Value& v = *valueOf(field);
     switch (field.type) {
         case 'A': std::memcpy(out, v.text, n); break;
         case 'B':
@@ -69,8 +70,8 @@ inline size_t encodeValue(const FieldDef& field, unsigned char* out) {
 void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(field, out); }
 
 void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
-    if (!field.data) return;
-    Value& v = *field.data;
+    if (!valueOf(field)) return;
+    Value& v = *valueOf(field);
     const size_t full = fieldValueSize(field.type, field.width);
     if (n > full) n = full;
     switch (field.type) {
@@ -97,8 +98,8 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         out[at] = static_cast<unsigned char>(f.type);
-        out[at + 1] = static_cast<unsigned char>(f.overridden);
-        const uint16_t link = static_cast<uint16_t>(f.supportLink);
+        out[at + 1] = static_cast<unsigned char>(overrideOf(f));
+        const uint16_t link = static_cast<uint16_t>(linkOf(f));
         out[at + 2] = link & 0xff;
         out[at + 3] = link >> 8;
         at += 4 + encodeValue(f, out + at + 4);
@@ -118,10 +119,10 @@ bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
             continue;
         }
         ++at;
-        if (at < size) f.overridden = static_cast<char>(in[at++]);
+        if (at < size) overrideOf(f) = static_cast<char>(in[at++]);
         else ok = false;
         if (at + 2 <= size) {
-            f.supportLink = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
+            linkOf(f) = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
             at += 2;
         } else {
             ok = false;

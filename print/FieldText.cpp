@@ -6,6 +6,7 @@
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
 #include "screens/TextRoutines.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ int formatField(int field, char* out) {
     out[0] = 0;
     if (!CurrentFields || !CurrentIndex || field < 0 || field > CurrentIndex->lastFieldIndex) return 0;
     const FieldDef& f = CurrentFields[field];
-    if (!f.data) return 0;
-    const Value& v = *f.data;
+    if (!valueOf(f)) return 0;
+    const Value& v = *valueOf(f);
     const int width = fieldTextWidth(f);
     switch (f.type) {
         case 'A': {

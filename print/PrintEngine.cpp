@@ -125,7 +125,7 @@ void appendTrimmed(char* out, const char* text) {
 // The text of a line of the copy in memory ("" while unbound) and its first character.
 template <char T>
 const char* textOf(FormLine<T> line) {
-    const Value* v = FormFields[line.kind][line.field].data;
+    const Value* v = valueOf(FormFields[line.kind][line.field]);
     return v ? v->text : "";
 }
 template <char T>
@@ -195,7 +195,7 @@ int headingKeyword(const char* key, char* line, char* out) {
     }
     if (key[0] == 'C' && key[1] >= '1' && key[1] <= '4' && key[2] == 0) {
         if (key[1] == '1' || key[1] == '2') {
-            const char owner = fieldInForm(0) && CurrentFields[0].data ? CurrentFields[0].data->text[0] : 0;
+            const char owner = fieldInForm(0) && valueOf(CurrentFields[0]) ? valueOf(CurrentFields[0])->text[0] : 0;
             if (owner != '1' && owner != '2') return 0;
             const Text ssn = owner == '1' ? f1040::SocialSecurityNumber : f1040::SpouseSocialSecurityNumber;
             if (key[1] == '2') return append(out, textOf(ssn), 40), 1;
@@ -293,7 +293,7 @@ void printLine(const char* layoutLine, int index, int marked) {
             newPage();
             return;
         }
-        if (ch == '#' && readIndex(line, c + 1, 3, &f) && fieldInForm(f) && CurrentFields[f].data) {
+        if (ch == '#' && readIndex(line, c + 1, 3, &f) && fieldInForm(f) && valueOf(CurrentFields[f])) {
             char text[PrintTextRoom];
             const int len = formatField(f, text);
             writeOverLine(line, c, "    ", 4);  // the index digits never print

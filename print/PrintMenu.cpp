@@ -37,11 +37,11 @@ void optionKeys() { useScreenKeys(OptionKeys); }
 void bindOptions() {
     const int base = MenuIndex.firstField[PrintChoicesPage];
     Selection = Value{};
-    if (base >= 0 && base < MenuFieldCapacity) MenuFields[base].data = &Selection;
+    if (base >= 0 && base < MenuFieldCapacity) MenuFields[base].dialogValue = &Selection;
     for (int i = 0; i < 3; ++i) {
         OptionValues[i] = Value{};
         OptionValues[i].text[0] = Settings.printOptions[i];
-        if (base + 1 + i < MenuFieldCapacity) MenuFields[base + 1 + i].data = &OptionValues[i];
+        if (base + 1 + i < MenuFieldCapacity) MenuFields[base + 1 + i].dialogValue = &OptionValues[i];
     }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
 #include "screens/lines/G.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -54,16 +55,16 @@ bool copySelected(int index, int selection) {
 namespace {
 
 bool blankValue(const FieldDef& f) {
-    if (!f.data) return true;
+    if (!valueOf(f)) return true;
     switch (f.type) {
         case 'A':
-            for (const char* t = f.data->text; *t; ++t)
+            for (const char* t = valueOf(f)->text; *t; ++t)
                 if (*t != ' ') return false;
             return true;
         case 'B':
-        case 'Y': return f.data->text[0] == ' ' || f.data->text[0] == '_' || f.data->text[0] == 0;
-        case 'I': return f.data->integer == 0;
-        default: return f.data->number == 0.0f;
+        case 'Y': return valueOf(f)->text[0] == ' ' || valueOf(f)->text[0] == '_' || valueOf(f)->text[0] == 0;
+        case 'I': return valueOf(f)->integer == 0;
+        default: return valueOf(f)->number == 0.0f;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/Catalogue.h"
 #include "screens/NumberText.h"
 #include "screens/lines/LIST.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ namespace {
 // when the line has no reference: no supporting copy gives it a figure, or it prints no amount.
 int referenceTarget(int field, int index) {
     if (!CurrentFields || field < 0 || field >= MaxFormFields) return -1;
-    const int link = CurrentFields[field].supportLink;
+    const int link = linkOf(CurrentFields[field]);
     if (link <= 0 || link > InstanceTable.lastInstance) return -1;
     const int named = referredField(index, field);
     if (named < 0 || named >= MaxFormFields) return -1;
@@ -134,13 +135,13 @@ int statementReference(int field, int index, char* out) {
     const int named = referenceTarget(field, index);
     if (named < 0) return 0;
     std::snprintf(out, PrintTextRoom, "(See Statement %d)", statementNumberOf(index, named));
-    markSupportingCopies(index, CurrentFields[field].supportLink);
+    markSupportingCopies(index, linkOf(CurrentFields[field]));
     return 1;
 }
 
 int markReferencedCopies(int field, int index) {
     const int named = referenceTarget(field, index);
-    if (named >= 0) markSupportingCopies(index, CurrentFields[field].supportLink);
+    if (named >= 0) markSupportingCopies(index, linkOf(CurrentFields[field]));
     return named;
 }
 

@@ -1,5 +1,5 @@
-// Binds each form field to its return variable: field n of kind k to [k][n], except the
-// lines that stand in several places, which share the variable of their first place.
+// Binds each form field to its place among a return's values: field n of kind k to [k][n],
+// except the lines that stand in several places, which share the variable of their first place.
 #include "screens/Binding.h"
 
 #include <algorithm>
@@ -8,13 +8,37 @@
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
 
-Value ReturnVariables[FormKinds][MaxFormFields];
+ReturnValues::ReturnValues() {
+    zeroVariables();
+    std::memset(overridden, 'N', sizeof overridden);
+    std::memset(supportLink, 0, sizeof supportLink);
+}
+
+void ReturnValues::zeroVariables() { std::memset(static_cast<void*>(variable), 0, sizeof variable); }
 
 namespace {
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
 
+// A thread that binds no return of its own works on these.
+ReturnValues& defaultValues() {
+    thread_local ReturnValues values;
+    return values;
+}
+thread_local ReturnValues* Bound = nullptr;
+
+int16_t placeOf(int kind, int field) { return static_cast<int16_t>(kind * MaxFormFields + field); }
+
 }  // namespace
+
+ReturnValues& boundValues() {
+    ReturnValues* v = Bound;
+    if (!v) [[unlikely]]
+        v = Bound = &defaultValues();
+    return *v;
+}
+
+void bindValues(ReturnValues* values) { Bound = values; }
 
 void bindFields(int group) {
     // Nothing uses a form's fields before its file is read: a group bound while the files are
@@ -25,7 +49,10 @@ void bindFields(int group) {
     }
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].bindGroup != group) continue;
-        for (int n = 0; n < FormCatalogue[k].boundFields; ++n) FormFields[k][n].data = &ReturnVariables[k][n];
+        for (int n = 0; n < FormCatalogue[k].boundFields; ++n) {
+            FormFields[k][n].place = placeOf(k, n);
+            FormFields[k][n].variable = placeOf(k, n);
+        }
     }
     // A shared line takes its owner's variable when the line's form is in this group (each
     // descriptor names its own shared lines); the owner's own binding is always the plain
@@ -33,7 +60,7 @@ void bindFields(int group) {
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].bindGroup != group) continue;
         for (const SharedLine& s : descriptorOf(k).sharedLines)
-            FormFields[s.line.kind][s.line.field].data = &ReturnVariables[s.owner.kind][s.owner.field];
+            FormFields[s.line.kind][s.line.field].variable = placeOf(s.owner.kind, s.owner.field);
     }
 }
 
@@ -46,7 +73,7 @@ void bindDueFields() {
 
 void resetVariables() {
     DueGroups = 0;
-    std::memset(static_cast<void*>(ReturnVariables), 0, sizeof ReturnVariables);
+    boundValues().zeroVariables();
     for (auto& table : FormFields)
-        for (FieldDef& f : table) f.data = nullptr;
+        for (FieldDef& f : table) f.variable = -1;
 }

@@ -1,12 +1,45 @@
-// The return variables and the binding of every form field to one of them, with the
-// variables that several lines share. Menu and dialog fields are bound by their screens.
+// The binding of every form field to a place among a return's values, with the variables that
+// several lines share, and the values of the return this thread works on.
 #pragma once
 
 #include "screens/Catalogue.h"
+#include "screens/Binding.h"
 
-// Storage of every form's variables: the variable of field n of kind k lives at [k][n]
-// unless the field shares the variable of another field (then it points there).
-extern Value ReturnVariables[FormKinds][MaxFormFields];
+constexpr int FormPlaces = FormKinds * MaxFormFields;
+
+// What a return holds for its form fields, in the copy of each kind that is in memory: the
+// variable of field n of kind k at [k * MaxFormFields + n] (unless the field shares the
+// variable of another), its override flag ('Y' typed over the calculation) and the instance
+// of the copy attached to it (0: none).
+struct ReturnValues {
+    Value variable[FormPlaces];
+    char overridden[FormPlaces];
+    int16_t supportLink[FormPlaces];
+    ReturnValues();
+    // Every variable zero bytes; flags and links left as they are.
+    void zeroVariables();
+};
+
+// The values the screens, the field checks and the computation reach on this thread: those of
+// the return in use (the model binds it). Never null.
+ReturnValues& boundValues();
+// Makes `values` the ones in use on this thread (nullptr: the thread's default again).
+void bindValues(ReturnValues* values);
+
+// A field's value: a form field's in the return in use, a dialog field's as its screen bound
+// it; nullptr when the field is bound to none.
+inline Value* valueOf(const FieldDef& f) {
+    return f.variable >= 0 ? &boundValues().variable[f.variable] : f.dialogValue;
+}
+// A field's override flag and supporting link, of the copy in memory for a form field.
+inline char& overrideOf(FieldDef& f) {
+    return f.place >= 0 ? boundValues().overridden[f.place] : f.dialogOverride;
+}
+inline char overrideOf(const FieldDef& f) {
+    return f.place >= 0 ? boundValues().overridden[f.place] : f.dialogOverride;
+}
+inline int16_t& linkOf(FieldDef& f) { return f.place >= 0 ? boundValues().supportLink[f.place] : f.dialogLink; }
+inline int16_t linkOf(const FieldDef& f) { return f.place >= 0 ? boundValues().supportLink[f.place] : f.dialogLink; }
 
 // Binds every field of the forms of group 1 or group 2. Never fails and never reads files.
 // While the forms' screen files are due, the group is bound when they are read.
@@ -14,8 +47,8 @@ void bindFields(int group);
 // The groups asked for while the files were due, in their order (the screen loader's part).
 void bindDueFields();
 
-// All variables back to zero bytes and every form field unbound.
+// The variables of the return in use back to zero bytes and every form field unbound.
 void resetVariables();
 
 // The variable bound to field n of kind k (the kind's resident copy for multi-copy kinds).
-inline Value& var(int kind, int n) { return *FormFields[kind][n].data; }
+inline Value& var(int kind, int n) { return *valueOf(FormFields[kind][n]); }

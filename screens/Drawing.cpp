@@ -11,6 +11,7 @@
 #include "screens/NumberText.h"
 #include "screens/Settings.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 uint8_t LastKeyboardFlags = 0;
 
@@ -65,7 +66,7 @@ void keepingCursor(F draw) {
 
 void fieldValueText(const FieldDef& field, char* out) {
     out[0] = 0;
-    const Value* v = field.data;
+    const Value* v = valueOf(field);
     if (!v) return;
     int width = fieldTextWidth(field);
     switch (field.type) {
@@ -98,11 +99,11 @@ namespace {
 void drawFieldIn(const FieldDef& field, uint8_t attribute) {
     int row = field.position / 100 - 1;
     int col = field.position % 100 - 1;
-    if (field.supportLink > 0) {
+    if (linkOf(field) > 0) {
         setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col - 3, '*');
     }
-    if (field.overridden == 'Y') {
+    if (overrideOf(field) == 'Y') {
         setAttribute(brightAttribute(Settings.labelColour));
         writeCharAt(row, col - 3, 'O');
     }

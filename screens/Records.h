@@ -20,10 +20,16 @@ struct FieldDef {
     char protectFlag = 'N';  // "protected" in the screen file: 'Y' the cursor never stops here
     int16_t width = 0;
     int16_t supportKind = 0;
-    int16_t supportLink = 0;
-    char overridden = 'N';
     const char* lineRef = nullptr;  // in the LineRefPool; nullptr until first loaded
-    Value* data = nullptr;
+    // A form field belongs to no return: it names its own place among a return's fields (its
+    // override flag and supporting link) and the variable it shows, which a line that stands
+    // in several places shares with its first place; -1 for a field of no form or unbound.
+    int16_t place = -1;
+    int16_t variable = -1;
+    // The value, flag and link of a menu or dialog field, which its screen binds.
+    Value* dialogValue = nullptr;
+    char dialogOverride = 'N';
+    int16_t dialogLink = 0;
 };
 
 // The characters of a field's text: its width held to 0..99, what a Value's text holds

@@ -84,7 +84,7 @@ const char* storeLineRef(const char* text) {
 }
 
 void blankValue(const FieldDef& field) {
-    Value* v = field.data;
+    Value* v = valueOf(field);
     if (!v) return;
     switch (field.type) {
         case 'A': {
@@ -282,8 +282,8 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     }
     for (int i = first < 0 ? 0 : first; i <= last; ++i) {
         FieldDef& field = fields[i];
-        field.overridden = 'N';
-        field.supportLink = 0;
+        overrideOf(field) = 'N';
+        linkOf(field) = 0;
         blankValue(field);
     }
 }

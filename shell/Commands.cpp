@@ -178,8 +178,8 @@ ShownLine shownLine(int kind, int field) {
     ShownLine shown;
     const int markerCol = col - 3;
     if (markerCol >= 0 && videoCharAt(row, markerCol) == 'C') shown.mark = 'C';
-    if (f.supportLink > 0) shown.mark = '*';
-    if (f.overridden == 'Y') shown.mark = 'O';
+    if (linkOf(f) > 0) shown.mark = '*';
+    if (overrideOf(f) == 'Y') shown.mark = 'O';
     std::string caption;
     for (int c = from; c < col && c < ScreenCols; ++c) {
         const bool marker = c == markerCol && videoCharAt(row, c) == 'C';
@@ -234,8 +234,8 @@ json typedValue(const FieldDef& f, const std::string& shown) {
     switch (f.type) {
         case '$':
         case '%':
-        case 'N': return numberJson(f.data->number, f.type);
-        case 'I': return f.data->integer;
+        case 'N': return numberJson(valueOf(f)->number, f.type);
+        case 'I': return valueOf(f)->integer;
         default: return shown;
     }
 }
@@ -448,7 +448,7 @@ int showCommand(const ShowOptions& options) {
         makeCurrent(r.kind, i);
         for (int n = 0; n <= FormIndex[r.kind].lastFieldIndex && n < MaxFormFields; ++n) {
             const FieldDef& f = FormFields[r.kind][n];
-            if (!f.data || !fieldRecordDue(f)) continue;
+            if (!valueOf(f) || !fieldRecordDue(f)) continue;
             const ShownLine shown = shownLine(r.kind, n);
             const LineName* name = lineNameOf(r.kind, n);
             json line = {{"form", code}, {"copy", r.copy}, {"field", n}, {"name", name ? name->name : ""},

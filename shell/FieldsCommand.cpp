@@ -15,6 +15,7 @@
 #include "screens/ScreenLoader.h"
 #include "shell/Commands.h"
 #include "shell/Startup.h"
+#include "screens/Binding.h"
 
 using json = nlohmann::ordered_json;
 
@@ -32,7 +33,7 @@ std::map<const Value*, std::vector<FieldPlace>> fieldsByVariable() {
     std::map<const Value*, std::vector<FieldPlace>> by;
     for (int k = 0; k < FormKinds; ++k)
         for (int n = 0; n <= FormIndex[k].lastFieldIndex && n < MaxFormFields; ++n)
-            if (FormFields[k][n].data) by[FormFields[k][n].data].push_back({k, n});
+            if (valueOf(FormFields[k][n])) by[valueOf(FormFields[k][n])].push_back({k, n});
     return by;
 }
 
@@ -76,8 +77,8 @@ int fieldsCommand(const std::string& form, bool asJson) {
             const std::string caption = lineCaption(k, n);
             const bool calculated = markedCalculated(k, n);
             std::vector<std::string> shared;
-            if (f.data)
-                for (const FieldPlace& p : sharing.at(f.data))
+            if (valueOf(f))
+                for (const FieldPlace& p : sharing.at(valueOf(f)))
                     if (p.kind != k || p.field != n) shared.push_back(placeText(p));
             if (asJson) {
                 json o = {{"form", formFileCode(k)},

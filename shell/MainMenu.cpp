@@ -31,7 +31,7 @@ constexpr ScreenKeys MenuKeys{.labels = {LabelHelp, LabelNone, LabelNone, LabelN
 void menuKeys() { useScreenKeys(MenuKeys); }
 
 void drawMenu() {
-    MenuFields[MenuIndex.firstField[MenuPage]].data = &Choice;
+    MenuFields[MenuIndex.firstField[MenuPage]].dialogValue = &Choice;
     drawKeyBar();
     setAttribute(WhiteOnBlack);
     drawPage(MenuFields, MenuLabels, &MenuIndex, HeaderPage, 1);

@@ -39,7 +39,7 @@ void bindPage(int page, Value* values, int count) {
     for (int i = 0; i < count; ++i) {
         const int n = first + i;
         if (n > MenuIndex.lastField[page] || n >= MenuFieldCapacity) break;
-        MenuFields[n].data = &values[i];
+        MenuFields[n].dialogValue = &values[i];
     }
 }
 

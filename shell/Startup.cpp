@@ -151,8 +151,8 @@ int startUp() {
     setAttribute(WhiteOnBlack);
     clearScreen();
 
-    MenuFields[0].data = &DateText;
-    MenuFields[1].data = &TimeText;
+    MenuFields[0].dialogValue = &DateText;
+    MenuFields[1].dialogValue = &TimeText;
 
     if (!loadProgramScreens(true)) {
         if (MenuFailure.ok())

@@ -21,6 +21,7 @@
 #include "tests/support/PrinterFile.h"
 #include "tests/support/ResidentCopies.h"
 #include "tests/support/TestFolder.h"
+#include "screens/Binding.h"
 
 namespace fs = std::filesystem;
 
@@ -51,11 +52,11 @@ std::string fieldDump() {
         out += line;
         for (int n = 0; n <= FormIndex[r.kind].lastFieldIndex; ++n) {
             const FieldDef& f = FormFields[r.kind][n];
-            if (!f.data) continue;
+            if (!valueOf(f)) continue;
             uint32_t bits;
-            std::memcpy(&bits, &f.data->number, sizeof bits);
+            std::memcpy(&bits, &valueOf(f)->number, sizeof bits);
             std::snprintf(line, sizeof line, "%3d %c %c %3d %08x %d |%.99s|\n", n, f.type ? f.type : '?',
-                          f.overridden ? f.overridden : '?', f.supportLink, bits, f.data->integer, f.data->text);
+                          overrideOf(f) ? overrideOf(f) : '?', linkOf(f), bits, valueOf(f)->integer, valueOf(f)->text);
             out += line;
         }
     }

@@ -71,8 +71,8 @@ protected:
 
     static void set(int kind, int n, double v) { setAmt(kind, n, v); }
     static double get(int kind, int n) { return amt(kind, n); }
-    static void type(int kind, int n, const char* s) { std::strcpy(FormFields[kind][n].data->text, s); }
-    static void override(int kind, int n) { FormFields[kind][n].overridden = 'Y'; }
+    static void type(int kind, int n, const char* s) { std::strcpy(valueOf(FormFields[kind][n])->text, s); }
+    static void override(int kind, int n) { overrideOf(FormFields[kind][n]) = 'Y'; }
 
     // The same by the name of the line: a number line stores its amount, a text its characters.
     template <char T>

@@ -40,7 +40,7 @@ protected:
     // Types `s` into a text or code field, blank-filled to its width.
     template <char T>
     static void typeText(FormLine<T> l, const char* s) {
-        char* t = FormFields[l.kind][l.field].data->text;
+        char* t = valueOf(FormFields[l.kind][l.field])->text;
         const int w = FormFields[l.kind][l.field].width;
         std::memset(t, ' ', w);
         std::memcpy(t, s, std::min<size_t>(std::strlen(s), w));

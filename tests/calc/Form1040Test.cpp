@@ -9,6 +9,7 @@
 #include "screens/lines/W.h"
 #include "screens/lines/WS1.h"
 #include "LineChecks.h"
+#include "screens/Binding.h"
 
 namespace {
 

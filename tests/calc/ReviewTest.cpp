@@ -26,13 +26,14 @@
 #include "screens/lines/WS7.h"
 #include "support/DeliveredReturn.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 namespace {
 
 namespace F = f1040;
 
 void text(int kind, int n, const char* s) {
-    char* t = FormFields[kind][n].data->text;
+    char* t = valueOf(FormFields[kind][n])->text;
     const int w = FormFields[kind][n].width;
     std::memset(t, ' ', static_cast<size_t>(w));
     std::memcpy(t, s, std::min<size_t>(std::strlen(s), static_cast<size_t>(w)));
@@ -40,18 +41,18 @@ void text(int kind, int n, const char* s) {
 }
 template <char T>
 void text(FormLine<T> l, const char* s) { text(l.kind, l.field, s); }
-void box(YesNo l, char c) { FormFields[l.kind][l.field].data->text[0] = c; }
-void code(Code l, char c) { FormFields[l.kind][l.field].data->text[0] = c; }
-void count(Count l, int v) { FormFields[l.kind][l.field].data->integer = static_cast<int16_t>(v); }
+void box(YesNo l, char c) { valueOf(FormFields[l.kind][l.field])->text[0] = c; }
+void code(Code l, char c) { valueOf(FormFields[l.kind][l.field])->text[0] = c; }
+void count(Count l, int v) { valueOf(FormFields[l.kind][l.field])->integer = static_cast<int16_t>(v); }
 template <char T>
 void money(FormLine<T> l, double v) { setAmt(l.kind, l.field, v); }
 template <char T>
 void overrideWith(FormLine<T> l, double v) {
-    FormFields[l.kind][l.field].overridden = 'Y';
+    overrideOf(FormFields[l.kind][l.field]) = 'Y';
     setAmt(l.kind, l.field, v);
 }
 template <char T>
-void calculate(FormLine<T> l) { FormFields[l.kind][l.field].overridden = 'N'; }
+void calculate(FormLine<T> l) { overrideOf(FormFields[l.kind][l.field]) = 'N'; }
 
 int add(int kind, int parent, int field) {
     const int i = addCopy(kind, parent, field);

@@ -7,6 +7,7 @@
 #include "screens/lines/WS6.h"
 #include "screens/lines/WS7.h"
 #include "screens/lines/WS9.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(ScheduleCSE, GuardedLinesKeepTheUsersAmounts) {
     set(sch_se::NonfarmProfit, 5000);
     override(sch_se::NonfarmProfit);
     set(sch_se::NonfarmGross, 6000);
-    FormFields[KindSE][sch_se::NonfarmGross.field].supportLink = 9;  // supported by a list
+    linkOf(FormFields[KindSE][sch_se::NonfarmGross.field]) = 9;  // supported by a list
     EXPECT_NEAR(seTax('1'), 5000 * 0.118, 0.001);
     EXPECT_AMT(sch_se::NonfarmProfit, 5000);
     EXPECT_AMT(sch_se::NonfarmGross, 6000);

@@ -11,6 +11,7 @@
 #include "input/Movement.h"
 #include "screens/Messages.h"
 #include "shell/Startup.h"
+#include "screens/Binding.h"
 
 class EditorTest : public ShellTest {
 protected:
@@ -38,7 +39,7 @@ protected:
         for (int i = 0; i < times; ++i) key(BiosDown);
     }
     static std::string cells(int r, int col, int n) { return row(r).substr(col, n); }
-    static Value& value(int kind, int n) { return *FormFields[kind][n].data; }
+    static Value& value(int kind, int n) { return *valueOf(FormFields[kind][n]); }
     // The field's text as the screen shows it.
     static std::string shown(int kind, int n) {
         const FieldDef& f = FormFields[kind][n];

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "model/InstanceTable.h"
 #include "model/TableCheck.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(FormsListTest, RInTheListOpensTheCopyAndItsEditorReturnsToTheList) {
     fkey(2);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
-    EXPECT_EQ(std::string(FormFields[KindC][3].data->text).substr(0, 8), "SHOP ONE");
+    EXPECT_EQ(std::string(valueOf(FormFields[KindC][3])->text).substr(0, 8), "SHOP ONE");
 
     again();
     buildTree();
@@ -117,8 +118,8 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
         EXPECT_EQ(copiesOf(KindC).copyCount, 0);
         EXPECT_EQ(copiesOf(Kind4562).copyCount, 0);
         EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
-        EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
-        EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 1);
+        EXPECT_EQ(linkOf(FormFields[Kind1040][Business12]), 0);
+        EXPECT_EQ(linkOf(FormFields[Kind1040][Wages7a]), 1);
         EXPECT_EQ(cells(6, 14, 10), "W-2 INCOME");
         EXPECT_EQ(cells(7, 12, 20), std::string(20, ' '));
         EXPECT_EQ(cells(5, 4, 1), "_") << "marks back to _";
@@ -145,7 +146,7 @@ TEST_F(FormsListTest, EveryQuestionIsAskedBeforeAnyCopyGoes) {
     EXPECT_EQ(InstanceTable.lastInstance, 0);
     EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(copiesOf(KindC).copyCount, 0);
-    EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 0);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Business12]), 0);
 }
 
 // The question names the copy as the list shows it and counts what goes with it; N, Esc or
@@ -226,7 +227,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
     EXPECT_EQ(InstanceTable.lastInstance, 2);
-    EXPECT_EQ(FormFields[KindC][ScheduleCLine12].supportLink, 0);
+    EXPECT_EQ(linkOf(FormFields[KindC][ScheduleCLine12]), 0);
 }
 
 // The Schedule C goes while the editor of its Form 4562, opened from it, runs the list: both

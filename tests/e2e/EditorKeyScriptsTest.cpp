@@ -12,6 +12,7 @@
 #include "model/InstanceTable.h"
 #include "print/PrinterDevice.h"
 #include "screens/MenuPages.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(KeyScriptsTest, ABlankW2Or2106CopyCanBeLeft) {
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
              EXPECT_EQ(InstanceTable.lastInstance, 0);
              EXPECT_EQ(copiesOf(KindWS1).copyCount, 0);
-             EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 0);
+             EXPECT_EQ(linkOf(FormFields[Kind1040][Wages7a]), 0);
          }},
         {"F10 from a new Form 2106 on a joint return",
          [expenses](KeyScriptsTest&) {

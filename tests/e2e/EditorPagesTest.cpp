@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "calc/FieldAccess.h"
 #include "screens/lines/1040.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(EditorTest, OverrideTwiceOnACalculatedLine) {
     runNewReturn();
     const FieldDef& f = FormFields[Kind1040][109];
     const int r = f.position / 100 - 1, c = f.position % 100 - 1;
-    EXPECT_EQ(f.overridden, 'Y');
+    EXPECT_EQ(overrideOf(f), 'Y');
     EXPECT_EQ(message().substr(0, 36), "Calculated field is being overridden");
     EXPECT_EQ(cells(r, c - 3, 1), "O");
 
@@ -167,7 +168,7 @@ TEST_F(EditorTest, OverrideTwiceOnACalculatedLine) {
     fkey(9);
     fkey(9);
     runNewReturn();
-    EXPECT_EQ(f.overridden, 'N');
+    EXPECT_EQ(overrideOf(f), 'N');
     EXPECT_EQ(message().substr(0, 34), "Returning field to calculated mode");
     EXPECT_EQ(cells(r, c - 3, 1), "C");
 }
@@ -175,7 +176,7 @@ TEST_F(EditorTest, OverrideTwiceOnACalculatedLine) {
 TEST_F(EditorTest, OverrideOnAnInputLineChangesNothing) {
     fkey(9);
     runNewReturn();
-    EXPECT_EQ(FormFields[Kind1040][0].overridden, 'N');
+    EXPECT_EQ(overrideOf(FormFields[Kind1040][0]), 'N');
     EXPECT_EQ(row(23).find("Calculated"), std::string::npos);
     EXPECT_EQ(row(23).find("Returning"), std::string::npos);
 }
@@ -203,7 +204,7 @@ TEST_F(EditorTest, OnlyAnOverriddenLineKeepsWhatWasTypedThroughRecalc) {
             EXPECT_FLOAT_EQ(value(Kind1040, 79).number, 20000.0f - 1040.0f);
         }
         EXPECT_EQ(shown(Kind1040, 77), overridden ? "      500.00" : "    20000.00");
-        FormFields[Kind1040][77].overridden = 'N';
+        overrideOf(FormFields[Kind1040][77]) = 'N';
     }
 }
 

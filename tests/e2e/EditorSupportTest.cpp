@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 #include "entry/Validation.h"
 #include "model/InstanceTable.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST_F(EditorTest, SuppOnAWageLineMakesAW2WorksheetLinkedToBothWageFields) {
     EXPECT_EQ(ws.copy, 1);
     EXPECT_EQ(ws.parentField, Wages7a);
     EXPECT_EQ(ws.lineField, Wages7b);
-    EXPECT_EQ(FormFields[Kind1040][Wages7a].supportLink, 1);
-    EXPECT_EQ(FormFields[Kind1040][Wages7b].supportLink, 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Wages7a]), 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Wages7b]), 1);
     EXPECT_EQ(cells(0, 35, 10), "W-2 INCOME");
     EXPECT_EQ(cells(23, 67, 13), "PAGE  1 of  1");
 
@@ -53,8 +54,8 @@ TEST_F(EditorTest, SuppOnLine8MakesOneScheduleBForBothItsFields) {
     EXPECT_EQ(InstanceTable.lastInstance, 1) << "the second Supp opened the same Schedule B";
     EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
     EXPECT_EQ(InstanceTable.rec[1].lineField, Dividends9a);
-    EXPECT_EQ(FormFields[Kind1040][Interest8].supportLink, 1);
-    EXPECT_EQ(FormFields[Kind1040][Dividends9a].supportLink, 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Interest8]), 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Dividends9a]), 1);
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE B");
 }
 
@@ -83,7 +84,7 @@ TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
     EXPECT_EQ(cells(6, 39, 8), std::string(8, ' '));
     EXPECT_EQ(cells(7, 12, 10), "SCHEDULE C");
     EXPECT_EQ(cells(8, 12, 10), std::string(10, ' '));
-    EXPECT_EQ(FormFields[Kind1040][Business12].supportLink, 1) << "the line keeps its first copy";
+    EXPECT_EQ(linkOf(FormFields[Kind1040][Business12]), 1) << "the line keeps its first copy";
     EXPECT_EQ(row(24).substr(0, 24), " 1 Help  2 Enter 3      ");
 
     // Y beside the second row opens copy 2.
@@ -100,7 +101,7 @@ TEST_F(EditorTest, FurtherScheduleCCopiesComeFromTheSupportingCopiesPage) {
     keys("\tY+");
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
-    EXPECT_EQ(std::string(FormFields[KindC][3].data->text).substr(0, 8), "SHOP TWO");
+    EXPECT_EQ(std::string(valueOf(FormFields[KindC][3])->text).substr(0, 8), "SHOP TWO");
 }
 
 TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {

@@ -7,6 +7,7 @@
 
 #include "EditorFixture.h"
 #include "screens/lines/1040.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(EditorWhyTest, F7OnAnOverriddenLineShowsWhatTheCalculationGives) {
     EXPECT_TRUE(has(window, "line 35  Line 32 less line 34a or 34b             1,234.00")) << window;
     EXPECT_TRUE(has(window, "The value was typed over the calculation, which gives 30,000.00 now.")) << window;
     EXPECT_TRUE(has(window, "Itemized deductions (Schedule             0.00 blank")) << window;
-    EXPECT_EQ(FormFields[Kind1040][F::IncomeLessDeductions.field].overridden, 'Y');
+    EXPECT_EQ(overrideOf(FormFields[Kind1040][F::IncomeLessDeductions.field]), 'Y');
 }
 
 // A line the calculation still works out while it is typed over: a farm income of 20,000

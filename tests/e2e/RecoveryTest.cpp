@@ -17,6 +17,7 @@
 #include "screens/Messages.h"
 #include "shell/RecoveryQuestion.h"
 #include "shell/Startup.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(RecoveryTest, ATypedReturnIsKeptOnceTheChangeIsFiveSecondsOldAndComesBack
     keys("Y");
     key(BiosPgDn);
     EXPECT_THROW(offerRecovery(), KeyScriptEnded);
-    EXPECT_EQ(std::string(FormFields[Kind1040][0].data->text, 4), "JOHN");
+    EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][0])->text, 4), "JOHN");
     EXPECT_EQ(shown(Kind1040, Wages7a), "    20000.00");
     EXPECT_NE(row(23).find("TAX =            2858"), std::string::npos) << row(23);
     EXPECT_TRUE(returnChanged()) << "a recovered return was never saved";
@@ -160,7 +161,7 @@ TEST_F(RecoveryTest, ACopyLeftUnansweredIsNeverOverwrittenByANewReturn) {
     runUntilKilled("");
     EXPECT_EQ(read("TEMP!.RCV"), kept);
     EXPECT_EQ(FailureShowings, 1) << "the new return has no recovery copy, and says so once";
-    EXPECT_EQ(std::string(FormFields[Kind1040][0].data->text, 4), "MARY") << "editing went on";
+    EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][0])->text, 4), "MARY") << "editing went on";
 }
 
 TEST_F(RecoveryTest, TheCopyGoesWhenNothingIsUnsaved) {
@@ -232,7 +233,7 @@ TEST_F(RecoveryTest, ARecoveredReturnKeepsTheNameAndDescriptionItWasSavedUnder) 
     EXPECT_THROW(offerRecovery(), KeyScriptEnded);
     EXPECT_STREQ(ReturnName, "JONES   ");
     EXPECT_STREQ(ReturnDescription, "JONES FAMILY             ");
-    EXPECT_EQ(std::string(FormFields[Kind1040][1].data->text, 4), "MARY");
+    EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][1])->text, 4), "MARY");
     EXPECT_EQ(read("JONES.R85"), saved) << "the saved return is never touched";
 }
 
@@ -296,7 +297,7 @@ TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndEditingGoesOn) {
     runUntilKilled("");
     EXPECT_EQ(FailureShowings, 1);
     EXPECT_FALSE(exists("TEMP!.RCV"));
-    EXPECT_EQ(std::string(FormFields[Kind1040][1].data->text, 5), "SMITH") << "no key was lost";
+    EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][1])->text, 5), "SMITH") << "no key was lost";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/InstanceTable.h"
 #include "shell/Startup.h"
 #include "support/PrinterFile.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     EXPECT_STREQ(ReturnName, "smith   ");
     EXPECT_STREQ(ReturnDescription, "LOWER'S                  ");
-    EXPECT_EQ(std::string(FormFields[Kind1040][0].data->text, 5), "LOWER");
+    EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][0])->text, 5), "LOWER");
 
     blankReturn();
     keys("2\rNY+LOWERED");  // loaded again, the first name typed over

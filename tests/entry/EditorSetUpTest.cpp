@@ -4,6 +4,7 @@
 #include "EntryFixture.h"
 #include "entry/FormEditor.h"
 #include "model/Copies.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(EditorSetUpTest, TheOwnerFieldIsOpenOnlyOnAJointReturn) {
                 EXPECT_EQ(owner.protectFlag, 'N');
             } else {
                 EXPECT_EQ(owner.protectFlag, 'Y');
-                EXPECT_EQ(owner.data->text[0], '1');
+                EXPECT_EQ(valueOf(owner)->text[0], '1');
                 EXPECT_EQ(headlessRow(owner.position / 100 - 1)[owner.position % 100 - 1], '1');
             }
             // The cursor starts on the first field it may stop on.
@@ -71,7 +72,7 @@ TEST_F(EditorSetUpTest, TheScheduleRBoxesFollowTheFilingStatus) {
         if (copiesOf(KindR).copyCount == 0)
             openNew(KindR, line);
         else
-            EXPECT_THROW(editForm(FormFields[Kind1040][line].supportLink), KeyScriptEnded);
+            EXPECT_THROW(editForm(linkOf(FormFields[Kind1040][line])), KeyScriptEnded);
         for (int n = 0; n < 9; ++n) EXPECT_EQ(FormFields[KindR][n].protectFlag, c.open[n] == '1' ? 'N' : 'Y') << n;
     }
 }

@@ -53,8 +53,8 @@ protected:
         dosSetCurrentDrive('C');
         ASSERT_EQ(allocateTextPools(), 1);
         ASSERT_EQ(loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:\\SCREENS.S85", MenuKind), 1);
-        MenuFields[0].data = &DateText;
-        MenuFields[1].data = &TimeText;
+        MenuFields[0].dialogValue = &DateText;
+        MenuFields[1].dialogValue = &TimeText;
         for (int k = 0; k < FormKinds; ++k) {
             const std::string file = std::string("D:\\") + formFileCode(k) + ".S85";
             ASSERT_EQ(loadScreens(FormFields[k], FormLabels[k], &FormIndex[k], file.c_str(), k), 1) << file;
@@ -76,7 +76,7 @@ protected:
     }
 
 public:
-    static Value& value(int kind, int n) { return *FormFields[kind][n].data; }
+    static Value& value(int kind, int n) { return *valueOf(FormFields[kind][n]); }
     static void setText(int kind, int n, const char* text) {
         Value& v = value(kind, n);
         const int width = FormFields[kind][n].width;

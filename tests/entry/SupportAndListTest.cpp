@@ -5,6 +5,7 @@
 #include "entry/ListRows.h"
 #include "entry/SupportingDetail.h"
 #include "model/Copies.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(SupportAndListTest, AFullTableRefusesANewCopyWithMessage16) {
     headlessPushText("x");  // nothing may read it
     EXPECT_EQ(showSupport(0, 30), 0);
     EXPECT_EQ(message().substr(0, 29), "Cannot support any more forms");
-    EXPECT_EQ(FormFields[Kind1040][30].supportLink, 0);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][30]), 0);
     EXPECT_EQ(copiesOf(KindWS1).copyCount, 0);
     EXPECT_EQ(headlessKeysLeft(), 1u) << "no editor was opened";
 }

@@ -6,6 +6,7 @@
 
 #include "EntryFixture.h"
 #include "entry/Validation.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void integer(int kind, int n, int v) { EntryTest::value(kind, n).integer = stati
 constexpr int Wages7a = 30;
 constexpr int Tax38 = 80;
 void calculated(int n, char overridden, float v) {
-    FormFields[Kind1040][n].overridden = overridden;
+    overrideOf(FormFields[Kind1040][n]) = overridden;
     EntryTest::value(Kind1040, n).number = v;
 }
 

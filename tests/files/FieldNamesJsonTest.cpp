@@ -8,6 +8,7 @@
 #include "files/ReturnJson.h"
 #include "screens/Catalogue.h"
 #include "screens/lines/1040.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ TEST_F(FieldNamesJsonTest, AFieldIsImportedByItsNameOrItsLineAndExportedWithItsN
                                              {"index": 53, "name": "f1040::OtherIncome", "value": 20})"),
                                &error))
         << error;
-    EXPECT_EQ(FormFields[F::Kind][F::WagesYou.field].data->number, 5000.0f);
-    EXPECT_EQ(FormFields[F::Kind][F::InterestIncome.field].data->number, 300.0f);
-    EXPECT_EQ(FormFields[F::Kind][F::OtherIncome.field].data->number, 20.0f);
+    EXPECT_EQ(valueOf(FormFields[F::Kind][F::WagesYou.field])->number, 5000.0f);
+    EXPECT_EQ(valueOf(FormFields[F::Kind][F::InterestIncome.field])->number, 300.0f);
+    EXPECT_EQ(valueOf(FormFields[F::Kind][F::OtherIncome.field])->number, 20.0f);
     const std::string exported = returnToJson();
     EXPECT_NE(exported.find(R"({"index":30,"name":"f1040::WagesYou","line":"7a","value":5000.0})"), std::string::npos)
         << exported;

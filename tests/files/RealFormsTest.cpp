@@ -52,16 +52,16 @@ protected:
     static void fill(int kind, int seed) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
-            if (!f.data || f.protectFlag == 'Y' || (n + seed) % 4 == 0) continue;
-            const Value before = *f.data;
+            if (!valueOf(f) || f.protectFlag == 'Y' || (n + seed) % 4 == 0) continue;
+            const Value before = *valueOf(f);
             switch (f.type) {
-                case 'A': std::memset(f.data->text, 'A' + (n + seed) % 26, f.width > 3 ? 3 : f.width); break;
-                case 'I': f.data->integer = static_cast<int16_t>(1 + (n + seed) % 9); break;
-                case 'B': f.data->text[0] = '1'; break;
-                case 'Y': f.data->text[0] = (n + seed) % 2 ? 'Y' : 'N'; break;
-                default: f.data->number = 100.0f + 7.25f * n + seed;
+                case 'A': std::memset(valueOf(f)->text, 'A' + (n + seed) % 26, f.width > 3 ? 3 : f.width); break;
+                case 'I': valueOf(f)->integer = static_cast<int16_t>(1 + (n + seed) % 9); break;
+                case 'B': valueOf(f)->text[0] = '1'; break;
+                case 'Y': valueOf(f)->text[0] = (n + seed) % 2 ? 'Y' : 'N'; break;
+                default: valueOf(f)->number = 100.0f + 7.25f * n + seed;
             }
-            if (setFieldValue(kind, n, *f.data)) *f.data = before;
+            if (setFieldValue(kind, n, *valueOf(f))) *valueOf(f) = before;
         }
     }
 
@@ -74,7 +74,7 @@ protected:
         for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) {
             const int kind = FormFields[Kind1040][n].supportKind;
             if (kind <= 0 || kind >= FormKinds || !FormCatalogue[kind].screensLoaded) continue;
-            if (FormFields[Kind1040][n].supportLink != 0) continue;
+            if (linkOf(FormFields[Kind1040][n]) != 0) continue;
             selectForm(Kind1040);
             const int c = addInstance(kind, 0, n);
             if (c <= 0) continue;
@@ -157,7 +157,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
     ASSERT_GT(addInstance(KindC, 0, 40), 0);
-    FormFields[Kind1040][55].overridden = 'Y';
+    overrideOf(FormFields[Kind1040][55]) = 'Y';
     var(Kind1040, 6).text[0] = static_cast<char>(0x81);  // u with diaeresis
     recalcEveryInstance();
     std::memcpy(ReturnDescription, "JSON ROUND TRIP          ", 25);

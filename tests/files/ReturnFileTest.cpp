@@ -8,6 +8,7 @@
 #include "model/Copies.h"
 #include "model/TableCheck.h"
 #include "FilesFixture.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
         const int c = addInstance(KindC, 0, 40);
         open(c);
         setText(KindC, 3, "JOES");
-        FormFields[KindC][8].overridden = 'Y';
+        overrideOf(FormFields[KindC][8]) = 'Y';
         open(0);
         return c;
     }
@@ -81,11 +82,11 @@ TEST_F(ReturnFileTest, ASmallReturnIsWrittenByteForByteAndReadBack) {
     ASSERT_EQ(read("HAND.R85"), 1);
     EXPECT_EQ(InstanceTable.lastInstance, 1);
     EXPECT_EQ(textOf(Kind1040, 0), "SMITH" + std::string(20, ' '));
-    EXPECT_EQ(FormFields[Kind1040][40].supportLink, 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][40]), 1);
     EXPECT_EQ(copiesOf(KindC).copyCount, 1);
     EXPECT_EQ(copiesOf(KindC).residentCopy, 1);
     EXPECT_EQ(textOf(KindC, 3), "JOES" + std::string(26, ' '));
-    EXPECT_EQ(FormFields[KindC][8].overridden, 'Y');
+    EXPECT_EQ(overrideOf(FormFields[KindC][8]), 'Y');
     EXPECT_EQ(var(KindC, 4).text[0], '_') << "a field without a record stays blank";
     EXPECT_EQ(InstanceTable.rec[1].depth, 1);
     EXPECT_EQ(InstanceTable.rec[1].workPos, -1);
@@ -117,7 +118,7 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
     var(KindB, 0).number = 12.5f;
     open(0);
     var(Kind1040, 13).text[0] = '2';
-    FormFields[Kind1040][20].overridden = 'Y';
+    overrideOf(FormFields[Kind1040][20]) = 'Y';
     var(Kind1040, 21).number = -3.75f;
     open(c[1]);
 
@@ -147,12 +148,12 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
     }
     EXPECT_EQ(copiesOf(KindC).residentCopy, c[2]) << "the last copy of a kind is loaded";
     EXPECT_EQ(var(Kind1040, 13).text[0], '2');
-    EXPECT_EQ(FormFields[Kind1040][20].overridden, 'Y');
+    EXPECT_EQ(overrideOf(FormFields[Kind1040][20]), 'Y');
     EXPECT_EQ(var(Kind1040, 21).number, -3.75f);
-    EXPECT_EQ(FormFields[Kind1040][40].supportLink, c[0]);
-    EXPECT_EQ(FormFields[Kind1040][34].supportLink, b);
-    EXPECT_EQ(FormFields[Kind1040][35].supportLink, b);
-    EXPECT_EQ(FormFields[Kind1040][41].supportLink, se);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][40]), c[0]);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][34]), b);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][35]), b);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][41]), se);
     EXPECT_EQ(var(KindB, 0).number, 12.5f);
     for (int i = 0; i < 3; ++i) {
         open(c[i]);
@@ -160,7 +161,7 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
         EXPECT_EQ(var(KindC, 1).integer, -(i + 1));
         EXPECT_EQ(var(KindC, 2).number, 0.5f * i);
         EXPECT_EQ(var(KindC, 0).text[0], i == 2 ? '2' : '1');
-        EXPECT_EQ(FormFields[KindC][8].supportLink, lists[i]);
+        EXPECT_EQ(linkOf(FormFields[KindC][8]), lists[i]);
         open(lists[i]);
         EXPECT_EQ(var(KindLIST, 1).number, 100.25f * (i + 1));
         EXPECT_EQ(textOf(KindLIST, 2), "ITEM" + std::string(36, ' ')) << "trailing blanks kept";
@@ -342,7 +343,7 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
         for (int n = 1; n <= 3; ++n) {
             open(n);
             EXPECT_EQ(textOf(KindC, 3).substr(0, 4), n == 1 ? "JOES" : "MORE") << n;
-            EXPECT_EQ(FormFields[KindC][8].overridden, n == 1 ? 'Y' : 'N') << n;
+            EXPECT_EQ(overrideOf(FormFields[KindC][8]), n == 1 ? 'Y' : 'N') << n;
         }
     }
 

@@ -79,13 +79,13 @@ protected:
         std::set<const Value*> filledByCopies;
         for (int kind = 0; kind < FormKinds; ++kind)
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n)
-                if (FormFields[kind][n].supportKind != 0) filledByCopies.insert(FormFields[kind][n].data);
+                if (FormFields[kind][n].supportKind != 0) filledByCopies.insert(valueOf(FormFields[kind][n]));
         // A line typed over keeps its value under every form that shares it.
         std::set<const Value*> typedOver;
         for (int kind = 0; kind < FormKinds; ++kind)
             if (FormCatalogue[kind].maxCopies <= 1)
                 for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n)
-                    if (FormFields[kind][n].overridden == 'Y') typedOver.insert(FormFields[kind][n].data);
+                    if (overrideOf(FormFields[kind][n]) == 'Y') typedOver.insert(valueOf(FormFields[kind][n]));
         for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
             const int kind = InstanceTable.rec[i].kind;
             selectForm(kind);
@@ -93,9 +93,9 @@ protected:
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 FieldDef& f = FormFields[kind][n];
                 const bool number = f.type == '$' || f.type == 'N' || f.type == '%';
-                if (f.data && number && markedCalculated(kind, n) && f.protectFlag == 'Y' && f.overridden != 'Y' && f.supportLink == 0 &&
-                    !filledByCopies.count(f.data) && !typedOver.count(f.data))
-                    f.data->number = value;
+                if (valueOf(f) && number && markedCalculated(kind, n) && f.protectFlag == 'Y' && overrideOf(f) != 'Y' && linkOf(f) == 0 &&
+                    !filledByCopies.count(valueOf(f)) && !typedOver.count(valueOf(f)))
+                    valueOf(f)->number = value;
             }
         }
         selectForm(Kind1040);

@@ -25,6 +25,7 @@
 #include "screens/lines/C.h"
 #include "support/DeliveredReturn.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ class WaysInTest : public DeliveredReturnTest {
 protected:
     WaysInTest() : DeliveredReturnTest("waysin") {}
 
-    static float tax() { return FormFields[F::Kind][F::TotalTax.field].data->number; }
+    static float tax() { return valueOf(FormFields[F::Kind][F::TotalTax.field])->number; }
 };
 
 // Wages typed into a new return (menu choice 1: filing status 1 and line 6a answered), and the
 // same wages imported without a filing status or line 6a: the same tax, where a return with
 // neither answered (a saved file without them) computes another.
 TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
-    FormFields[F::Kind][F::WagesYou.field].data->number = 5000.0f;
+    valueOf(FormFields[F::Kind][F::WagesYou.field])->number = 5000.0f;
     recalcEveryInstance();
     const float typed = tax();
 
@@ -49,11 +50,11 @@ TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
     ASSERT_TRUE(returnFromJson(R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "value": 5000}]}]})",
                                &error))
         << error;
-    EXPECT_EQ(FormFields[F::Kind][F::FilingStatus.field].data->text[0], '1');
+    EXPECT_EQ(valueOf(FormFields[F::Kind][F::FilingStatus.field])->text[0], '1');
     EXPECT_EQ(tax(), typed);
 
-    FormFields[F::Kind][F::FilingStatus.field].data->text[0] = ' ';
-    FormFields[F::Kind][F::ExemptYourself.field].data->text[0] = '_';
+    valueOf(FormFields[F::Kind][F::FilingStatus.field])->text[0] = ' ';
+    valueOf(FormFields[F::Kind][F::ExemptYourself.field])->text[0] = '_';
     recalcEveryInstance();
     EXPECT_EQ(typed, 179.0f);
     EXPECT_EQ(tax(), 174.0f) << "the defaults make a difference to this return";
@@ -70,7 +71,7 @@ TEST_F(WaysInTest, AScheduleCLeftUnansweredIsAnsweredAsTheEditorDoes) {
         << error;
     openCopy(copiesOf(KindC).firstCopy);
     for (Code line : {sch_c::Owner, sch_c::InventoryMethod, sch_c::AccountingMethod})
-        EXPECT_EQ(FormFields[KindC][line.field].data->text[0], '1') << "field " << line.field;
+        EXPECT_EQ(valueOf(FormFields[KindC][line.field])->text[0], '1') << "field " << line.field;
 }
 
 // Every line the user enters on the 100-copy return holds the widest amount its field takes
@@ -85,18 +86,18 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
             const int kind = InstanceTable.rec[i].kind;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 FieldDef& f = FormFields[kind][n];
-                if (!f.data || f.type == 'A' || f.type == 'B' || f.type == 'Y' || f.type == 'I' || calculatedLine(kind, n))
+                if (!valueOf(f) || f.type == 'A' || f.type == 'B' || f.type == 'Y' || f.type == 'I' || calculatedLine(kind, n))
                     continue;
                 const bool negative = pattern == 1 || (pattern == 2 && n % 3 == 1);
                 if (pattern == 2 && n % 3 == 2) {
-                    Value smallest = *f.data;
+                    Value smallest = *valueOf(f);
                     smallest.number = f.type == '$' || f.type == '%' ? 0.01f : 1.0f;
                     ASSERT_FALSE(setFieldValue(kind, n, smallest)) << formFileCode(kind) << " field " << n;
                     continue;
                 }
                 // The widest text the field shows, then down to the first amount it holds.
                 const bool cents = f.type == '$' || f.type == '%';
-                Value widest = *f.data;
+                Value widest = *valueOf(f);
                 widest.number = std::pow(10.0f, static_cast<float>(f.width - (cents ? 3 : 0) - (negative ? 1 : 0)));
                 if (negative) widest.number = -widest.number;
                 for (int step = 0; step < 100 && setFieldValue(kind, n, widest); ++step)
@@ -111,9 +112,9 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
             const int kind = InstanceTable.rec[i].kind;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 const FieldDef& f = FormFields[kind][n];
-                if (f.data && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I')
-                    EXPECT_TRUE(std::isfinite(f.data->number)) << formFileCode(kind) << " copy " << InstanceTable.rec[i].copy
-                                                                << " field " << n << " holds " << f.data->number;
+                if (valueOf(f) && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I')
+                    EXPECT_TRUE(std::isfinite(valueOf(f)->number)) << formFileCode(kind) << " copy " << InstanceTable.rec[i].copy
+                                                                << " field " << n << " holds " << valueOf(f)->number;
             }
         }
         closeWorkFile();
@@ -124,7 +125,7 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
 // A saved return whose wages are not a finite number: "Error loading tax return" on the screen,
 // and the return is not opened.
 TEST_F(WaysInTest, ASavedAmountThatIsNotANumberIsRefusedOnLoading) {
-    FormFields[F::Kind][F::WagesYou.field].data->number = 25000.0f;
+    valueOf(FormFields[F::Kind][F::WagesYou.field])->number = 25000.0f;
     recalcEveryInstance();
     ASSERT_EQ(writeReturn("C:INF.R85"), 1);
     std::string bytes;

@@ -125,14 +125,15 @@ void fuzzFault(const char* what) {
 }
 
 void appendFieldState(std::string& s, const FieldDef& f) {
-    s += f.overridden;
-    s.append(reinterpret_cast<const char*>(&f.supportLink), sizeof f.supportLink);
-    if (!f.data) return;
+    s += overrideOf(f);
+    const int16_t link = linkOf(f);
+    s.append(reinterpret_cast<const char*>(&link), sizeof link);
+    if (!valueOf(f)) return;
     switch (f.type) {
-        case 'A': s.append(f.data->text, static_cast<size_t>(f.width > 0 ? f.width : 0)); break;
+        case 'A': s.append(valueOf(f)->text, static_cast<size_t>(f.width > 0 ? f.width : 0)); break;
         case 'B':
-        case 'Y': s += f.data->text[0]; break;
-        case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
-        default: s.append(reinterpret_cast<const char*>(&f.data->number), 4);
+        case 'Y': s += valueOf(f)->text[0]; break;
+        case 'I': s.append(reinterpret_cast<const char*>(&valueOf(f)->integer), 2); break;
+        default: s.append(reinterpret_cast<const char*>(&valueOf(f)->number), 4);
     }
 }

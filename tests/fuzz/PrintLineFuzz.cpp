@@ -26,16 +26,16 @@ namespace {
 void fill(int kind, int salt) {
     for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
         FieldDef& f = FormFields[kind][n];
-        if (!f.data || (n + salt) % 2 != 0) continue;
+        if (!valueOf(f) || (n + salt) % 2 != 0) continue;
         switch (f.type) {
             case 'A':
-                std::memset(f.data->text, 'W', static_cast<size_t>(f.width));  // full width
-                f.data->text[f.width] = 0;
+                std::memset(valueOf(f)->text, 'W', static_cast<size_t>(f.width));  // full width
+                valueOf(f)->text[f.width] = 0;
                 break;
-            case 'B': f.data->text[0] = static_cast<char>('1' + n % 3); break;
-            case 'Y': f.data->text[0] = 'Y'; break;
-            case 'I': f.data->integer = static_cast<int16_t>(-32000 + n); break;
-            default: f.data->number = (n % 3 ? -1.0f : 1.0f) * 123456789.0f * static_cast<float>(n + salt);
+            case 'B': valueOf(f)->text[0] = static_cast<char>('1' + n % 3); break;
+            case 'Y': valueOf(f)->text[0] = 'Y'; break;
+            case 'I': valueOf(f)->integer = static_cast<int16_t>(-32000 + n); break;
+            default: valueOf(f)->number = (n % 3 ? -1.0f : 1.0f) * 123456789.0f * static_cast<float>(n + salt);
         }
     }
 }

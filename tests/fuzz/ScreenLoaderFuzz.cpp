@@ -63,7 +63,7 @@ void freshStart(int kind) {
 // The variables the kind's fields are bound to, zero as at a fresh start (shared ones too).
 void clearBoundValues(int kind) {
     for (FieldDef& f : FormFields[kind])
-        if (f.data) *f.data = Value{};
+        if (valueOf(f)) *valueOf(f) = Value{};
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string before;
     for (int n = 0; n <= last; ++n) appendFieldState(before, set.fields[n]);
     if (!storeCopy(copy).ok()) fuzzFault("store failed");
-    for (int n = 0; n <= last; ++n) set.fields[n].overridden = 'Y';
+    for (int n = 0; n <= last; ++n) overrideOf(set.fields[n]) = 'Y';
     if (!fetchCopy(copy).ok()) fuzzFault("fetch of a stored copy failed");
     std::string after;
     for (int n = 0; n <= last; ++n) appendFieldState(after, set.fields[n]);

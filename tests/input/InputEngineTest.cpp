@@ -9,6 +9,7 @@
 #include "input/KeyMap.h"
 #include "input/Question.h"
 #include "screens/Drawing.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
             f.protectFlag = i < lead ? 'Y' : 'N';
             values[i] = Value{};
             if (type == 'A' || type == 'B') values[i].text[0] = ' ';
-            f.data = &values[i];
+            f.dialogValue = &values[i];
         }
         drawPage(MenuFields, MenuLabels, &MenuIndex, page, 0);
     }
@@ -168,7 +169,7 @@ TEST_F(InputEngineTest, PgDnMovesBetweenPagesOnlyWhilePaging) {
     editorPaging = true;
     pushKeys({BiosPgDn, biosChar('z'), BiosEsc});
     EXPECT_EQ(fieldInputLoop(1), KeyEsc);
-    EXPECT_EQ(MenuFields[2].data->text[0], 'z');  // typed on page 2's first field
+    EXPECT_EQ(valueOf(MenuFields[2])->text[0], 'z');  // typed on page 2's first field
 }
 
 TEST_F(InputEngineTest, QuestionAnswers) {

@@ -66,7 +66,7 @@ protected:
         field.position = static_cast<int16_t>((Row + 1) * 100 + Col + 1);
         field.type = c.type;
         field.width = static_cast<int16_t>(c.width);
-        field.data = &value;
+        field.dialogValue = &value;
         drawField(field);
         if (c.insert) headlessPushKey(BiosIns);
         for (BiosKey k : c.keys) headlessPushKey(k);
@@ -173,7 +173,7 @@ TEST_F(LineEditorTest, TheFirstKeyClearsAShownMessage) {
     field.position = static_cast<int16_t>((Row + 1) * 100 + Col + 1);
     field.type = 'A';
     field.width = 4;
-    field.data = &value;
+    field.dialogValue = &value;
     drawField(field);
     headlessPushKey(BiosRight);
     headlessPushKey(BiosTab);
@@ -193,7 +193,7 @@ TEST_F(LineEditorTest, TheClockIsShownWhileWaiting) {
     field.position = static_cast<int16_t>((Row + 1) * 100 + Col + 1);
     field.type = 'A';
     field.width = 4;
-    field.data = &value;
+    field.dialogValue = &value;
     EXPECT_THROW(editField(&field, 0), KeyScriptEnded);
     EXPECT_EQ(screenText(0, 73, 5), "10:41");
     EXPECT_STREQ(TimeText.text, "10:41");

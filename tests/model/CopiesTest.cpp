@@ -6,6 +6,7 @@
 #include "model/ReturnChanges.h"
 #include "model/TableCheck.h"
 #include "ModelFixture.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(CopiesTest, TheFirstCopyOfALineKeepsTheLinkAndCopiesChainInOrder) {
     const int c2 = addInstance(KindC, 0, 40);
     EXPECT_EQ(InstanceTable.rec[c1].copy, 1);
     EXPECT_EQ(InstanceTable.rec[c2].copy, 2);
-    EXPECT_EQ(FormFields[Kind1040][40].supportLink, c1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][40]), c1);
     EXPECT_EQ(InstanceTable.rec[c1].nextCopy, c2);
     EXPECT_EQ(InstanceTable.rec[c2].nextCopy, c2);
     EXPECT_EQ(InstanceTable.rec[c2].depth, 1);
@@ -44,8 +45,8 @@ TEST_F(CopiesTest, PairedLinesLinkBothFields) {
         startNewReturnTable();
         const int n = addInstance(c.kind, 0, c.field);
         ASSERT_GT(n, 0);
-        EXPECT_EQ(FormFields[Kind1040][c.field].supportLink, n);
-        EXPECT_EQ(FormFields[Kind1040][c.partner].supportLink, n);
+        EXPECT_EQ(linkOf(FormFields[Kind1040][c.field]), n);
+        EXPECT_EQ(linkOf(FormFields[Kind1040][c.partner]), n);
         EXPECT_EQ(InstanceTable.rec[n].parentField, c.field);
         EXPECT_EQ(InstanceTable.rec[n].lineField, c.partner);
         int16_t list[MaxInstances] = {};
@@ -117,7 +118,7 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     EXPECT_EQ(copiesOf(KindC).lastCopy, 0);
     EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
     EXPECT_EQ(InstanceTable.rec[0].firstChild, -1);
-    EXPECT_EQ(FormFields[Kind1040][40].supportLink, 0);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][40]), 0);
 }
 
 TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
@@ -138,7 +139,7 @@ TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
     EXPECT_EQ(InstanceTable.lastInstance, 1);
     EXPECT_EQ(InstanceTable.rec[0].firstChild, 1);
     EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
-    EXPECT_EQ(FormFields[Kind1040][34].supportLink, 1);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][34]), 1);
     for (int k : {KindC, Kind4562, KindWS7}) {
         EXPECT_EQ(copiesOf(k).copyCount, 0) << k;
         EXPECT_EQ(copiesOf(k).firstCopy, 0) << k;
@@ -196,33 +197,33 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     var(Kind1040, 13).text[0] = '4';
     var(Kind1040, 28).integer = 2;
     setText(Kind1040, 0, "SMITH");
-    FormFields[Kind1040][40].overridden = 'Y';
+    overrideOf(FormFields[Kind1040][40]) = 'Y';
     var(KindC, 4).text[0] = 'Y';
     copyResult(KindC, C_GrossIncome, 1) = 9.0f;
     copyResult(KindWS7, WS7_Deduction, 30) = 9.0f;
     copyOwner(Kind2106, 2) = '1';
     std::memcpy(ReturnName, "SMITH   ", 8);
-    ReturnVariables[KindE][3].number = 4.0f;  // a form whose screens never loaded
-    std::memcpy(ReturnVariables[KindE][4].text, "OLD", 4);
+    boundValues().variable[KindE * MaxFormFields + 3].number = 4.0f;  // a form whose screens never loaded
+    std::memcpy(boundValues().variable[KindE * MaxFormFields + 4].text, "OLD", 4);
 
     blankReturn();
     for (int kind = 0; kind < FormKinds; ++kind) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             const FieldDef& f = FormFields[kind][n];
             SCOPED_TRACE(testing::Message() << kind << ":" << n);
-            EXPECT_EQ(f.overridden, 'N');
-            EXPECT_EQ(f.supportLink, 0);
-            if (!f.data || f.type == 0) continue;
+            EXPECT_EQ(overrideOf(f), 'N');
+            EXPECT_EQ(linkOf(f), 0);
+            if (!valueOf(f) || f.type == 0) continue;
             switch (f.type) {
-                case '$': case '%': case 'N': EXPECT_EQ(f.data->number, 0.0f); break;
-                case 'I': EXPECT_EQ(f.data->integer, 0); break;
+                case '$': case '%': case 'N': EXPECT_EQ(valueOf(f)->number, 0.0f); break;
+                case 'I': EXPECT_EQ(valueOf(f)->integer, 0); break;
                 case 'Y': {
                     if (kind != Kind1040 || n != 17) {
-                        EXPECT_EQ(f.data->text[0], '_');
+                        EXPECT_EQ(valueOf(f)->text[0], '_');
                     }
                     break;
                 }
-                case 'A': EXPECT_EQ(std::string(f.data->text), std::string(f.width, ' ')); break;
+                case 'A': EXPECT_EQ(std::string(valueOf(f)->text), std::string(f.width, ' ')); break;
                 default: break;
             }
         }
@@ -234,8 +235,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     EXPECT_EQ(var(KindC, 6).text[0], '1');
     EXPECT_EQ(var(KindC, 7).text[0], '1');
     EXPECT_EQ(var(KindB, 1).number, 0.0f);
-    EXPECT_EQ(ReturnVariables[KindE][3].number, 0.0f);
-    EXPECT_EQ(ReturnVariables[KindE][4].text[0], 0);
+    EXPECT_EQ(boundValues().variable[KindE * MaxFormFields + 3].number, 0.0f);
+    EXPECT_EQ(boundValues().variable[KindE * MaxFormFields + 4].text[0], 0);
     EXPECT_EQ(copyResult(KindC, C_GrossIncome, 1), 0.0f);
     EXPECT_EQ(copyResult(KindWS7, WS7_Deduction, 30), 0.0f);
     EXPECT_EQ(copyOwner(Kind2106, 2), ' ');

@@ -5,6 +5,7 @@
 #include "model/Copies.h"
 #include "model/TableCheck.h"
 #include "ModelFixture.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     EXPECT_EQ(InstanceTable.rec[nlist].parentCopy, 1);
     EXPECT_EQ(findCopy(KindLIST, 1), nlist);
     // The links on the lines name the copies that remain: the highest index on a shared line.
-    EXPECT_EQ(FormFields[Kind1040][40].supportLink, nc3);
-    EXPECT_EQ(FormFields[Kind1040][34].supportLink, nb);
-    EXPECT_EQ(FormFields[Kind1040][35].supportLink, nb);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][40]), nc3);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][34]), nb);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][35]), nb);
     open(nc2);
-    EXPECT_EQ(FormFields[KindC][8].supportLink, nlist);
+    EXPECT_EQ(linkOf(FormFields[KindC][8]), nlist);
     EXPECT_EQ(descendants(0), (std::vector<int>{nc2, nlist, nc3, nb}));
     EXPECT_EQ(InstanceTable.rec[5].kind, 0) << "the freed record is blank";
 }
@@ -104,7 +105,7 @@ TEST_F(InstanceTableTest, TheHundredFirstCopyIsRefused) {
     EXPECT_EQ(appendInstance(), -1);
     EXPECT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
     EXPECT_EQ(copiesOf(KindB).copyCount, 0);
-    EXPECT_EQ(FormFields[Kind1040][34].supportLink, 0);
+    EXPECT_EQ(linkOf(FormFields[Kind1040][34]), 0);
     EXPECT_GT(headlessBeeps(), beeps);
 }
 

@@ -34,12 +34,12 @@ inline void defineField(int kind, int n, char type, int width = 0, const char* l
 
 inline void setText(int kind, int n, const char* text) {
     FieldDef& f = FormFields[kind][n];
-    std::memset(f.data->text, ' ', f.width);
-    std::memcpy(f.data->text, text, std::min<size_t>(std::strlen(text), f.width));
-    f.data->text[f.width] = 0;
+    std::memset(valueOf(f)->text, ' ', f.width);
+    std::memcpy(valueOf(f)->text, text, std::min<size_t>(std::strlen(text), f.width));
+    valueOf(f)->text[f.width] = 0;
 }
 
-inline std::string textOf(int kind, int n) { return FormFields[kind][n].data->text; }
+inline std::string textOf(int kind, int n) { return valueOf(FormFields[kind][n])->text; }
 
 class ModelTest : public ::testing::Test {
 protected:

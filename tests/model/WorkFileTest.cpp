@@ -14,6 +14,7 @@
 #include "ModelFixture.h"
 #include "platform/FileFaults.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST_F(WorkFileTest, RecordBytesAreTheFieldEntriesInOrder) {
     var(KindC, 2).number = 0.25f;
     setText(KindC, 3, "JOES DINER");
     var(KindC, 5).number = -2.0f;
-    FormFields[KindC][8].overridden = 'Y';
-    FormFields[KindC][9].supportLink = 0x0203;
+    overrideOf(FormFields[KindC][8]) = 'Y';
+    linkOf(FormFields[KindC][9]) = 0x0203;
     open(c2);
 
     const std::vector<unsigned char> bytes = fileBytes(folder / "TEMP!.S85");
@@ -111,16 +112,16 @@ TEST_F(WorkFileTest, SwitchingCopiesKeepsEachCopysValuesFlagsAndLinks) {
         open(copies[i]);
         var(KindC, 8).number = 100.0f * (i + 1);
         setText(KindC, 3, i == 0 ? "FIRST" : i == 1 ? "SECOND" : "THIRD");
-        FormFields[KindC][8].overridden = i == 1 ? 'Y' : 'N';
-        FormFields[KindC][9].supportLink = static_cast<int16_t>(40 + i);
+        overrideOf(FormFields[KindC][8]) = i == 1 ? 'Y' : 'N';
+        linkOf(FormFields[KindC][9]) = static_cast<int16_t>(40 + i);
     }
     const int order[] = {0, 2, 1, 0, 1, 2, 2, 0};
     for (int i : order) {
         open(copies[i]);
         EXPECT_EQ(var(KindC, 8).number, 100.0f * (i + 1));
         EXPECT_EQ(textOf(KindC, 3).substr(0, 6), i == 0 ? "FIRST " : i == 1 ? "SECOND" : "THIRD ");
-        EXPECT_EQ(FormFields[KindC][8].overridden, i == 1 ? 'Y' : 'N');
-        EXPECT_EQ(FormFields[KindC][9].supportLink, 40 + i);
+        EXPECT_EQ(overrideOf(FormFields[KindC][8]), i == 1 ? 'Y' : 'N');
+        EXPECT_EQ(linkOf(FormFields[KindC][9]), 40 + i);
     }
 }
 
@@ -193,12 +194,12 @@ TEST_F(WorkFileTest, MakingCurrentFollowsTheResidentCopyRules) {
 
     // A copy never written starts blank, overrides off, links cleared.
     const int c2 = addInstance(KindC, 0, 40);
-    FormFields[KindC][8].overridden = 'Y';
-    FormFields[KindC][9].supportLink = 9;
+    overrideOf(FormFields[KindC][8]) = 'Y';
+    linkOf(FormFields[KindC][9]) = 9;
     open(c2);
     EXPECT_EQ(var(KindC, 8).number, 0.0f);
-    EXPECT_EQ(FormFields[KindC][8].overridden, 'N');
-    EXPECT_EQ(FormFields[KindC][9].supportLink, 0);
+    EXPECT_EQ(overrideOf(FormFields[KindC][8]), 'N');
+    EXPECT_EQ(linkOf(FormFields[KindC][9]), 0);
     EXPECT_EQ(textOf(KindC, 3), std::string(30, ' '));
     EXPECT_EQ(var(KindC, 4).text[0], '_');
 }
@@ -231,8 +232,8 @@ TEST_F(WorkFileTest, EveryKindOfChangeToACopyIsWritten) {
         {"integer", [] { var(KindC, 1).integer = 7; }},
         {"last character of a text", [] { var(KindC, 3).text[29] = 'Z'; }},
         {"one-character field", [] { var(KindC, 0).text[0] = '2'; }},
-        {"overridden flag", [] { FormFields[KindC][9].overridden = 'Y'; }},
-        {"supporting link", [] { FormFields[KindC][8].supportLink = 0x0105; }},
+        {"overridden flag", [] { overrideOf(FormFields[KindC][9]) = 'Y'; }},
+        {"supporting link", [] { linkOf(FormFields[KindC][8]) = 0x0105; }},
         {"the record's last byte alone", [] { var(KindC, 9).number = 2.0f; }},  // 00 00 00 40
     };
     int c[3];

@@ -58,8 +58,8 @@ protected:
     // Types a value into field n of the resident copy, as its type stores it.
     static void type(int kind, int n, const char* text) {
         FieldDef& f = FormFields[kind][n];
-        ASSERT_NE(f.data, nullptr) << formFileCode(kind) << ":" << n;
-        Value& v = *f.data;
+        ASSERT_NE(valueOf(f), nullptr) << formFileCode(kind) << ":" << n;
+        Value& v = *valueOf(f);
         switch (f.type) {
             case 'A': {
                 std::memset(v.text, ' ', static_cast<size_t>(f.width));

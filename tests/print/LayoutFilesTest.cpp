@@ -561,7 +561,7 @@ protected:
         open(instance);
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
-            Value* v = f.data;
+            Value* v = valueOf(f);
             if (!v) continue;
             switch (f.type) {
             case 'A': {

@@ -16,6 +16,7 @@
 #include "screens/Video.h"
 #include "support/PrinterFile.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 // An expected 80-column printed line: blanks with texts put at columns, then the line end.
 class Line {
@@ -36,8 +37,8 @@ private:
 inline bool operator==(const std::string& a, const Line& b) { return a == b.str(); }
 inline void PrintTo(const Line& line, std::ostream* os) { *os << ::testing::PrintToString(line.str()); }
 
-inline void setAmount(int kind, int n, float v) { FormFields[kind][n].data->number = v; }
-inline void setChar(int kind, int n, char c) { FormFields[kind][n].data->text[0] = c; }
+inline void setAmount(int kind, int n, float v) { valueOf(FormFields[kind][n])->number = v; }
+inline void setChar(int kind, int n, char c) { valueOf(FormFields[kind][n])->text[0] = c; }
 
 class PrintTest : public ModelTest {
 protected:

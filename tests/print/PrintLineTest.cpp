@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "PrintFixture.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<LineCase> cases1040() {
         {"yes", [] { setChar(Kind1040, 17, 'Y'); }, "[# 17", Line("[YES]")},
         {"text at its full width", [] { setText(Kind1040, 7, "IL"); }, "#  7|", Line("IL  |")},
         {"one character", [] { status('4'); }, "# 13", Line("4")},
-        {"whole number", [] { FormFields[Kind1040][25].data->integer = 7; }, "# 25", Line("   7")},
+        {"whole number", [] { valueOf(FormFields[Kind1040][25])->integer = 7; }, "# 25", Line("   7")},
         {"whole number 0 is blanks", [] {}, "# 25|", Line("    |")},
         {"percentage", [] { setAmount(Kind1040, 23, 12.5f); }, "# 23", Line(" 12.50")},
         {"other number", [] { setAmount(Kind1040, 24, 5.0f); }, "# 24", Line("       5")},

@@ -8,6 +8,7 @@
 #include "print/PrintEngine.h"
 #include "print/PrintOrder.h"
 #include "model/WorkFile.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         for (int copy : {c2, f4562}) storeCopy(copy);  // nothing left to write while printing
         open(0);
         for (int n : {30, 40, 41}) setAmount(Kind1040, n, 100);
-        FormFields[Kind1040][28].data->integer = 1;
+        valueOf(FormFields[Kind1040][28])->integer = 1;
         writeLayout("1040", "FORM 1040\nWAGES +30\n");
         writeLayout("C", "SCHEDULE C!C0\nLINE 10 + 8\nLINE 31 + 9\n");
         writeLayout("LIST", "LIST !STMT\n");
@@ -127,14 +128,14 @@ TEST_F(PrintOrderTest, AKindWithoutALayoutFileIsSkipped) {
 // the reference to it; one entry, or an amount on its line, prints it again.
 TEST_F(PrintOrderTest, ACopyThatGivesNothingAndHoldsNoEntryIsNotPrinted) {
     writeLayout("1040", "FORM 1040\nWAGES +30\nOTHERS +28 .....\n");
-    FormFields[Kind1040][28].data->integer = 0;
+    valueOf(FormFields[Kind1040][28])->integer = 0;
     EXPECT_EQ(printedForms(1), (Forms{"FORM 1040", "W-2 STATEMENT 1", "SCHEDULE C( 1)", "LIST STATEMENT 2",
                                       "SCHEDULE C( 2)", "FORM 4562 STATEMENT 3", "ACRS( 1) STATEMENT 4",
                                       "SCHEDULE SE"}));
     EXPECT_NE(printed().find("OTHERS ........."), std::string::npos);
 
     open(dependents);
-    FormFields[KindWS2][0].data->text[0] = 'A';  // a name typed
+    valueOf(FormFields[KindWS2][0])->text[0] = 'A';  // a name typed
     open(0);
     const Forms printedNow = printedForms(1);
     EXPECT_EQ(printedNow.back(), "DEPENDENTS");

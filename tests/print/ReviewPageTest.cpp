@@ -7,6 +7,7 @@
 #include "PrintFixture.h"
 #include "input/HeaderTexts.h"
 #include "print/PrintOrder.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(ReviewPageTest, ItsOwnCodePrintsTheReviewAloneWithTheDateTimeAndFindings) {
-    FormFields[Kind1040][30].overridden = 'Y';
+    overrideOf(FormFields[Kind1040][30]) = 'Y';
     setAmount(Kind1040, 30, 500);
     const std::string out = run(ReviewSelection);
     const std::vector<std::string> l = lines(out);
@@ -62,7 +63,7 @@ TEST_F(ReviewPageTest, TheEntireReturnPrintsItLastAndTheOtherSelectionsLeaveItOu
 }
 
 TEST_F(ReviewPageTest, ALongReviewGoesOnUnderAContinuedHeadingWithoutSplittingAFinding) {
-    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) FormFields[Kind1040][n].overridden = 'Y';
+    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex; ++n) overrideOf(FormFields[Kind1040][n]) = 'Y';
     const std::vector<std::string> l = lines(run(ReviewSelection));
     int pages = 0;
     for (size_t i = 0; i < l.size(); ++i) {

@@ -51,17 +51,18 @@ inline void disarmFaults() {
 
 // The bytes of a field's flag, link and value as the program keeps them.
 inline std::string fieldPicture(const FieldDef& f) {
-    std::string s(1, f.overridden);
-    s.append(reinterpret_cast<const char*>(&f.supportLink), 2);
-    if (!f.data) return s;
+    std::string s(1, overrideOf(f));
+    const int16_t link = linkOf(f);
+    s.append(reinterpret_cast<const char*>(&link), 2);
+    if (!valueOf(f)) return s;
     switch (f.type) {
-        case 'A': s.append(f.data->text, static_cast<size_t>(std::clamp<int>(f.width, 0, 99))); break;
+        case 'A': s.append(valueOf(f)->text, static_cast<size_t>(std::clamp<int>(f.width, 0, 99))); break;
         case 'B':
-        case 'Y': s += f.data->text[0]; break;
-        case 'I': s.append(reinterpret_cast<const char*>(&f.data->integer), 2); break;
+        case 'Y': s += valueOf(f)->text[0]; break;
+        case 'I': s.append(reinterpret_cast<const char*>(&valueOf(f)->integer), 2); break;
         default: {
             // -0 shows and saves as a blank amount, as 0 does.
-            const float number = f.data->number == 0.0f ? 0.0f : f.data->number;
+            const float number = valueOf(f)->number == 0.0f ? 0.0f : valueOf(f)->number;
             s.append(reinterpret_cast<const char*>(&number), 4);
         }
     }
@@ -184,19 +185,19 @@ protected:
     static void fill(int kind, int salt) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
-            if (!f.data || (n + salt) % 3 != 0) continue;
+            if (!valueOf(f) || (n + salt) % 3 != 0) continue;
             switch (f.type) {
                 case 'A': {
                     const std::string t = "TEXT " + std::to_string(n * 10 + salt);
-                    std::memset(f.data->text, ' ', static_cast<size_t>(f.width));
-                    std::memcpy(f.data->text, t.data(), std::min<size_t>(t.size(), static_cast<size_t>(f.width)));
-                    f.data->text[f.width] = 0;
+                    std::memset(valueOf(f)->text, ' ', static_cast<size_t>(f.width));
+                    std::memcpy(valueOf(f)->text, t.data(), std::min<size_t>(t.size(), static_cast<size_t>(f.width)));
+                    valueOf(f)->text[f.width] = 0;
                     break;
                 }
-                case 'B': f.data->text[0] = '1'; break;
-                case 'Y': f.data->text[0] = n % 2 ? 'Y' : 'N'; break;
-                case 'I': f.data->integer = static_cast<int16_t>(n + salt); break;
-                default: f.data->number = 125.5f * static_cast<float>(n + salt);
+                case 'B': valueOf(f)->text[0] = '1'; break;
+                case 'Y': valueOf(f)->text[0] = n % 2 ? 'Y' : 'N'; break;
+                case 'I': valueOf(f)->integer = static_cast<int16_t>(n + salt); break;
+                default: valueOf(f)->number = 125.5f * static_cast<float>(n + salt);
             }
         }
     }

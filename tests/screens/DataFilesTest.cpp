@@ -191,7 +191,7 @@ void loadAll() {
                     r.hasRef = d.lineRef != nullptr;
                     if (d.lineRef) r.ref = d.lineRef;
                     if (d.lineRef) f.refBytes += r.ref.size() + 1;
-                    r.data = d.data;
+                    r.data = valueOf(d);
                     f.fields.push_back(r);
                 }
                 ++fieldNo;

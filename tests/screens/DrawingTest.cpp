@@ -9,6 +9,7 @@
 #include "platform/Headless.h"
 #include "screens/Drawing.h"
 #include "screens/Video.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(DrawingTest, FieldValuesByType) {
         fields_[0].position = 510;  // screen row 4, column 9
         fields_[0].type = c.type;
         fields_[0].width = static_cast<int16_t>(c.width);
-        fields_[0].data = &values_[0];
+        fields_[0].dialogValue = &values_[0];
         page(1, 0);
         drawPage(fields_, labels_, &index_, 1, 0);
         std::string shown = c.shown;
@@ -96,9 +97,9 @@ TEST_F(DrawingTest, SupportAndOverrideMarkers) {
         fields_[0].type = '$';
         fields_[0].width = 8;
         fields_[0].bright = 1;
-        fields_[0].supportLink = c.supportLink;
-        fields_[0].overridden = c.overridden;
-        fields_[0].data = &values_[0];
+        linkOf(fields_[0]) = c.supportLink;
+        overrideOf(fields_[0]) = c.overridden;
+        fields_[0].dialogValue = &values_[0];
         values_[0].number = 5.0f;
         page(1, 0);
         drawPage(fields_, labels_, &index_, 1, 1);
@@ -168,7 +169,7 @@ TEST_F(DrawingTest, PageDrawsOnlyItsOwnRunsAndSkipsUnboundFields) {
     fields_[0].position = 401;
     fields_[0].type = 'A';
     fields_[0].width = 3;
-    fields_[0].data = &values_[0];
+    fields_[0].dialogValue = &values_[0];
     std::strcpy(values_[0].text, "ONE");
     fields_[1] = FieldDef{};
     fields_[1].position = 501;

@@ -70,7 +70,7 @@ void fillSample(int kind, int page) {
     const ScreenIndex& ix = FormIndex[kind];
     for (int n = ix.firstField[page]; n <= ix.lastField[page]; ++n) {
         FieldDef& f = FormFields[kind][n];
-        Value& v = *f.data;
+        Value& v = *valueOf(f);
         switch (f.type) {
             case 'A': {
                 std::string text = "Text of field " + std::to_string(n);
@@ -125,7 +125,7 @@ struct Sample {
 
 void putSample(int kind, const Sample& s) {
     FieldDef& f = FormFields[kind][s.field];
-    Value& v = *f.data;
+    Value& v = *valueOf(f);
     switch (f.type) {
         case 'A': {
             std::string text = s.value;
@@ -169,8 +169,8 @@ TEST_F(FormPages, ReviewedPagesMatchTheirSnapshots) {
     for (const Snapshot& s : snapshots) {
         ASSERT_TRUE(open(s.kind)) << formFileCode(s.kind) << ".S85 missing";
         for (const Sample& v : s.values) putSample(s.kind, v);
-        if (s.supported >= 0) FormFields[s.kind][s.supported].supportLink = 1;
-        if (s.overridden >= 0) FormFields[s.kind][s.overridden].overridden = 'Y';
+        if (s.supported >= 0) linkOf(FormFields[s.kind][s.supported]) = 1;
+        if (s.overridden >= 0) overrideOf(FormFields[s.kind][s.overridden]) = 'Y';
         draw(s.kind, s.page);
         std::string screen = headlessScreen() + "\n";
         std::filesystem::path path = SnapshotDir / s.name;
@@ -206,15 +206,15 @@ TEST_F(FormPages, SharedLinesShowOneValueEverywhere) {
         for (int from = 0; from < c.count; ++from) {
             const Shared& source = c.places[from];
             FieldDef& f = FormFields[source.kind][source.field];
-            ASSERT_NE(f.data, nullptr);
+            ASSERT_NE(valueOf(f), nullptr);
             std::string expected;
             if (f.type == 'A') {
                 std::string text = "HEADING FROM PLACE " + std::to_string(from);
                 text.resize(f.width, ' ');
-                std::snprintf(f.data->text, sizeof f.data->text, "%s", text.c_str());
+                std::snprintf(valueOf(f)->text, sizeof valueOf(f)->text, "%s", text.c_str());
                 expected = text;
             } else {
-                f.data->number = 1000.0f * (from + 1) + 0.5f;
+                valueOf(f)->number = 1000.0f * (from + 1) + 0.5f;
             }
             for (int to = 0; to < c.count; ++to) {
                 const Shared& place = c.places[to];

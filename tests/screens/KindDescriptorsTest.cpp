@@ -10,6 +10,7 @@
 
 #include "screens/kinds/Kinds.h"
 #include "support/ScreenTables.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(DescriptorsAndScreens, ASharedLineAndItsOwnerAreBoundLinesOfOneType) {
             EXPECT_FALSE(s.line.kind == s.owner.kind && s.line.field == s.owner.field);
             EXPECT_TRUE(shared.insert({s.line.kind, s.line.field}).second) << "shared twice: field " << s.line.field;
             // The line stands for its owner once the fields are bound.
-            EXPECT_EQ(FormFields[s.line.kind][s.line.field].data, FormFields[s.owner.kind][s.owner.field].data);
+            EXPECT_EQ(valueOf(FormFields[s.line.kind][s.line.field]), valueOf(FormFields[s.owner.kind][s.owner.field]));
         }
     }
     // An owner is no shared line itself, so it holds the variable every line of it reads.

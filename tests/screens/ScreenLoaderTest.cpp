@@ -10,6 +10,7 @@
 #include "platform/FileFaults.h"
 #include "screens/LineReader.h"
 #include "ScreensFixture.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -370,13 +371,13 @@ TEST_F(LoaderTest, ReloadGivesIdenticalTablesAndKeepsTheFirstLineRefs) {
 TEST_F(LoaderTest, LoadingLeavesBindingsLinksAndOverridesAlone) {
     Value v;
     FieldDef& f = FormFields[KindA][0];
-    f.data = &v;
-    f.supportLink = 4;
-    f.overridden = 'Y';
+    f.dialogValue = &v;
+    linkOf(f) = 4;
+    overrideOf(f) = 'Y';
     ASSERT_EQ(load(KindA, fieldLine(1, 3, 50, 0, '$', 'N', 10)), 1);
-    EXPECT_EQ(f.data, &v);
-    EXPECT_EQ(f.supportLink, 4);
-    EXPECT_EQ(f.overridden, 'Y');
+    EXPECT_EQ(valueOf(f), &v);
+    EXPECT_EQ(linkOf(f), 4);
+    EXPECT_EQ(overrideOf(f), 'Y');
 }
 
 TEST(BuildPath, Cases) {
@@ -445,21 +446,21 @@ TEST_F(LoaderTest, ResetFieldsBlanksEachTypeOnOnePageOrTheWholeSet) {
             v[i].number = 5.0f;
             v[i].integer = 5;
             std::strcpy(v[i].text, "XXXXXXXX");
-            FormFields[KindA][i].data = &v[i];
-            FormFields[KindA][i].supportLink = 3;
-            FormFields[KindA][i].overridden = 'Y';
+            FormFields[KindA][i].dialogValue = &v[i];
+            linkOf(FormFields[KindA][i]) = 3;
+            overrideOf(FormFields[KindA][i]) = 'Y';
         }
     };
     fill();
     resetFields(FormFields[KindA], &FormIndex[KindA], 2);
     EXPECT_EQ(v[0].number, 5.0f);  // page 1 untouched
-    EXPECT_EQ(FormFields[KindA][0].overridden, 'Y');
+    EXPECT_EQ(overrideOf(FormFields[KindA][0]), 'Y');
     EXPECT_EQ(v[3].text[0], ' ');
     EXPECT_EQ(v[4].integer, 0);
     EXPECT_EQ(v[5].number, 0.0f);
     EXPECT_EQ(v[6].number, 0.0f);
-    EXPECT_EQ(FormFields[KindA][3].supportLink, 0);
-    EXPECT_EQ(FormFields[KindA][6].overridden, 'N');
+    EXPECT_EQ(linkOf(FormFields[KindA][3]), 0);
+    EXPECT_EQ(overrideOf(FormFields[KindA][6]), 'N');
 
     fill();
     resetFields(FormFields[KindA], &FormIndex[KindA], 0);
@@ -468,7 +469,7 @@ TEST_F(LoaderTest, ResetFieldsBlanksEachTypeOnOnePageOrTheWholeSet) {
     EXPECT_EQ(v[2].text[0], '_');
     EXPECT_EQ(v[4].integer, 0);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(FormFields[KindA][i].supportLink, 0);
-        EXPECT_EQ(FormFields[KindA][i].overridden, 'N');
+        EXPECT_EQ(linkOf(FormFields[KindA][i]), 0);
+        EXPECT_EQ(overrideOf(FormFields[KindA][i]), 'N');
     }
 }

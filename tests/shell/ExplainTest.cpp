@@ -26,6 +26,7 @@
 #include "screens/lines/WS5.h"
 #include "shell/Startup.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ void attachCar(double section179, double businessMiles, int month) {
 
 // An amount typed over a calculated line of the copy in memory (F9, then the amount).
 void typeOver(NumberField line, double typed) {
-    FormFields[line.kind][line.field].overridden = 'Y';
-    FormFields[line.kind][line.field].data->number = static_cast<float>(typed);
+    overrideOf(FormFields[line.kind][line.field]) = 'Y';
+    valueOf(FormFields[line.kind][line.field])->number = static_cast<float>(typed);
 }
 
 TEST_F(ExplainTest, ExplainsEachKindOfRule) {
@@ -384,14 +385,14 @@ TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     recalcEveryInstance();
-    std::vector<char> before(reinterpret_cast<const char*>(ReturnVariables),
-                             reinterpret_cast<const char*>(ReturnVariables) + sizeof ReturnVariables);
+    std::vector<char> before(reinterpret_cast<const char*>(boundValues().variable),
+                             reinterpret_cast<const char*>(boundValues().variable) + sizeof boundValues().variable);
     const Explanation e = explainLine(findCopy(KindWS1, 2), 0);
     EXPECT_FALSE(Tracing);
     EXPECT_EQ(e.line.form, "W-2 INCOME");
     EXPECT_EQ(e.line.copy, 2);
     for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(copiesOf(k).residentCopy, resident[k]) << formFileCode(k);
-    EXPECT_EQ(std::memcmp(before.data(), ReturnVariables, sizeof ReturnVariables), 0);
+    EXPECT_EQ(std::memcmp(before.data(), boundValues().variable, sizeof boundValues().variable), 0);
 }
 
 }  // namespace

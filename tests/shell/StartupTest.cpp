@@ -31,8 +31,8 @@ TEST_F(StartupTest, WithoutAnOptionsFileEverySettingIsItsDefault) {
     EXPECT_STREQ(DateText.text, "04-15-86");
     EXPECT_STREQ(TimeText.text, " 9:05");
     EXPECT_STREQ(workFileName(), "C:TEMP!.S85");
-    EXPECT_EQ(MenuFields[0].data, &DateText);
-    EXPECT_EQ(MenuFields[1].data, &TimeText);
+    EXPECT_EQ(valueOf(MenuFields[0]), &DateText);
+    EXPECT_EQ(valueOf(MenuFields[1]), &TimeText);
     EXPECT_TRUE(screenHas("Loading the form screens"));
     EXPECT_EQ(readDueFormScreens(), 1);
     EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, exists("1040.S85") ? 1 : 0);
@@ -83,12 +83,15 @@ std::string formsState() {
         add(FormCatalogue[k].screensLoaded);
         for (const FieldDef& f : FormFields[k]) {
             add(f.position), add(f.bright), add(f.type), add(f.protectFlag), add(f.width);
-            add(f.supportKind), add(f.supportLink), add(f.overridden), add(f.lineRef), add(f.data);
+            add(f.supportKind), add(linkOf(f)), add(overrideOf(f)), add(f.lineRef), add(f.place), add(f.variable), add(f.dialogValue);
         }
         for (const LabelDef& l : FormLabels[k]) add(l.position), add(l.bright), add(l.text);
         add(FormIndex[k]);
         if (FormCatalogue[k].textPool) s.append(FormCatalogue[k].textPool, FormCatalogue[k].textPoolSize);
-        for (const Value& v : ReturnVariables[k]) add(v.number), add(v.integer), add(v.text);
+        for (int n = 0; n < MaxFormFields; ++n) {
+            const Value& v = boundValues().variable[k * MaxFormFields + n];
+            add(v.number), add(v.integer), add(v.text);
+        }
     }
     s.append(LineRefPool, sizeof LineRefPool);
     return s;

@@ -14,6 +14,7 @@
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 namespace trace_checks {
 
@@ -127,15 +128,15 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
             openCopy(i);
             FieldDef& f = FormFields[kind][n];
-            if (!markedCalculated(kind, n) || f.supportLink != 0 || !f.data || f.type == 'B' || f.type == 'Y' || f.type == 'A')
+            if (!markedCalculated(kind, n) || linkOf(f) != 0 || !valueOf(f) || f.type == 'B' || f.type == 'Y' || f.type == 'A')
                 continue;
-            const char flag = f.overridden;
-            const Value kept = *f.data;
+            const char flag = overrideOf(f);
+            const Value kept = *valueOf(f);
             auto held = [&] {
                 openCopy(i);
-                return f.type == 'I' ? static_cast<double>(f.data->integer) : static_cast<double>(f.data->number);
+                return f.type == 'I' ? static_cast<double>(valueOf(f)->integer) : static_cast<double>(valueOf(f)->number);
             };
-            f.overridden = 'N';
+            overrideOf(f) = 'N';
             recalcEveryInstance();
             const double given = held();
             // A value above what the calculation gives and one below it: a limit the typed
@@ -144,11 +145,11 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                 const double typed = f.type == 'I' ? given + 7 * sign : static_cast<double>(static_cast<float>(given + 1234.5 * sign));
                 auto typeOver = [&](char override) {
                     openCopy(i);
-                    f.overridden = override;
+                    overrideOf(f) = override;
                     if (f.type == 'I')
-                        f.data->integer = static_cast<int16_t>(typed);
+                        valueOf(f)->integer = static_cast<int16_t>(typed);
                     else
-                        f.data->number = static_cast<float>(typed);
+                        valueOf(f)->number = static_cast<float>(typed);
                 };
                 typeOver('N');
                 recalcEveryInstance();
@@ -173,8 +174,8 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                 for (const std::string& fault : faultsOfTrace()) faults.push_back(where + ": " + fault);
             }
             openCopy(i);
-            f.overridden = flag;
-            *f.data = kept;
+            overrideOf(f) = flag;
+            *valueOf(f) = kept;
         }
     }
     recalcEveryInstance();

@@ -12,6 +12,7 @@
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "support/ResidentCopies.h"
+#include "screens/Binding.h"
 
 // Where a field refuses what it holds, an amount rounded to the cent, or else the first answer
 // it takes of "1", "P" and "PRE" (the benchmarks' return has spouse's W-2s on returns not
@@ -23,16 +24,16 @@ inline void onlyWhatTypingTakes() {
         const int kind = InstanceTable.rec[i].kind;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
-            if (!f.data || !setFieldValue(kind, n, *f.data)) continue;
+            if (!valueOf(f) || !setFieldValue(kind, n, *valueOf(f))) continue;
             bool taken = false;
             if (f.type == '$' || f.type == 'N' || f.type == '%') {
-                f.data->number = static_cast<float>(std::round(f.data->number * 100.0) / 100.0);
-                taken = !setFieldValue(kind, n, *f.data);
+                valueOf(f)->number = static_cast<float>(std::round(valueOf(f)->number * 100.0) / 100.0);
+                taken = !setFieldValue(kind, n, *valueOf(f));
             }
             for (const char* answer : {"1", "P", "PRE"}) {
                 if (taken || (f.type == 'B') != (answer[1] == 0)) continue;
-                std::memcpy(f.data->text, answer, std::strlen(answer));
-                taken = !setFieldValue(kind, n, *f.data);
+                std::memcpy(valueOf(f)->text, answer, std::strlen(answer));
+                taken = !setFieldValue(kind, n, *valueOf(f));
             }
             ASSERT_TRUE(taken) << formFileCode(kind) << " field " << n;
         }
