@@ -28,7 +28,7 @@ namespace {
 constexpr int PassesPerRun = 50;
 
 int addUnder(int kind, int parent, int field) {
-    const int parentKind = InstanceTable.rec[parent].kind;
+    const int parentKind = openReturn().table.rec[parent].kind;
     selectForm(parentKind);
     makeCurrent(parentKind, parent);
     const int n = addInstance(kind, parent, field);
@@ -60,7 +60,7 @@ int buildReturn() {
         var(KindWS1, 0).text[0] = '1';
         var(KindWS1, 2).number = 12000.0f;
     }
-    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex && InstanceTable.lastInstance < 90; ++n)
+    for (int n = 0; n <= FormIndex[Kind1040].lastFieldIndex && openReturn().table.lastInstance < 90; ++n)
         if (FormFields[Kind1040][n].supportKind == KindLIST) addUnder(KindLIST, 0, n);
     return edited;
 }
@@ -86,7 +86,7 @@ void BM_EditorPassOnScheduleC(benchmark::State& state) {
     setWorkFileName("C:\\TEMP!.S85");
     createWorkFile();
     const int edited = buildReturn();
-    state.counters["copies"] = InstanceTable.lastInstance + 1;
+    state.counters["copies"] = openReturn().table.lastInstance + 1;
 
     for (auto _ : state) {
         state.PauseTiming();

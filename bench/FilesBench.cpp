@@ -54,14 +54,14 @@ void BM_LoadReturn100Copies(benchmark::State& state) {
     }
     for (auto _ : state) {
         blankReturn();
-        std::memcpy(ReturnName, "BENCH   ", 8);
+        std::memcpy(openReturn().name, "BENCH   ", 8);
         createWorkFile();
         if (!loadReturn()) {
             state.SkipWithError("the saved return is refused");
             break;
         }
     }
-    state.counters["copies"] = InstanceTable.lastInstance + 1;
+    state.counters["copies"] = openReturn().table.lastInstance + 1;
 }
 BENCHMARK(BM_LoadReturn100Copies)->Unit(benchmark::kMicrosecond);
 

@@ -60,7 +60,7 @@ struct Builder {
 
     // A copy of `kind` on `field` of `parent`, resident, with `value` typed into its field n.
     int add(int kind, int parent, int field, int n = -1, double value = 0) {
-        const int parentKind = InstanceTable.rec[parent].kind;
+        const int parentKind = openReturn().table.rec[parent].kind;
         if (FormFields[parentKind][field].supportKind != kind)
             fault(std::string(formFileCode(kind)) + " on " + name(parentKind, field) + ", a line that does not take it");
         const int i = addCopy(kind, parent, field);
@@ -133,8 +133,8 @@ struct Builder {
         for (int i = 0; i < 3; ++i) add(KindWS8, rentDepreciation, 25, 3, 6000);
         for (int i = 0; i < 2; ++i) add(KindWS12, rentDepreciation, 26, 4, 15000);
         for (int i = 0; i < 2; ++i) add(KindWS13, findCopy(KindWS9, 2), 19, 3, 5000);
-        while (r.fault.empty() && InstanceTable.lastInstance < MaxInstances - 1) {
-            add(KindLIST, a, 18 + InstanceTable.lastInstance % 4);
+        while (r.fault.empty() && openReturn().table.lastInstance < MaxInstances - 1) {
+            add(KindLIST, a, 18 + openReturn().table.lastInstance % 4);
             for (int k = 1; k <= 10; ++k) type(KindLIST, 2 * k, 'A', "OFFICE SUPPLIES AND POSTAGE");
             for (int k = 0; k < 30; ++k) amount(KindLIST, k < 15 ? 3 + 2 * k : 35 + 2 * (k - 15), 1.25 * k);
         }
@@ -152,9 +152,9 @@ struct Sequence {
 
 void fillFromSequence(Sequence& seq, double divisor) {
     static const char* const Methods[] = {"PRE", "SL", "ACRS", "", "PRE"};
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         openCopy(i);
-        const int kind = InstanceTable.rec[i].kind;
+        const int kind = openReturn().table.rec[i].kind;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
             if (!valueOf(f) || linkOf(f) != 0) continue;
@@ -199,7 +199,7 @@ FullReturn buildFullReturn(char filingStatus, double scale) {
     b.build(filingStatus);
     recalcEveryInstance();
     openCopy(0);
-    b.r.instances = InstanceTable.lastInstance + 1;
+    b.r.instances = openReturn().table.lastInstance + 1;
     if (b.r.instances != MaxInstances) b.fault("the table holds " + std::to_string(b.r.instances) + " copies");
     if (!instanceTableSound()) b.fault("the table fails its consistency check");
     return b.r;

@@ -71,7 +71,7 @@ void BM_RecalcChainFromDeepWorksheet(benchmark::State& state) {
         recalcChain(r.deepest);
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
-    state.counters["depth"] = InstanceTable.rec[r.deepest].depth;
+    state.counters["depth"] = openReturn().table.rec[r.deepest].depth;
     closeWorkFile();
 }
 BENCHMARK(BM_RecalcChainFromDeepWorksheet)->Unit(benchmark::kMicrosecond);

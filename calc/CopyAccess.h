@@ -62,8 +62,8 @@ inline void splitByOwner(int kind, int slot, float& you, float& spouse, const ch
 // The instance record of copy `copy` of a kind, or nullptr when the table gives none.
 inline const FormInstance* copyInstance(int kind, int copy) {
     const int i = findCopy(kind, copy);
-    if (i <= 0 || i >= MaxInstances || i > InstanceTable.lastInstance) return nullptr;
-    return &InstanceTable.rec[i];
+    if (i <= 0 || i >= MaxInstances || i > openReturn().table.lastInstance) return nullptr;
+    return &openReturn().table.rec[i];
 }
 
 // Writes a text field blank-filled to its width (the text alone when the width is unknown).

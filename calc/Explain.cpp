@@ -60,8 +60,8 @@ LineView viewOfField(int kind, int instance, int field, double value) {
                     static_cast<int16_t>(field), nullptr};
     if (!validKind(kind) || !validField(field)) return s;
     s.form = FormCatalogue[kind].title ? FormCatalogue[kind].title : "";
-    s.copy = instance >= 0 && instance < MaxInstances && instance <= InstanceTable.lastInstance
-                 ? InstanceTable.rec[instance].copy
+    s.copy = instance >= 0 && instance < MaxInstances && instance <= openReturn().table.lastInstance
+                 ? openReturn().table.rec[instance].copy
                  : 0;
     if (s.copy <= 0) s.copy = 1;
     const char* ref = FormFields[kind][field].lineRef;
@@ -228,8 +228,8 @@ std::string lineCaption(int kind, int field) {
 }
 
 const TraceStep* stepOfField(int instance, int field) {
-    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return nullptr;
-    const int kind = InstanceTable.rec[instance].kind;
+    if (instance < 0 || instance > openReturn().table.lastInstance || instance >= MaxInstances || !validField(field)) return nullptr;
+    const int kind = openReturn().table.rec[instance].kind;
     if (!validKind(kind)) return nullptr;
     auto placeOf = [&](int n) {
         return Place{PlaceKind::Line, static_cast<int16_t>(kind), static_cast<int16_t>(instance), static_cast<int16_t>(n),
@@ -302,8 +302,8 @@ Explanation explainTraced(const Place& place) {
 
 Explanation explainLine(int instance, int field) {
     Explanation e;
-    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances || !validField(field)) return e;
-    const int kind = InstanceTable.rec[instance].kind;
+    if (instance < 0 || instance > openReturn().table.lastInstance || instance >= MaxInstances || !validField(field)) return e;
+    const int kind = openReturn().table.rec[instance].kind;
     if (!validKind(kind)) return e;
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;

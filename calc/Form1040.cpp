@@ -219,7 +219,7 @@ void selfEmploymentTax() {
     const int count = copiesPresent(KindSE);
     for (int c = 1; c <= count; ++c) {
         const int instance = findCopy(KindSE, c);
-        if (instance <= 0 || instance > InstanceTable.lastInstance) continue;
+        if (instance <= 0 || instance > openReturn().table.lastInstance) continue;
         selectForm(KindSE);
         makeCurrent(KindSE, instance);
         computeScheduleSE(c);
@@ -249,7 +249,7 @@ void withholding(Working& w) {
 void computeForm1040() {
     Working w;
     const char status = chr(F::FilingStatus);
-    ZeroBracketAmount = static_cast<float>(zeroBracketAmount(status));
+    openReturn().computed.zeroBracketAmount = static_cast<float>(zeroBracketAmount(status));
     exemptions();
     if (returnHolds(KindWS1)) {
         setAmt(F::WagesYou, sumChildCopies(KindWS1, F::Kind, 1, WS1_WagesYou));

@@ -23,11 +23,11 @@ namespace {
 // Every kind's computation is registered with its descriptor before anything is computed.
 [[maybe_unused]] const bool ComputationsRegistered = (registerComputations(), true);
 
-bool validInstance(int i) { return i >= 0 && i <= InstanceTable.lastInstance && i < MaxInstances; }
+bool validInstance(int i) { return i >= 0 && i <= openReturn().table.lastInstance && i < MaxInstances; }
 
 // Selects the instance's kind and brings its copy into memory.
 void bringIn(int i) {
-    const int kind = InstanceTable.rec[i].kind;
+    const int kind = openReturn().table.rec[i].kind;
     selectForm(kind);
     makeCurrent(kind, i);
 }
@@ -81,7 +81,7 @@ static std::string attachedLines(const FormInstance& copy) {
 
 void computeInstance(int instance) {
     if (!validInstance(instance)) return;
-    const FormInstance& inst = InstanceTable.rec[instance];
+    const FormInstance& inst = openReturn().table.rec[instance];
     if (Tracing) [[unlikely]]
         traceNewRun();
     if (inst.firstChild > 0) takeListTotals(inst);
@@ -99,7 +99,7 @@ void recalcChain(int start) {
         bringIn(i);
         computeInstance(i);
         if (i == 0) break;
-        const FormInstance& inst = InstanceTable.rec[i];
+        const FormInstance& inst = openReturn().table.rec[i];
         const int parent = findCopy(inst.parentKind, inst.parentCopy);
         if (!validInstance(parent) || parent == i) break;
         i = parent;
@@ -109,14 +109,13 @@ void recalcChain(int start) {
 
 namespace {
 
-bool Settled = true;
 
 // Everything a pass of the computation reads that an earlier pass may have written: the values
 // of every copy (from the field table for the copy in memory, from the stored record for the
 // others, so the snapshot does not depend on which copy a pass left in memory), the per-copy
 // results of the kinds present and the zero bracket amount the Form 1040 leaves for Schedule A.
 void takeSnapshot(std::vector<unsigned char>& out) {
-    static unsigned char record[MaxWorkRecordSize];
+    thread_local unsigned char record[MaxWorkRecordSize];
     const auto append = [&out](const void* bytes, size_t n) {
         const auto* p = static_cast<const unsigned char*>(bytes);
         out.insert(out.end(), p, p + n);
@@ -128,14 +127,14 @@ void takeSnapshot(std::vector<unsigned char>& out) {
         if (copiesOf(kind).copyCount <= 0) continue;
         if (FormCatalogue[kind].maxCopies <= 1 || copiesOf(kind).residentCopy == 0)
             append(record, encodeWorkRecord(kind, record));
-        append(CopyResults.value[kind], sizeof CopyResults.value[kind]);
-        append(CopyResults.owner[kind], sizeof CopyResults.owner[kind]);
+        append(openReturn().results.value[kind], sizeof openReturn().results.value[kind]);
+        append(openReturn().results.owner[kind], sizeof openReturn().results.owner[kind]);
     }
     size_t stored = 0;
     const unsigned char* image = workFileImage(&stored);
-    const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
+    const int last = openReturn().table.lastInstance < MaxInstances ? openReturn().table.lastInstance : MaxInstances - 1;
     for (int i = 1; i <= last; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
+        const FormInstance& r = openReturn().table.rec[i];
         if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
         if (copiesOf(r.kind).residentCopy == i) {
             append(record, encodeWorkRecord(r.kind, record));
@@ -144,7 +143,7 @@ void takeSnapshot(std::vector<unsigned char>& out) {
             if (image && r.workPos >= 0 && static_cast<size_t>(r.workPos) + n <= stored) append(image + r.workPos, n);
         }
     }
-    append(&ZeroBracketAmount, sizeof ZeroBracketAmount);
+    append(&openReturn().computed.zeroBracketAmount, sizeof openReturn().computed.zeroBracketAmount);
 }
 
 // One pass: every copy below its parent first, the Form 1040 last.
@@ -158,7 +157,7 @@ void computeUpwards(int last) {
 }  // namespace
 
 bool recalcEveryInstance() {
-    const int last = InstanceTable.lastInstance < MaxInstances ? InstanceTable.lastInstance : MaxInstances - 1;
+    const int last = openReturn().table.lastInstance < MaxInstances ? openReturn().table.lastInstance : MaxInstances - 1;
     computeUpwards(last);
     for (int i = 1; i <= last; ++i) {
         bringIn(i);
@@ -168,18 +167,19 @@ bool recalcEveryInstance() {
     // listed-property section 179 amount of Form 4562, the credits limited by the tax): the
     // return is computed again until a pass changes nothing, so its figures never depend on
     // how many passes happened to run before.
-    static std::vector<unsigned char> before, after;
+    std::vector<unsigned char>& before = openReturn().computed.before;
+    std::vector<unsigned char>& after = openReturn().computed.after;
     takeSnapshot(before);
     for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
         computeUpwards(last);
         takeSnapshot(after);
-        if (after == before) return Settled = true;
+        if (after == before) return openReturn().computed.settled = true;
         before.swap(after);
     }
-    return Settled = false;
+    return openReturn().computed.settled = false;
 }
 
-bool returnSettled() { return Settled; }
+bool returnSettled() { return openReturn().computed.settled; }
 
 double sumChildCopies(int kind, int parentKind, int parentCopy, int slot) {
     double sum = 0;

@@ -33,11 +33,11 @@ namespace F = f1040;
 
 // On only while reviewReturn runs after its traced recalculation: an overridden line's finding
 // may then say what the calculation gives.
-bool CalculationTraced = false;
+thread_local bool CalculationTraced = false;
 
 bool validInstance(int i) {
-    return i >= 0 && i <= InstanceTable.lastInstance && i < MaxInstances && InstanceTable.rec[i].kind >= 0 &&
-           InstanceTable.rec[i].kind < FormKinds;
+    return i >= 0 && i <= openReturn().table.lastInstance && i < MaxInstances && openReturn().table.rec[i].kind >= 0 &&
+           openReturn().table.rec[i].kind < FormKinds;
 }
 
 std::string trimmedText(const char* t) {
@@ -55,8 +55,8 @@ std::string money(double v) { return groupedAmount(v, 2); }
 // Makes each copy of a kind the one in memory in turn and hands its instance to `fn`.
 template <typename Fn>
 void forEachCopy(int kind, Fn fn) {
-    for (int i = 1; i <= InstanceTable.lastInstance && i < MaxInstances; ++i) {
-        if (InstanceTable.rec[i].kind != kind) continue;
+    for (int i = 1; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
+        if (openReturn().table.rec[i].kind != kind) continue;
         selectForm(kind);
         makeCurrent(kind, i);
         fn(i);
@@ -98,8 +98,8 @@ void add(const FindingKind& k, FindingSink& out, int instance, int field, std::s
     f.kindName = k.name;
     f.group = k.group;
     f.instance = instance;
-    f.formKind = validInstance(instance) ? InstanceTable.rec[instance].kind : static_cast<int>(Kind1040);
-    f.copy = validInstance(instance) && InstanceTable.rec[instance].copy > 0 ? InstanceTable.rec[instance].copy : 1;
+    f.formKind = validInstance(instance) ? openReturn().table.rec[instance].kind : static_cast<int>(Kind1040);
+    f.copy = validInstance(instance) && openReturn().table.rec[instance].copy > 0 ? openReturn().table.rec[instance].copy : 1;
     f.field = field;
     f.form = FormCatalogue[f.formKind].title ? FormCatalogue[f.formKind].title : "";
     if (field >= 0 && field < MaxFormFields) {
@@ -149,9 +149,9 @@ bool saysNothing(const FieldDef& f) {
 // ---- overridden lines ----
 
 void overriddenLines(const FindingKind& k, FindingSink& out) {
-    for (int i = 0; i <= InstanceTable.lastInstance && i < MaxInstances; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
         if (!validInstance(i)) continue;
-        const int kind = InstanceTable.rec[i].kind;
+        const int kind = openReturn().table.rec[i].kind;
         selectForm(kind);
         makeCurrent(kind, i);
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
@@ -231,9 +231,9 @@ void principalBusiness(const FindingKind& k, FindingSink& out) {
 }
 
 void emptyCopies(const FindingKind& k, FindingSink& out) {
-    for (int i = 1; i <= InstanceTable.lastInstance && i < MaxInstances; ++i) {
+    for (int i = 1; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
         if (!validInstance(i)) continue;
-        const int kind = InstanceTable.rec[i].kind;
+        const int kind = openReturn().table.rec[i].kind;
         selectForm(kind);
         makeCurrent(kind, i);
         bool nothing = true;

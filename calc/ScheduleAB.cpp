@@ -40,7 +40,7 @@ void computeScheduleA() {
            amt(A::MedicalDeduction) + amt(A::TotalTaxes) + amt(A::TotalInterest) + amt(A::TotalContributions) +
                amt(A::CasualtyLoss) + amt(A::TotalMiscellaneous),
            Rule{"line 24 = lines 5, 10, 14, 18, 19 and 23 added", RuleForm::Sum});
-    setAmt(A::ZeroBracketAmount, ZeroBracketAmount,
+    setAmt(A::ZeroBracketAmount, openReturn().computed.zeroBracketAmount,
            Rule{"the zero bracket amount of the return's filing status"});
     setAmt(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)),
            Rule{"line 26 = line 24 - line 25, but not less than 0", RuleForm::DifferenceAtLeastZero});

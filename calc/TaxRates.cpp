@@ -146,13 +146,12 @@ std::string taxRule(const RateRow* schedule, const RateRow* row, double taxed, b
 
 }  // namespace
 
-float ZeroBracketAmount = 0;
 
-void resetZeroBracketAmount() { ZeroBracketAmount = 0; }
+void resetZeroBracketAmount() { openReturn().computed.zeroBracketAmount = 0; }
 
 double zeroBracketAmount(char filingStatus) {
     const StatusRule* r = statusRule(filingStatus);
-    return r ? r->zeroBracket : ZeroBracketAmount;
+    return r ? r->zeroBracket : openReturn().computed.zeroBracketAmount;
 }
 
 const RateRow* rateScheduleFor(char filingStatus) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/Forms.h"
+#include "model/TaxReturn.h"
 
 // One row of a rate schedule: the row applies to amounts above `threshold`.
 struct RateRow {
@@ -31,7 +32,7 @@ const RateRow* findRateRow(const RateRow* schedule, double amount);
 // The tax rounded to whole dollars; scheduleOnly false applies the tax-table rule up to 50000.
 double taxOnIncome(double amount, char filingStatus, bool scheduleOnly);
 
-// The zero bracket amount of the return: set by each Form 1040 computation whose filing
-// status is '1' to '5', kept otherwise; 0 at start-up and not reset for a new return.
-extern float ZeroBracketAmount;
+// The zero bracket amount of the return (openReturn().computed): set by each Form 1040
+// computation whose filing status is '1' to '5', kept otherwise; 0 at start-up and not reset
+// for a new return.
 void resetZeroBracketAmount();

@@ -11,7 +11,7 @@
 #include "screens/Catalogue.h"
 #include "screens/Binding.h"
 
-bool Tracing = false;
+thread_local constinit bool Tracing = false;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Recorder {
 };
 
 Recorder& recorder() {
-    static Recorder r;
+    thread_local Recorder r;
     return r;
 }
 

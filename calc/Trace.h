@@ -51,7 +51,7 @@ struct TraceStep {
 };
 
 // On only while a traced computation runs; every accessor tests it once.
-extern bool Tracing;
+extern thread_local constinit bool Tracing;
 
 // Starts a trace afresh (the steps of the last one are dropped) and ends it.
 void traceBegin();

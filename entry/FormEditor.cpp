@@ -93,8 +93,8 @@ int fieldToGoTo(int kind, int field) {
 }
 
 bool holds(const Editor& e) {
-    if (e.instance < 0 || e.instance > InstanceTable.lastInstance) return false;
-    const FormInstance& r = InstanceTable.rec[e.instance];
+    if (e.instance < 0 || e.instance > openReturn().table.lastInstance) return false;
+    const FormInstance& r = openReturn().table.rec[e.instance];
     return r.kind == e.kind && r.copy == e.copy;
 }
 
@@ -499,8 +499,8 @@ void supportedLineTitle(int listInstance, char* out, int width) {
     if (width < 0) width = 0;
     if (width > 99) width = 99;
     padText(out, "", width);
-    if (listInstance < 0 || listInstance > InstanceTable.lastInstance) return;
-    const FormInstance& r = InstanceTable.rec[listInstance];
+    if (listInstance < 0 || listInstance > openReturn().table.lastInstance) return;
+    const FormInstance& r = openReturn().table.rec[listInstance];
     if (r.parentKind < 0 || r.parentKind >= FormKinds) return;
     const int selected = CurrentKind;
     selectForm(r.parentKind);
@@ -512,10 +512,10 @@ void supportedLineTitle(int listInstance, char* out, int width) {
 }
 
 void editForm(int instance, int startField) {
-    if (instance < 0 || instance > InstanceTable.lastInstance || instance >= MaxInstances) return;
+    if (instance < 0 || instance > openReturn().table.lastInstance || instance >= MaxInstances) return;
     Editor e;
     e.instance = instance;
-    e.kind = InstanceTable.rec[instance].kind;
+    e.kind = openReturn().table.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
     if (!ensureFormScreens(e.kind)) {
         // The editor it was opened from names the screen file once it has redrawn.
@@ -523,7 +523,7 @@ void editForm(int instance, int startField) {
         return;
     }
     const EditorNesting nesting;
-    e.copy = InstanceTable.rec[instance].copy;
+    e.copy = openReturn().table.rec[instance].copy;
     makeCurrent(e.kind, instance);
     setAttribute(WhiteOnBlack);
     clearScreen();

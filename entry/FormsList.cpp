@@ -36,8 +36,8 @@ void build(FormsListState& s) {
 }
 
 bool live(int instance) {
-    return instance >= 0 && instance <= InstanceTable.lastInstance && InstanceTable.rec[instance].kind >= 0 &&
-           InstanceTable.rec[instance].kind < FormKinds;
+    return instance >= 0 && instance <= openReturn().table.lastInstance && openReturn().table.rec[instance].kind >= 0 &&
+           openReturn().table.rec[instance].kind < FormKinds;
 }
 
 void bindRows(const FormsListState& s) {
@@ -45,7 +45,7 @@ void bindRows(const FormsListState& s) {
         const int e = s.first + row;
         ListRow r;
         if (e < s.count && live(s.entries[e])) {
-            const FormInstance& c = InstanceTable.rec[s.entries[e]];
+            const FormInstance& c = openReturn().table.rec[s.entries[e]];
             r.used = true;
             r.mark = s.marks[e];
             r.depth = c.depth;
@@ -72,7 +72,7 @@ void keepMarks(FormsListState& s) {
 bool confirmDeletion(int instance) {
     int16_t below[MaxInstances + 1];
     const int attached = listDescendants(below, instance);
-    const FormInstance& c = InstanceTable.rec[instance];
+    const FormInstance& c = openReturn().table.rec[instance];
     const char* title = FormCatalogue[c.kind].title;
     char prompt[128];
     if (attached == 0)
@@ -87,7 +87,7 @@ bool confirmDeletion(int instance) {
 bool isBelow(int instance, int above) {
     int i = instance;
     for (int guard = 0; i > 0 && guard < MaxInstances; ++guard) {
-        const FormInstance& r = InstanceTable.rec[i];
+        const FormInstance& r = openReturn().table.rec[i];
         i = findCopy(r.parentKind, r.parentCopy);
         if (i == above) return true;
     }

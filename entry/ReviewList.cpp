@@ -160,8 +160,8 @@ void reviewKeyBar() {
 }
 
 bool live(int instance) {
-    return instance >= 0 && instance <= InstanceTable.lastInstance && InstanceTable.rec[instance].kind >= 0 &&
-           InstanceTable.rec[instance].kind < FormKinds;
+    return instance >= 0 && instance <= openReturn().table.lastInstance && openReturn().table.rec[instance].kind >= 0 &&
+           openReturn().table.rec[instance].kind < FormKinds;
 }
 
 }  // namespace

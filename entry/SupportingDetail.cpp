@@ -28,7 +28,7 @@ int bindCopies(const int16_t* list, int count, int kind, int parentKind, int fie
     for (int row = 0; row < ListRowsShown; ++row) {
         ListRow r;
         if (row < count) {
-            const FormInstance& c = InstanceTable.rec[list[row + 1]];
+            const FormInstance& c = openReturn().table.rec[list[row + 1]];
             r.used = true;
             r.title = FormCatalogue[kind].title;
             if (row == 0) {
@@ -54,7 +54,7 @@ int keepCopiesOfTheLine(int16_t* list, int count, int kind, int parentKind, int 
     const bool yours = ref && std::strcmp(ref, d.pairedLine) == 0;
     int kept = 0;
     for (int i = 1; i <= count; ++i)
-        if ((copyOwner(kind, InstanceTable.rec[list[i]].copy) == '1') == yours) list[++kept] = list[i];
+        if ((copyOwner(kind, openReturn().table.rec[list[i]].copy) == '1') == yours) list[++kept] = list[i];
     return kept;
 }
 
@@ -75,7 +75,7 @@ int waitOnEmptyList() {
 
 int chooseSupportingCopy(int kind, int parent, int field) {
     int16_t list[MaxInstances + 1];
-    const int parentKind = InstanceTable.rec[parent].kind;
+    const int parentKind = openReturn().table.rec[parent].kind;
     const int found = findSupportingCopies(list, parent, kind, field);
     const int count = keepCopiesOfTheLine(list, found, kind, parentKind, field);
     restoreListTitleColumns();
@@ -105,8 +105,8 @@ int chooseSupportingCopy(int kind, int parent, int field) {
 }
 
 int showSupport(int instance, int field) {
-    if (instance < 0 || instance > InstanceTable.lastInstance || field < 0 || field >= MaxFormFields) return 0;
-    const int parentKind = InstanceTable.rec[instance].kind;
+    if (instance < 0 || instance > openReturn().table.lastInstance || field < 0 || field >= MaxFormFields) return 0;
+    const int parentKind = openReturn().table.rec[instance].kind;
     if (parentKind < 0 || parentKind >= FormKinds) return 0;
     const FieldDef& f = FormFields[parentKind][field];
     const int kind = f.supportKind;

@@ -149,7 +149,7 @@ int writeRecoveryCopy() {
         std::snprintf(date, sizeof date, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);
         std::snprintf(time, sizeof time, "%02d:%02d", t.hour % 100, t.minute % 100);
         if (recoveryCopyPath()[0] && temporary[0]) {
-            written = writeReturnFile(recoveryCopyPath(), temporary, date, time, ReturnDescription, ReturnName);
+            written = writeReturnFile(recoveryCopyPath(), temporary, date, time, openReturn().description, openReturn().name);
             written.role = FileRole::RecoveryCopy;
         }
     }
@@ -215,8 +215,8 @@ int findRecoveryCopy(RecoveryInfo* info) {
         return -1;
     }
     const ReturnHeaderTexts& header = lastReadHeader();
-    std::memcpy(ReturnName, header.name, sizeof ReturnName);
-    std::memcpy(ReturnDescription, header.description, sizeof ReturnDescription);
+    std::memcpy(openReturn().name, header.name, sizeof openReturn().name);
+    std::memcpy(openReturn().description, header.description, sizeof openReturn().description);
     markReturnChanged();
     if (info) {
         std::memcpy(info->name, header.name, sizeof info->name);

@@ -174,16 +174,16 @@ int returnPath(char* out, const char* name, const char* extension) {
 }
 
 int returnPathOf(char* out, const char* name) {
-    char base[sizeof ReturnFileName];
+    char base[sizeof openReturn().fileName];
     size_t n = 0;
-    for (const char* p = ReturnFileName; *p && *p != '.' && n + 1 < sizeof base; ++p) base[n++] = *p;
+    for (const char* p = openReturn().fileName; *p && *p != '.' && n + 1 < sizeof base; ++p) base[n++] = *p;
     base[n] = 0;
-    char trimmed[sizeof ReturnName];
+    char trimmed[sizeof openReturn().name];
     n = 0;
     for (const char* p = name; *p && n + 1 < sizeof trimmed; ++p)
         if (*p != ' ') trimmed[n++] = *p;
     trimmed[n] = 0;
-    if (ReturnFileName[0] && std::strcmp(base, trimmed) == 0) return returnPath(out, ReturnFileName, "");
+    if (openReturn().fileName[0] && std::strcmp(base, trimmed) == 0) return returnPath(out, openReturn().fileName, "");
     return returnPath(out, name, ".R85");
 }
 
@@ -274,8 +274,8 @@ Status writeReturnRecords(FileHandle h, const char* date, const char* time, cons
         auto write = [&](size_t length) { file.append(reinterpret_cast<const char*>(record), length); };
         write(encodeHeaderRecord(record, date, time, description));
         if (name) write(encodeNameRecord(record, name));
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-            const FormInstance& r = InstanceTable.rec[i];
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+            const FormInstance& r = openReturn().table.rec[i];
             write(encodeFormRecord(record, r));
             selectForm(r.kind);
             makeCurrent(r.kind, i);
@@ -318,7 +318,7 @@ int writeReturn(const char* path) {
     showSaving();
     char temporary[ReturnPathCapacity + 8];
     temporaryPath(temporary, sizeof temporary, path);
-    const Status written = writeReturnFile(path, temporary, DateText.text, TimeText.text, ReturnDescription, nullptr);
+    const Status written = writeReturnFile(path, temporary, DateText.text, TimeText.text, openReturn().description, nullptr);
     if (!written.ok()) return fail(written);
     LastFileStatus = Status{};
     return 1;
@@ -338,7 +338,7 @@ int writeReturnToHost(const char* path, bool replace) {
     std::string temporary;
     const FileHandle h = hostCreateBeside(path, &temporary);
     if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Create));
-    Status s = finishWrite(h, writeReturnRecords(h, DateText.text, TimeText.text, ReturnDescription, nullptr));
+    Status s = finishWrite(h, writeReturnRecords(h, DateText.text, TimeText.text, openReturn().description, nullptr));
     const int published = s.ok() ? hostPublish(temporary.c_str(), path, replace) : 0;
     if (s.ok() && published == 0) s = hostFailed(FileRole::Return, FileStep::Rename);
     if (published != 1) {
@@ -396,7 +396,7 @@ Status bad(long record, const std::string& place, const std::string& problem) {
 
 Status readReturnRecords(int handle) {
     resetInstanceTable();
-    for (KindCopies& copies : InstanceTable.kinds) copies = KindCopies{};
+    for (KindCopies& copies : openReturn().table.kinds) copies = KindCopies{};
     Reader in(handle);
     auto readFailed = [&in] {
         errno = in.hostError;
@@ -457,7 +457,7 @@ Status readReturnRecords(int handle) {
                 return bad(recordNumber, formName(kind),
                            "copy number " + number(copy) + ", not one of 1-" + number(MaxCopyNumber));
             const int n = copies++;
-            FormInstance& r = InstanceTable.rec[n];
+            FormInstance& r = openReturn().table.rec[n];
             r = FormInstance{};
             r.kind = static_cast<int16_t>(kind);
             r.copy = static_cast<int16_t>(copy);
@@ -474,7 +474,7 @@ Status readReturnRecords(int handle) {
             r.nextSibling = get16(record + form::NextSibling);
             r.printMark = 0;
             r.workPos = -1;
-            InstanceTable.lastInstance = static_cast<int16_t>(n);
+            openReturn().table.lastInstance = static_cast<int16_t>(n);
             KindCopies& defCopies = copiesOf(kind);
             ++defCopies.copyCount;
             if (defCopies.firstCopy == 0) {
@@ -493,8 +493,8 @@ Status readReturnRecords(int handle) {
         }
         // A field record of the latest copy.
         if (current < 0) return bad(recordNumber, "", "a field record before any form record");
-        const int kind = InstanceTable.rec[current].kind;
-        const int copy = InstanceTable.rec[current].copy;
+        const int kind = openReturn().table.rec[current].kind;
+        const int copy = openReturn().table.rec[current].copy;
         if (length < field::Value)
             return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
         const int index = get16(record + field::Index);
@@ -538,18 +538,18 @@ Status readReturnRecords(int handle) {
         }
     }
     if (copies == 0) return bad(0, "", "no form record");
-    InstanceTable.lastInstance = static_cast<int16_t>(copies - 1);
-    if (highestLink > InstanceTable.lastInstance)
+    openReturn().table.lastInstance = static_cast<int16_t>(copies - 1);
+    if (highestLink > openReturn().table.lastInstance)
         return bad(
             highestLinkRecord, fieldPlace(highestLinkKind, highestLinkCopy, highestLinkField),
-            "supporting copy " + number(highestLink) + " past the last copy, " + number(InstanceTable.lastInstance));
+            "supporting copy " + number(highestLink) + " past the last copy, " + number(openReturn().table.lastInstance));
     if (const char* fault = instanceTableFault()) return bad(0, "", fault);
     return Status{};
 }
 
 int loadReturn() {
     char path[ReturnPathCapacity];
-    returnPathOf(path, ReturnName);
+    returnPathOf(path, openReturn().name);
     if (!path[0]) errno = ENAMETOOLONG;
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
     if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Open));

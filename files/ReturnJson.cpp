@@ -50,7 +50,7 @@ const char* lineOf(int kind, int field) {
 }
 
 json copyJson(int index) {
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     json copy = {{"form", formFileCode(r.kind)}, {"copy", r.copy}, {"name", jsonText(r.name, 20)}};
     if (index > 0)
         copy["attachedTo"] = {{"form", formFileCode(r.parentKind)},
@@ -225,7 +225,7 @@ long namedField(const json& field, int kind, const std::string& at) {
 }
 
 void readFields(int instance, const json& fields, const std::string& where, std::vector<GivenField>* given) {
-    const int kind = InstanceTable.rec[instance].kind;
+    const int kind = openReturn().table.rec[instance].kind;
     if (!fields.is_array()) refuse(where, "\"fields\" must be a list");
     std::set<long> seen;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -253,13 +253,13 @@ void readFields(int instance, const json& fields, const std::string& where, std:
 // The copy's name and fields; the copy is the one in memory, as the blank return or the Supp
 // key left it (the defaults of a new return included).
 void fillCopy(int index, const json& copy, const std::string& where, std::vector<GivenField>* given) {
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     selectForm(r.kind);
     makeCurrent(r.kind, index);
     // A copy without a name keeps the one it was made with (blanks; zeros for the Form 1040).
     const std::string name = textMember(copy, "name", where, 20);
     if (!name.empty()) {
-        char* slot = InstanceTable.rec[index].name;
+        char* slot = openReturn().table.rec[index].name;
         std::memset(slot, ' ', 20);
         std::memcpy(slot, name.data(), name.size());
         slot[20] = 0;
@@ -269,7 +269,7 @@ void fillCopy(int index, const json& copy, const std::string& where, std::vector
 }
 
 FieldDef& bringIn(const GivenField& g) {
-    const int kind = InstanceTable.rec[g.instance].kind;
+    const int kind = openReturn().table.rec[g.instance].kind;
     ensureFormScreens(kind);  // the labels say which lines are calculated
     makeCurrent(kind, g.instance);
     return FormFields[kind][g.field];
@@ -280,7 +280,7 @@ FieldDef& bringIn(const GivenField& g) {
 void checkGiven(std::vector<GivenField>& given) {
     for (GivenField& g : given) {
         FieldDef& f = bringIn(g);
-        const int kind = InstanceTable.rec[g.instance].kind;
+        const int kind = openReturn().table.rec[g.instance].kind;
         if (g.override && !markedCalculated(kind, g.field))
             refuse(g.where, "the line is not calculated, so it cannot be overridden");
         if (calculatedLine(kind, g.field) && !g.override) continue;
@@ -299,8 +299,8 @@ void checkGiven(std::vector<GivenField>& given) {
 void ownersAsOpened(const std::vector<GivenField>& given) {
     const FieldDef& status = FormFields[f1040::Kind][f1040::FilingStatus.field];
     if (!valueOf(status) || valueOf(status)->text[0] == '2') return;
-    for (int i = 1; i <= InstanceTable.lastInstance; ++i) {
-        const int kind = InstanceTable.rec[i].kind;
+    for (int i = 1; i <= openReturn().table.lastInstance; ++i) {
+        const int kind = openReturn().table.rec[i].kind;
         for (Code owner : {sch_c::Owner, sch_se::Owner, f2106::Owner}) {
             if (owner.kind != kind) continue;
             bool stated = false;
@@ -411,7 +411,7 @@ void build(const json& doc) {
     ownersAsOpened(given);
     copyHeaderText(DateText.text, date, 8);
     copyHeaderText(TimeText.text, time, 5);
-    copyHeaderText(ReturnDescription, description, 25);
+    copyHeaderText(openReturn().description, description, 25);
     recalcEveryInstance();
     checkComputed(given);
     selectForm(Kind1040);
@@ -436,14 +436,14 @@ json jsonAmount(float value) {
 
 std::string returnToJson() {
     // Laid out for reading and editing: the header, then each copy with one field a line.
-    const json header = {{"description", jsonText(ReturnDescription, 25)},
+    const json header = {{"description", jsonText(openReturn().description, 25)},
                          {"date", cp437ToUtf8(DateText.text, strnlen(DateText.text, 8))},
                          {"time", cp437ToUtf8(TimeText.text, strnlen(TimeText.text, 5))}};
     std::string text = "{\n";
     for (const auto& item : header.items())
         text += "  " + json(item.key()).dump() + ": " + item.value().dump() + ",\n";
     text += "  \"copies\": [\n";
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         json copy = copyJson(i);
         const json fields = copy["fields"];
         copy.erase("fields");
@@ -452,7 +452,7 @@ std::string returnToJson() {
         text += "    " + head + ",\"fields\":[";
         for (size_t n = 0; n < fields.size(); ++n) text += (n ? ",\n      " : "\n      ") + fields[n].dump();
         text += fields.empty() ? "]}" : "\n    ]}";
-        text += i < InstanceTable.lastInstance ? ",\n" : "\n";
+        text += i < openReturn().table.lastInstance ? ",\n" : "\n";
     }
     text += "  ]\n}\n";
     return text;

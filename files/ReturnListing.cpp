@@ -80,9 +80,9 @@ int listReturns() {
 }
 
 void selectListedReturn(const ReturnEntry& entry) {
-    padText(ReturnName, entry.name, 8);
-    padText(ReturnDescription, entry.description, 25);
-    std::snprintf(ReturnFileName, sizeof ReturnFileName, "%s", entry.fileName);
+    padText(openReturn().name, entry.name, 8);
+    padText(openReturn().description, entry.description, 25);
+    std::snprintf(openReturn().fileName, sizeof openReturn().fileName, "%s", entry.fileName);
 }
 
 void resetReturnListing() {

@@ -35,8 +35,8 @@ constexpr ScreenKeys SaveKeys{.labels = {LabelHelp, LabelEnter, LabelNone, Label
 void saveKeys() { useScreenKeys(SaveKeys); }
 
 void bindAndDraw(const std::string& pendingMessage) {
-    toValue(NameValue, ReturnName, 8);
-    toValue(DescriptionValue, ReturnDescription, 25);
+    toValue(NameValue, openReturn().name, 8);
+    toValue(DescriptionValue, openReturn().description, 25);
     const int first = MenuIndex.firstField[SavePage];
     if (first + 1 <= MenuIndex.lastField[SavePage] && first + 1 < MenuFieldCapacity) {
         MenuFields[first].dialogValue = &NameValue;
@@ -60,8 +60,8 @@ int saveDialog() {
         bindAndDraw(pending);
         pending.clear();
         const int key = fieldInputLoop(SavePage, SaveKeys);
-        padText(ReturnName, NameValue.text, 8);
-        padText(ReturnDescription, DescriptionValue.text, 25);
+        padText(openReturn().name, NameValue.text, 8);
+        padText(openReturn().description, DescriptionValue.text, 25);
         if (key == keyF(1)) {
             showHelp();
             continue;
@@ -76,7 +76,7 @@ int saveDialog() {
         }
         // The name becomes a file name in the returns folder and must be nothing more.
         char path[ReturnPathCapacity];
-        if (!validReturnName(ReturnName) || !returnPathOf(path, ReturnName)) {
+        if (!validReturnName(openReturn().name) || !returnPathOf(path, openReturn().name)) {
             pending = MessageTable[MsgInvalidValue];
             continue;
         }

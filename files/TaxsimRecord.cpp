@@ -347,12 +347,12 @@ void detail(double* d, const Figures& f) {
     d[V10] = amt(F::AdjustedGrossIncome);
     d[V11] = amt(F::UnemploymentTaxable);
     d[V12] = amt(F::SocialSecurityTaxable);
-    d[V13] = ZeroBracketAmount;
+    d[V13] = openReturn().computed.zeroBracketAmount;
     d[V14] = amt(F::ExemptionDeduction);
     d[V17] = itemizes ? amt(sch_a::TotalDeductions) : 0;
     // Taxable income as the model counts it, after the zero bracket amount, which the 1985
     // form's line 37 leaves inside the tax table and the rate schedules.
-    d[V18] = positivePart(amt(F::TaxableIncome) - ZeroBracketAmount);
+    d[V18] = positivePart(amt(F::TaxableIncome) - openReturn().computed.zeroBracketAmount);
     d[V19] = amt(F::Tax);
     d[V24] = amt(F::ChildCareCredit);
     d[V25] = amt(F::EarnedIncomeCredit);

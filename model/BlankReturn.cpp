@@ -13,9 +13,6 @@
 #include "screens/lines/C.h"
 #include "screens/Binding.h"
 
-char ReturnName[9] = "        ";
-char ReturnDescription[26] = "                         ";
-char ReturnFileName[13] = "";
 
 namespace {
 
@@ -48,11 +45,11 @@ bool startsWithDefault(int kind, int field) {
 }
 
 void blankReturnName() {
-    std::memset(ReturnName, ' ', 8);
-    ReturnName[8] = 0;
-    std::memset(ReturnDescription, ' ', 25);
-    ReturnDescription[25] = 0;
-    ReturnFileName[0] = 0;
+    std::memset(openReturn().name, ' ', 8);
+    openReturn().name[8] = 0;
+    std::memset(openReturn().description, ' ', 25);
+    openReturn().description[25] = 0;
+    openReturn().fileName[0] = 0;
 }
 
 void blankReturn() {

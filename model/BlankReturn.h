@@ -2,13 +2,10 @@
 // the per-copy results cleared, and the return's name and description blank.
 #pragma once
 
-// The return's name (the base name of its file) and its description, blank-filled and
-// terminated; the save and load dialogs edit them.
-extern char ReturnName[9];
-extern char ReturnDescription[26];
-// The file the return was listed from as it is spelt on the disk ("smith.r85"), empty for a
-// return that was not: the file its name stands for, where another differs only in case.
-extern char ReturnFileName[13];
+#include "model/TaxReturn.h"
+
+// The return's name, description and the file it was listed from are the open return's
+// (openReturn().name, .description, .fileName); the save and load dialogs edit them.
 
 // Also marks the return unchanged: a blank return holds nothing unsaved.
 void blankReturn();

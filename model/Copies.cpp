@@ -43,7 +43,7 @@ void zeroLine(int kind, int field) {
 int previousCopy(int kind, int instance) {
     int i = copiesOf(kind).firstCopy;
     for (int guard = 0; guard <= MaxInstances && i != instance; ++guard) {
-        const int next = InstanceTable.rec[i].nextCopy;
+        const int next = openReturn().table.rec[i].nextCopy;
         if (next == instance) return i;
         if (next == i) break;
         i = next;
@@ -53,11 +53,11 @@ int previousCopy(int kind, int instance) {
 
 void renumberAfter(int kind, int instance) {
     KindCopies& defCopies = copiesOf(kind);
-    FormInstance& gone = InstanceTable.rec[instance];
+    FormInstance& gone = openReturn().table.rec[instance];
     const int prev = previousCopy(kind, instance);
     const bool wasLast = gone.nextCopy == instance;
     if (prev != -1) {
-        InstanceTable.rec[prev].nextCopy = wasLast ? static_cast<int16_t>(prev) : gone.nextCopy;
+        openReturn().table.rec[prev].nextCopy = wasLast ? static_cast<int16_t>(prev) : gone.nextCopy;
         if (wasLast) defCopies.lastCopy = static_cast<int16_t>(prev);
     } else if (wasLast) {
         defCopies.firstCopy = 0;
@@ -67,14 +67,14 @@ void renumberAfter(int kind, int instance) {
     }
     const int c = gone.copy;
     int highest = c;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        FormInstance& r = InstanceTable.rec[i];
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        FormInstance& r = openReturn().table.rec[i];
         if (i == instance || r.kind != kind || r.copy <= c) continue;
         if (r.copy > highest) highest = r.copy;
         const int old = r.copy;
         --r.copy;
-        for (int j = 0; j <= InstanceTable.lastInstance; ++j) {
-            FormInstance& child = InstanceTable.rec[j];
+        for (int j = 0; j <= openReturn().table.lastInstance; ++j) {
+            FormInstance& child = openReturn().table.rec[j];
             if (child.kind != -1 && child.parentKind == kind && child.parentCopy == old && j != 0)
                 --child.parentCopy;
         }
@@ -88,11 +88,11 @@ void renumberAfter(int kind, int instance) {
 }
 
 void unlinkFromParent(int instance, int parent) {
-    FormInstance& r = InstanceTable.rec[instance];
-    FormInstance& p = InstanceTable.rec[parent];
+    FormInstance& r = openReturn().table.rec[instance];
+    FormInstance& p = openReturn().table.rec[parent];
     if (p.firstChild == instance) p.firstChild = r.nextSibling;
-    if (r.prevSibling != -1) InstanceTable.rec[r.prevSibling].nextSibling = r.nextSibling;
-    if (r.nextSibling != -1) InstanceTable.rec[r.nextSibling].prevSibling = r.prevSibling;
+    if (r.prevSibling != -1) openReturn().table.rec[r.prevSibling].nextSibling = r.nextSibling;
+    if (r.nextSibling != -1) openReturn().table.rec[r.nextSibling].prevSibling = r.prevSibling;
     r.prevSibling = -1;
     r.nextSibling = -1;
 }
@@ -115,7 +115,7 @@ int pairedField(int kind, int parentKind, int field) {
 }
 
 int addInstance(int kind, int parent, int field) {
-    if (kind < 0 || kind >= FormKinds || parent < 0 || parent > InstanceTable.lastInstance) return 0;
+    if (kind < 0 || kind >= FormKinds || parent < 0 || parent > openReturn().table.lastInstance) return 0;
     FormDef& def = FormCatalogue[kind];
     KindCopies& defCopies = copiesOf(kind);
     // A kind stops at its number of copies. A kind with a copy per supported line stops
@@ -128,8 +128,8 @@ int addInstance(int kind, int parent, int field) {
     const int n = appendInstance();
     if (n < 0) return 0;
     noteReturnChanged();
-    FormInstance& p = InstanceTable.rec[parent];
-    FormInstance& r = InstanceTable.rec[n];
+    FormInstance& p = openReturn().table.rec[parent];
+    FormInstance& r = openReturn().table.rec[n];
     ++defCopies.copyCount;
     r.copy = defCopies.copyCount;
     r.kind = static_cast<int16_t>(kind);
@@ -148,9 +148,9 @@ int addInstance(int kind, int parent, int field) {
         p.firstChild = static_cast<int16_t>(n);
     } else {
         int s = p.firstChild;
-        for (int guard = 0; InstanceTable.rec[s].nextSibling != -1 && guard < MaxInstances; ++guard)
-            s = InstanceTable.rec[s].nextSibling;
-        InstanceTable.rec[s].nextSibling = static_cast<int16_t>(n);
+        for (int guard = 0; openReturn().table.rec[s].nextSibling != -1 && guard < MaxInstances; ++guard)
+            s = openReturn().table.rec[s].nextSibling;
+        openReturn().table.rec[s].nextSibling = static_cast<int16_t>(n);
         r.prevSibling = static_cast<int16_t>(s);
     }
 
@@ -164,20 +164,20 @@ int addInstance(int kind, int parent, int field) {
         r.lineField = static_cast<int16_t>(field);
     }
 
-    if (defCopies.lastCopy != 0) InstanceTable.rec[defCopies.lastCopy].nextCopy = static_cast<int16_t>(n);
+    if (defCopies.lastCopy != 0) openReturn().table.rec[defCopies.lastCopy].nextCopy = static_cast<int16_t>(n);
     if (r.copy == 1) defCopies.firstCopy = static_cast<int16_t>(n);
     defCopies.lastCopy = static_cast<int16_t>(n);
     return n;
 }
 
 void deleteInstance(int instance) {
-    if (instance <= 0 || instance > InstanceTable.lastInstance) return;
-    if (InstanceTable.rec[instance].kind < 0) return;
+    if (instance <= 0 || instance > openReturn().table.lastInstance) return;
+    if (openReturn().table.rec[instance].kind < 0) return;
     noteReturnChanged();
-    for (int guard = 0; InstanceTable.rec[instance].firstChild != -1 && guard < MaxInstances; ++guard)
-        deleteInstance(InstanceTable.rec[instance].firstChild);
+    for (int guard = 0; openReturn().table.rec[instance].firstChild != -1 && guard < MaxInstances; ++guard)
+        deleteInstance(openReturn().table.rec[instance].firstChild);
 
-    FormInstance& r = InstanceTable.rec[instance];
+    FormInstance& r = openReturn().table.rec[instance];
     const int k = r.kind;
     const int parentKind = r.parentKind;
     const int p = findCopy(parentKind, r.parentCopy);
@@ -214,7 +214,7 @@ void deleteInstance(int instance) {
 void nameCopy(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds || instance < 0 || instance >= MaxInstances) return;
     if (FormCatalogue[kind].maxCopies <= 1) return;
-    char* name = InstanceTable.rec[instance].name;
+    char* name = openReturn().table.rec[instance].name;
     const KindDescriptor& d = descriptorOf(kind);
     if (!d.nameLine.present() && d.ownerLine.present()) {  // "Your 2106", "Spouse's SE"
         const Value* owner = valueOf(d.ownerLine);
@@ -238,12 +238,12 @@ void nameCopy(int kind, int instance) {
 }
 
 int findSupportingCopies(int16_t* list, int parent, int kind, int field) {
-    if (parent < 0 || parent > InstanceTable.lastInstance || kind <= 0 || kind >= FormKinds) return 0;
-    const FormInstance& p = InstanceTable.rec[parent];
+    if (parent < 0 || parent > openReturn().table.lastInstance || kind <= 0 || kind >= FormKinds) return 0;
+    const FormInstance& p = openReturn().table.rec[parent];
     int count = 0;
     for (int number = 1; number <= copiesOf(kind).copyCount && count < MaxInstances - 1; ++number) {
         const int c = findCopy(kind, number);
-        const FormInstance& r = InstanceTable.rec[c];
+        const FormInstance& r = openReturn().table.rec[c];
         if (r.parentKind == p.kind && r.parentCopy == p.copy && (r.parentField == field || r.lineField == field))
             list[++count] = static_cast<int16_t>(c);
     }

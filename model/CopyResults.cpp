@@ -4,13 +4,12 @@
 
 #include <cstring>
 
-CopyResultArrays CopyResults;
 
 void clearKindResults(int kind) {
     if (kind < 0 || kind >= FormKinds || descriptorOf(kind).resultsKeptWhenBlank) return;
     // All bits zero is 0.0f; one fill per kind instead of a store per entry.
-    std::memset(CopyResults.value[kind], 0, sizeof CopyResults.value[kind]);
-    std::memset(CopyResults.owner[kind], ' ', sizeof CopyResults.owner[kind]);
+    std::memset(openReturn().results.value[kind], 0, sizeof openReturn().results.value[kind]);
+    std::memset(openReturn().results.owner[kind], ' ', sizeof openReturn().results.owner[kind]);
 }
 
 void clearCopyResults() {
@@ -18,12 +17,12 @@ void clearCopyResults() {
 }
 
 void resetCopyResults() {
-    std::memset(&CopyResults, 0, sizeof CopyResults);
+    std::memset(&openReturn().results, 0, sizeof openReturn().results);
     clearCopyResults();
 }
 
 void moveCopyResults(int kind, int from, int to) {
     if (from < 0 || to < 0 || from > MaxCopyNumber || to > MaxCopyNumber) return;
-    for (auto& slot : CopyResults.value[kind]) slot[to] = slot[from];
-    CopyResults.owner[kind][to] = CopyResults.owner[kind][from];
+    for (auto& slot : openReturn().results.value[kind]) slot[to] = slot[from];
+    openReturn().results.owner[kind][to] = openReturn().results.owner[kind][from];
 }

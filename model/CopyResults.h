@@ -2,11 +2,10 @@
 // parents, indexed by copy number, so a parent sums its copies without loading them.
 #pragma once
 
+#include "model/TaxReturn.h"
 #include "screens/Catalogue.h"
 #include "screens/kinds/Kinds.h"
 
-constexpr int MaxResultSlots = 9;
-constexpr int MaxCopyNumber = 50;
 
 // The slots of each kind are named in its descriptor's file (screens/kinds/), each for the
 // line of the copy it holds; the descriptor says how many the kind uses.
@@ -18,15 +17,8 @@ consteval bool resultSlotsFit() {
 }
 static_assert(resultSlotsFit(), "every kind's result slots fit the arrays");
 
-struct CopyResultArrays {
-    float value[FormKinds][MaxResultSlots][MaxCopyNumber + 1];
-    char owner[FormKinds][MaxCopyNumber + 1];  // the owner code of kinds C, 2106 and the W-2 worksheet
-};
-
-extern CopyResultArrays CopyResults;
-
-inline float& copyResult(int kind, int slot, int copy) { return CopyResults.value[kind][slot][copy]; }
-inline char& copyOwner(int kind, int copy) { return CopyResults.owner[kind][copy]; }
+inline float& copyResult(int kind, int slot, int copy) { return openReturn().results.value[kind][slot][copy]; }
+inline char& copyOwner(int kind, int copy) { return openReturn().results.owner[kind][copy]; }
 
 // A blank return: every entry 0 and every owner blank, except the entries of a kind whose
 // descriptor keeps them (Form 4562).

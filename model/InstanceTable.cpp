@@ -10,7 +10,6 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Binding.h"
 
-InstanceTableData InstanceTable;
 
 int makeCurrent(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds) return instance;
@@ -27,7 +26,7 @@ int makeCurrent(int kind, int instance) {
     }
     if (cur == instance) return instance;
     storeCopy(cur);
-    if (instance < 0 || instance >= MaxInstances || InstanceTable.rec[instance].workPos == -1) {
+    if (instance < 0 || instance >= MaxInstances || openReturn().table.rec[instance].workPos == -1) {
         selectForm(kind);
         resetFields(FormFields[kind], &FormIndex[kind], 0);
     } else {
@@ -39,14 +38,14 @@ int makeCurrent(int kind, int instance) {
 
 namespace {
 
-// Where copy n of a kind was last found. A hint is taken only while that record is still
-// copy n of the kind, which in a sound table is the n-th record of the kind's chain; so the
-// recalculation finds each copy at once instead of walking the chain from its first copy.
-int16_t CopyHints[FormKinds][MaxCopyHint + 1];
+// Where copy n of a kind was last found (the return's copyHints). A hint is taken only while
+// that record is still copy n of the kind, which in a sound table is the n-th record of the
+// kind's chain; so the recalculation finds each copy at once instead of walking the chain from
+// its first copy.
 
 bool hintHolds(int kind, int copy, int i) {
-    return i > 0 && i <= InstanceTable.lastInstance && i < MaxInstances && InstanceTable.rec[i].kind == kind &&
-           InstanceTable.rec[i].copy == copy;
+    return i > 0 && i <= openReturn().table.lastInstance && i < MaxInstances && openReturn().table.rec[i].kind == kind &&
+           openReturn().table.rec[i].copy == copy;
 }
 
 }  // namespace
@@ -54,9 +53,10 @@ bool hintHolds(int kind, int copy, int i) {
 int findCopy(int kind, int copy) {
     if (kind <= 0 || kind >= FormKinds) return 0;
     const bool hinted = copy >= 1 && copy <= MaxCopyHint;
-    if (hinted && hintHolds(kind, copy, CopyHints[kind][copy])) return CopyHints[kind][copy];
+    int16_t* hint = hinted ? &openReturn().copyHints[kind][copy] : nullptr;
+    if (hinted && hintHolds(kind, copy, *hint)) return *hint;
     const int found = walkCopies(kind, copy);
-    if (hinted && hintHolds(kind, copy, found)) CopyHints[kind][copy] = static_cast<int16_t>(found);
+    if (hinted && hintHolds(kind, copy, found)) *hint = static_cast<int16_t>(found);
     return found;
 }
 
@@ -67,7 +67,7 @@ int walkCopies(int kind, int copy) {
     // the bound also keeps a damaged chain from looping for ever.
     for (int step = 1; step < copy && step <= MaxInstances; ++step) {
         if (i < 0 || i >= MaxInstances) return 0;
-        i = InstanceTable.rec[i].nextCopy;
+        i = openReturn().table.rec[i].nextCopy;
     }
     return i;
 }
@@ -78,13 +78,13 @@ namespace {
 int listFrom(int16_t* list, int instance, int limit, int depth) {
     if (depth > MaxInstances) return 0;
     int count = 0;
-    int c = InstanceTable.rec[instance].firstChild;
+    int c = openReturn().table.rec[instance].firstChild;
     while (c != -1 && c >= 0 && c < MaxInstances && count < limit) {
         ++count;
         list[count] = static_cast<int16_t>(c);
-        if (InstanceTable.rec[c].firstChild != -1)
+        if (openReturn().table.rec[c].firstChild != -1)
             count += listFrom(list + count, c, limit - count, depth + 1);
-        c = InstanceTable.rec[c].nextSibling;
+        c = openReturn().table.rec[c].nextSibling;
     }
     return count;
 }
@@ -95,13 +95,13 @@ void lowerAbove(int16_t& index, int removed) {
 
 void fixIndices(int removed, int inUse) {
     for (int i = 0; i <= inUse; ++i) {
-        FormInstance& r = InstanceTable.rec[i];
+        FormInstance& r = openReturn().table.rec[i];
         lowerAbove(r.nextCopy, removed);
         lowerAbove(r.firstChild, removed);
         lowerAbove(r.prevSibling, removed);
         lowerAbove(r.nextSibling, removed);
     }
-    for (KindCopies& copies : InstanceTable.kinds) {
+    for (KindCopies& copies : openReturn().table.kinds) {
         lowerAbove(copies.firstCopy, removed);
         lowerAbove(copies.lastCopy, removed);
         lowerAbove(copies.residentCopy, removed);
@@ -116,24 +116,24 @@ int listDescendants(int16_t* list, int instance) {
 }
 
 void compactInstances() {
-    int last = InstanceTable.lastInstance;
+    int last = openReturn().table.lastInstance;
     int removed = 0;
     int i = 0;
     while (i <= last) {
-        if (InstanceTable.rec[i].kind != -1) {
+        if (openReturn().table.rec[i].kind != -1) {
             ++i;
             continue;
         }
-        for (int j = i; j < last; ++j) InstanceTable.rec[j] = InstanceTable.rec[j + 1];
-        InstanceTable.rec[last] = FormInstance{};
+        for (int j = i; j < last; ++j) openReturn().table.rec[j] = openReturn().table.rec[j + 1];
+        openReturn().table.rec[last] = FormInstance{};
         --last;
         ++removed;
         fixIndices(i, last);
     }
     if (removed == 0) return;
-    InstanceTable.lastInstance = static_cast<int16_t>(last);
+    openReturn().table.lastInstance = static_cast<int16_t>(last);
     for (int n = 1; n <= last; ++n) {
-        const FormInstance& r = InstanceTable.rec[n];
+        const FormInstance& r = openReturn().table.rec[n];
         const int parentKind = r.parentKind;
         if (parentKind < 0 || parentKind >= FormKinds) continue;
         const int p = findCopy(parentKind, r.parentCopy);
@@ -145,25 +145,25 @@ void compactInstances() {
 }
 
 int appendInstance() {
-    if (InstanceTable.lastInstance >= MaxInstances - 1) {
+    if (openReturn().table.lastInstance >= MaxInstances - 1) {
         showMessage(MsgNoMoreForms);
         return -1;
     }
-    ++InstanceTable.lastInstance;
-    InstanceTable.rec[InstanceTable.lastInstance] = FormInstance{};
-    return InstanceTable.lastInstance;
+    ++openReturn().table.lastInstance;
+    openReturn().table.rec[openReturn().table.lastInstance] = FormInstance{};
+    return openReturn().table.lastInstance;
 }
 
 void startNewReturnTable() {
     resetInstanceTable();
-    FormInstance& root = InstanceTable.rec[0];
+    FormInstance& root = openReturn().table.rec[0];
     root.kind = Kind1040;
     root.copy = 1;
     copiesOf(Kind1040).copyCount = 1;
 }
 
 void resetInstanceTable() {
-    for (FormInstance& r : InstanceTable.rec) r = FormInstance{};
-    InstanceTable.lastInstance = 0;
-    for (KindCopies& copies : InstanceTable.kinds) copies = KindCopies{};
+    for (FormInstance& r : openReturn().table.rec) r = FormInstance{};
+    openReturn().table.lastInstance = 0;
+    for (KindCopies& copies : openReturn().table.kinds) copies = KindCopies{};
 }

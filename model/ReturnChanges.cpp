@@ -2,19 +2,15 @@
 // cleared by a load, a save and a new return.
 #include "model/ReturnChanges.h"
 
-namespace {
-
-bool Changed = false;
-unsigned long Count = 0;
-
-}  // namespace
+#include "model/TaxReturn.h"
 
 void noteReturnChanged() {
-    Changed = true;
-    ++Count;
+    TaxReturn& r = openReturn();
+    r.changed = true;
+    ++r.changeCount;
 }
 
-bool returnChanged() { return Changed; }
-void markReturnUnchanged() { Changed = false; }
-void markReturnChanged() { Changed = true; }
-unsigned long returnChangeCount() { return Count; }
+bool returnChanged() { return openReturn().changed; }
+void markReturnUnchanged() { openReturn().changed = false; }
+void markReturnChanged() { openReturn().changed = true; }
+unsigned long returnChangeCount() { return openReturn().changeCount; }

@@ -6,13 +6,13 @@
 #include "screens/Catalogue.h"
 
 const char* instanceTableFault() {
-    const int last = InstanceTable.lastInstance;
+    const int last = openReturn().table.lastInstance;
     if (last < 0 || last >= MaxInstances) return "more copies than a return holds";
     auto inTable = [last](int i) { return i >= 1 && i <= last; };
-    const FormInstance& root = InstanceTable.rec[0];
+    const FormInstance& root = openReturn().table.rec[0];
     if (root.kind != Kind1040 || root.copy != 1) return "the first copy is not the Form 1040 copy 1";
     for (int i = 0; i <= last; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
+        const FormInstance& r = openReturn().table.rec[i];
         if (i > 0 && (r.kind <= 0 || r.kind >= FormKinds)) return "a form kind outside the catalogue";
         if (r.firstChild != -1 && !inTable(r.firstChild)) return "a first supporting copy outside the table";
         if (r.prevSibling != -1 && !inTable(r.prevSibling)) return "a previous sibling outside the table";
@@ -33,7 +33,7 @@ const char* instanceTableFault() {
         int i = defCopies.firstCopy;
         for (int number = 1; number <= defCopies.copyCount; ++number) {
             if (!inTable(i)) return "a copy outside the table in a chain of copies";
-            const FormInstance& r = InstanceTable.rec[i];
+            const FormInstance& r = openReturn().table.rec[i];
             if (r.kind != k || r.copy != number) return "a chain of copies out of order";
             if (number == defCopies.copyCount) {
                 if (r.nextCopy != i || i != defCopies.lastCopy)
@@ -48,13 +48,13 @@ const char* instanceTableFault() {
     int reached = 0;
     for (int p = 0; p <= last; ++p) {
         int prev = -1;
-        for (int c = InstanceTable.rec[p].firstChild; c != -1; c = InstanceTable.rec[c].nextSibling) {
-            const FormInstance& r = InstanceTable.rec[c];
+        for (int c = openReturn().table.rec[p].firstChild; c != -1; c = openReturn().table.rec[c].nextSibling) {
+            const FormInstance& r = openReturn().table.rec[c];
             if (seen[c]) return "a copy on two lists of supporting copies";
             if (r.prevSibling != prev) return "a supporting copy whose previous sibling is wrong";
             seen[c] = true;
             ++reached;
-            const FormInstance& parent = InstanceTable.rec[p];
+            const FormInstance& parent = openReturn().table.rec[p];
             if (r.parentKind != parent.kind || r.parentCopy != parent.copy ||
                 findCopy(r.parentKind, r.parentCopy) != p)
                 return "a supporting copy on the list of another copy than its parent";

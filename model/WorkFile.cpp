@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/InstanceTable.h"
+#include "model/TaxReturn.h"
 #include "model/WorkRecord.h"
 #include "platform/Platform.h"
 #include "screens/Catalogue.h"
@@ -17,37 +18,30 @@
 
 namespace {
 
-char Name[64] = "TEMP!.S85";
-// Where the work file was last made: it is removed there, wherever the work location has
-// been moved to since.
-char Made[64] = "";
-FileHandle Handle = NoFile;  // open, and locked by this program, while a return is worked on
-bool Private = false;        // the work file is the image in memory alone, with no file
-bool MemoryOpen = false;     // that image is open for a return
+char Name[64] = "TEMP!.S85";  // where the work file of a return opened from now on goes
+bool Private = false;         // the work file is the image in memory alone, with no file
 
-unsigned char Buffer[MaxWorkRecordSize];
-long Failures = 0;
-Status LastFailure;
-WorkFileWatch* Innermost = nullptr;
+thread_local unsigned char Buffer[MaxWorkRecordSize];
+thread_local WorkFileWatch* Innermost = nullptr;
 
-// Records whose last fetch failed: the field table does not hold that copy's values, so a
-// store must not write them over its record. Kept by position, which compaction never moves.
-int32_t Unfetched[MaxInstances];
-int UnfetchedCount = 0;
+// The work file of the return in use: its handle and lock, the records whose last fetch failed
+// (the field table does not hold that copy's values, so a store must not write them over its
+// record; kept by position, which compaction never moves) and the image of its bytes.
+WorkStore& store() { return openReturn().work; }
 
 bool isUnfetched(int32_t pos) {
-    for (int i = 0; i < UnfetchedCount; ++i)
-        if (Unfetched[i] == pos) return true;
+    for (int i = 0; i < store().unfetchedCount; ++i)
+        if (store().unfetched[i] == pos) return true;
     return false;
 }
 
 void markFetched(int32_t pos, bool fetched) {
-    for (int i = 0; i < UnfetchedCount; ++i) {
-        if (Unfetched[i] != pos) continue;
-        if (fetched) Unfetched[i] = Unfetched[--UnfetchedCount];
+    for (int i = 0; i < store().unfetchedCount; ++i) {
+        if (store().unfetched[i] != pos) continue;
+        if (fetched) store().unfetched[i] = store().unfetched[--store().unfetchedCount];
         return;
     }
-    if (!fetched && UnfetchedCount < MaxInstances) Unfetched[UnfetchedCount++] = pos;
+    if (!fetched && store().unfetchedCount < MaxInstances) store().unfetched[store().unfetchedCount++] = pos;
 }
 
 // The bytes of the file as this program last wrote or read them, and the records whose
@@ -57,8 +51,6 @@ void markFetched(int32_t pos, bool fetched) {
 // again, since the file holds who knows what of them. Otherwise the image only spares writing
 // what the file already holds and reading back what was just written. It grows once per new
 // record, never on a switch, and its end is past every record placed (even one never written).
-std::vector<unsigned char> Image;
-std::vector<unsigned char> Known;  // one of the states below for each byte of Image
 constexpr unsigned char Unknown = 0, OnDisk = 1, Unwritten = 2;
 constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken once
 
@@ -66,41 +58,41 @@ constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken o
 // A record of no bytes (a form without fields) is known wherever it lies inside the image,
 // which may hold nothing yet and so have no storage to point into.
 bool imageKnows(long pos, size_t n) {
-    if (pos < 0 || static_cast<size_t>(pos) + n > Known.size()) return false;
-    return n == 0 || std::memchr(Known.data() + pos, Unknown, n) == nullptr;
+    if (pos < 0 || static_cast<size_t>(pos) + n > store().known.size()) return false;
+    return n == 0 || std::memchr(store().known.data() + pos, Unknown, n) == nullptr;
 }
 
 // The file itself holds these bytes there.
 bool imageHolds(long pos, const unsigned char* bytes, size_t n) {
     if (!imageKnows(pos, n)) return false;
-    return n == 0 || (std::memchr(Known.data() + pos, Unwritten, n) == nullptr &&
-                      std::memcmp(Image.data() + pos, bytes, n) == 0);
+    return n == 0 || (std::memchr(store().known.data() + pos, Unwritten, n) == nullptr &&
+                      std::memcmp(store().image.data() + pos, bytes, n) == 0);
 }
 
 void imageLearn(long pos, const unsigned char* bytes, size_t n, unsigned char state) {
     if (pos < 0 || n == 0) return;
     const size_t end = static_cast<size_t>(pos) + n;
-    if (end > Image.size()) {
-        if (Image.capacity() < ImageReserve) {
+    if (end > store().image.size()) {
+        if (store().image.capacity() < ImageReserve) {
             // Taken when the first record is learnt, not for a work file that never holds one.
-            Image.reserve(ImageReserve);
-            Known.reserve(ImageReserve);
+            store().image.reserve(ImageReserve);
+            store().known.reserve(ImageReserve);
         }
-        Image.resize(end);
-        Known.resize(end, Unknown);
+        store().image.resize(end);
+        store().known.resize(end, Unknown);
     }
-    std::memcpy(Image.data() + pos, bytes, n);
-    std::memset(Known.data() + pos, state, n);
+    std::memcpy(store().image.data() + pos, bytes, n);
+    std::memset(store().known.data() + pos, state, n);
 }
 
 void imageClear() {
-    Image.clear();
-    Known.clear();
+    store().image.clear();
+    store().known.clear();
 }
 
 Status failed(Status status) {
-    ++Failures;
-    LastFailure = status;
+    ++store().failures;
+    store().lastFailure = status;
     WorkFileWatch::noteFailure(status);
     showStatus(status);
     return status;
@@ -125,8 +117,8 @@ Status keepUnwritten(long pos, size_t size, Status why) {
 }
 
 bool validInstance(int instance) {
-    return instance >= 0 && instance <= InstanceTable.lastInstance &&
-           InstanceTable.rec[instance].kind >= 0 && InstanceTable.rec[instance].kind < FormKinds;
+    return instance >= 0 && instance <= openReturn().table.lastInstance &&
+           openReturn().table.rec[instance].kind >= 0 && openReturn().table.rec[instance].kind < FormKinds;
 }
 
 // Removes a closed work file, unless another program has taken it over (it holds the lock).
@@ -141,29 +133,29 @@ void removeUnheld(const char* name) {
 
 int createWorkFile() {
     closeWorkFile();
-    if (Made[0] && std::strcmp(Made, Name) != 0) {
-        removeUnheld(Made);  // made before the work location changed
-        Made[0] = 0;
+    if (store().made[0] && std::strcmp(store().made, Name) != 0) {
+        removeUnheld(store().made);  // made before the work location changed
+        store().made[0] = 0;
     }
-    UnfetchedCount = 0;
+    store().unfetchedCount = 0;
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     if (Private) {
-        MemoryOpen = true;
+        store().memoryOpen = true;
         return 1;
     }
-    Handle = dosCreateLocked(Name);
-    if (Handle == NoFile) {
-        LastFailure = hostFailed(FileRole::WorkFile, FileStep::Create, Name);
+    store().handle = dosCreateLocked(Name);
+    if (store().handle == NoFile) {
+        store().lastFailure = hostFailed(FileRole::WorkFile, FileStep::Create, Name);
         return 0;
     }
-    std::snprintf(Made, sizeof Made, "%s", Name);
+    std::snprintf(store().made, sizeof store().made, "%s", Name);
     return 1;
 }
 
 void closeWorkFile() {
-    if (Handle != NoFile) dosClose(Handle);
-    Handle = NoFile;
-    MemoryOpen = false;
+    if (store().handle != NoFile) dosClose(store().handle);
+    store().handle = NoFile;
+    store().memoryOpen = false;
     imageClear();
 }
 
@@ -172,10 +164,10 @@ void deleteWorkFile() {
         closeWorkFile();  // nothing on the disk to delete
         return;
     }
-    char name[sizeof Made];
-    std::snprintf(name, sizeof name, "%s", Made[0] ? Made : Name);
-    Made[0] = 0;
-    if (Handle != NoFile) {
+    char name[sizeof store().made];
+    std::snprintf(name, sizeof name, "%s", store().made[0] ? store().made : Name);
+    store().made[0] = 0;
+    if (store().handle != NoFile) {
         dosDelete(name);
         closeWorkFile();
         return;
@@ -184,14 +176,14 @@ void deleteWorkFile() {
     removeUnheld(name);
 }
 
-long workFileFailures() { return Failures; }
+long workFileFailures() { return store().failures; }
 
 const unsigned char* workFileImage(size_t* size) {
-    *size = Image.size();
-    return Image.empty() ? nullptr : Image.data();
+    *size = store().image.size();
+    return store().image.empty() ? nullptr : store().image.data();
 }
 
-const Status& lastWorkFileFailure() { return LastFailure; }
+const Status& lastWorkFileFailure() { return store().lastFailure; }
 
 WorkFileWatch::WorkFileWatch() : outer_(Innermost) { Innermost = this; }
 
@@ -206,14 +198,14 @@ void resetWorkFile() {
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
     Private = false;
-    Made[0] = 0;
-    Failures = 0;
-    LastFailure = Status{};
-    UnfetchedCount = 0;
+    store().made[0] = 0;
+    store().failures = 0;
+    store().lastFailure = Status{};
+    store().unfetchedCount = 0;
     imageClear();
 }
 
-bool workFileOpen() { return Handle != NoFile || MemoryOpen; }
+bool workFileOpen() { return store().handle != NoFile || store().memoryOpen; }
 
 const char* workFileName() { return Name; }
 
@@ -226,32 +218,32 @@ void setWorkFileName(const char* dosName) {
 Status storeCopy(int instance) {
     if (!validInstance(instance)) return refused(FileStep::Write, "no such copy");
     if (!workFileOpen()) return refused(FileStep::Write, "not open");
-    FormInstance& r = InstanceTable.rec[instance];
+    FormInstance& r = openReturn().table.rec[instance];
     if (r.workPos != -1 && isUnfetched(r.workPos))
         return refused(FileStep::Write, "the copy's values could not be read back before");
     selectForm(r.kind);
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     // Unchanged since it was last stored or fetched: the file already holds these bytes.
     if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return Status{};
-    if (MemoryOpen) {
+    if (store().memoryOpen) {
         // The image is the whole file: a new record goes at its end.
-        if (r.workPos == -1) r.workPos = static_cast<int32_t>(Image.size());
+        if (r.workPos == -1) r.workPos = static_cast<int32_t>(store().image.size());
         imageLearn(r.workPos, Buffer, size, OnDisk);
         return Status{};
     }
     long pos;
     if (r.workPos != -1) {
-        pos = dosSeek(Handle, r.workPos, SEEK_SET);
+        pos = dosSeek(store().handle, r.workPos, SEEK_SET);
         // Writing anywhere but at the record's own place would spoil another record.
         if (pos != r.workPos) return keepUnwritten(r.workPos, size, hostFailed(FileRole::WorkFile, FileStep::Seek));
     } else {
-        pos = dosSeek(Handle, 0, SEEK_END);
+        pos = dosSeek(store().handle, 0, SEEK_END);
         if (pos < 0) return hostFailedAt(FileStep::Seek);
         // A record whose write failed at the end of the file may reach past it: the new
         // record goes after it, never over it.
-        const long placed = static_cast<long>(Image.size());
+        const long placed = static_cast<long>(store().image.size());
         if (pos < placed) {
-            pos = dosSeek(Handle, placed, SEEK_SET);
+            pos = dosSeek(store().handle, placed, SEEK_SET);
             if (pos != placed) return hostFailedAt(FileStep::Seek);
         }
         r.workPos = static_cast<int32_t>(pos);
@@ -259,7 +251,7 @@ Status storeCopy(int instance) {
     // A write that fails may leave some of the bytes on the disk: the record is written whole
     // at the next store.
     errno = 0;
-    if (dosWrite(Handle, Buffer, size) != static_cast<long>(size))
+    if (dosWrite(store().handle, Buffer, size) != static_cast<long>(size))
         return keepUnwritten(pos, size, hostFailed(FileRole::WorkFile, FileStep::Write));
     imageLearn(pos, Buffer, size, OnDisk);
     return Status{};
@@ -268,20 +260,20 @@ Status storeCopy(int instance) {
 Status fetchCopy(int instance) {
     if (!validInstance(instance)) return refused(FileStep::Read, "no such copy");
     if (!workFileOpen()) return refused(FileStep::Read, "not open");
-    const FormInstance& r = InstanceTable.rec[instance];
+    const FormInstance& r = openReturn().table.rec[instance];
     const size_t want = workRecordSize(r.kind);
     constexpr const char* Mismatch = "a record that does not fit the form's fields";
     if (imageKnows(r.workPos, want)) {
         selectForm(r.kind);
-        const bool ok = decodeWorkRecord(r.kind, Image.data() + r.workPos, want);
+        const bool ok = decodeWorkRecord(r.kind, store().image.data() + r.workPos, want);
         markFetched(r.workPos, ok);
         return ok ? Status{} : refused(FileStep::Read, Mismatch);
     }
-    if (r.workPos < 0 || MemoryOpen) {
+    if (r.workPos < 0 || store().memoryOpen) {
         selectForm(r.kind);
         return refused(FileStep::Read, "the copy was never stored");
     }
-    const long pos = dosSeek(Handle, r.workPos, SEEK_SET);
+    const long pos = dosSeek(store().handle, r.workPos, SEEK_SET);
     const Status sought = pos != r.workPos ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     selectForm(r.kind);
     if (!sought.ok()) {
@@ -289,7 +281,7 @@ Status fetchCopy(int instance) {
         markFetched(r.workPos, false);
         return failed(sought);
     }
-    long got = dosRead(Handle, Buffer, want);
+    long got = dosRead(store().handle, Buffer, want);
     const Status read = got < 0 ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     if (got < 0) got = 0;
     imageLearn(pos, Buffer, static_cast<size_t>(got), OnDisk);

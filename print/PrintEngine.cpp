@@ -371,8 +371,8 @@ const RunLayout* layoutOf(int kind) {
 }  // namespace
 
 int printCopy(int index) {
-    if (index < 0 || index > InstanceTable.lastInstance) return 0;
-    const int kind = InstanceTable.rec[index].kind;
+    if (index < 0 || index > openReturn().table.lastInstance) return 0;
+    const int kind = openReturn().table.rec[index].kind;
     if (kind < 0 || kind >= FormKinds) return 0;
     ensureFormScreens(kind);
     makeCurrent(kind, index);

@@ -41,11 +41,11 @@ int selectionCodeOf(int kind) {
 
 bool copySelected(int index, int selection) {
     if (selection == EntireReturnSelection) return true;
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     if (r.printMark) return true;
     if (index != 0) {
         const int parent = r.parentKind == 0 ? 0 : findCopy(r.parentKind, r.parentCopy);
-        if (InstanceTable.rec[parent].printMark) return true;
+        if (openReturn().table.rec[parent].printMark) return true;
     }
     const int code = selectionCodeOf(r.kind);
     if (code == 0) return false;
@@ -71,7 +71,7 @@ bool blankValue(const FieldDef& f) {
 // Whether the copy holds nothing typed: every line that the form does not mark as calculated
 // is blank.
 bool holdsNoEntry(int index) {
-    const int kind = InstanceTable.rec[index].kind;
+    const int kind = openReturn().table.rec[index].kind;
     ensureFormScreens(kind);
     makeCurrent(kind, index);
     for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n)
@@ -81,7 +81,7 @@ bool holdsNoEntry(int index) {
 
 // Whether the lines of its parent that the copy supports hold nothing.
 bool givesNothing(int index) {
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     const int parentKind = r.parentKind;
     if (parentKind < 0 || parentKind >= FormKinds) return false;
     const int parent = parentKind == Kind1040 ? 0 : findCopy(parentKind, r.parentCopy);
@@ -96,8 +96,8 @@ bool givesNothing(int index) {
 }  // namespace
 
 bool copyLeftOut(int index) {
-    if (index <= 0 || index > InstanceTable.lastInstance) return false;
-    const int kind = InstanceTable.rec[index].kind;
+    if (index <= 0 || index > openReturn().table.lastInstance) return false;
+    const int kind = openReturn().table.rec[index].kind;
     if (kind < 0 || kind >= FormKinds || !givesNothing(index)) return false;
     // Schedule G with no averageable income elects no averaging, whatever base years it holds.
     if (kind == KindG) {
@@ -117,13 +117,13 @@ void numberStatements(const int16_t* order, int count, int selection) {
         int carrier = 0, field = 0;
         if (statementLine(index, &carrier, &field) && referred.count({carrier, field}))
             statementNumberOf(carrier, field);
-        const int kind = InstanceTable.rec[index].kind;
+        const int kind = openReturn().table.rec[index].kind;
         ensureFormScreens(kind);
         makeCurrent(kind, index);
         for (int f : layoutReferenceFields(kind))
             if (const int named = markReferencedCopies(f, index); named >= 0) referred.insert({index, named});
     }
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) InstanceTable.rec[i].printMark = 0;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) openReturn().table.rec[i].printMark = 0;
 }
 
 int printReturn(int selection) {

@@ -29,7 +29,7 @@ constexpr int ListNumberColumn = 0, ListPointColumn = 2, ListDescriptionColumn =
 
 const char* refText(const char* lineRef) { return lineRef ? lineRef : ""; }
 
-bool validCopy(int index) { return index > 0 && index <= InstanceTable.lastInstance; }
+bool validCopy(int index) { return index > 0 && index <= openReturn().table.lastInstance; }
 
 // For a copy whose figure goes to one line of its pair: that line's field in `field`.
 bool oneLineOfPair(const FormInstance& r, int first, int second, int* field) {
@@ -46,7 +46,7 @@ bool oneLineOfPair(const FormInstance& r, int first, int second, int* field) {
 
 // Whether supporting copy `index` gives line `field` of its parent a figure.
 bool feedsLine(int index, int field) {
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     if (r.parentField != field && r.lineField != field) return false;
     const int first = std::min(r.parentField, r.lineField);
     const int second = std::max(r.parentField, r.lineField);
@@ -57,7 +57,7 @@ bool feedsLine(int index, int field) {
 // The copy `index`'s parent kind, copy and the line reference its statement is named by; 0
 // for the Form 1040 copy, which has no parent.
 int parentLine(int index, int* kind, int* copy, const char** lineRef) {
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     if (index == 0 || r.parentKind < 0 || r.parentKind >= FormKinds) return 0;
     *kind = r.parentKind;
     *copy = r.parentCopy;
@@ -69,10 +69,10 @@ int parentLine(int index, int* kind, int* copy, const char** lineRef) {
 // The field of printed copy `index` whose statement line `field` refers to: the statement of
 // the first supporting copy that gives the line a figure; -1 when none does.
 int referredField(int index, int field) {
-    const FormInstance& p = InstanceTable.rec[index];
+    const FormInstance& p = openReturn().table.rec[index];
     int guard = 0;
-    for (int c = p.firstChild; validCopy(c) && guard < MaxInstances; c = InstanceTable.rec[c].nextSibling, ++guard) {
-        const FormInstance& r = InstanceTable.rec[c];
+    for (int c = p.firstChild; validCopy(c) && guard < MaxInstances; c = openReturn().table.rec[c].nextSibling, ++guard) {
+        const FormInstance& r = openReturn().table.rec[c];
         if (r.parentKind == p.kind && r.parentCopy == p.copy && feedsLine(c, field)) return statementField(c);
     }
     return -1;
@@ -88,7 +88,7 @@ void twoColumns(char* out, int n) {
 
 bool statementLine(int index, int* carrier, int* field) {
     if (!validCopy(index)) return false;
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     if (r.parentKind < 0 || r.parentKind >= FormKinds) return false;
     *carrier = r.parentKind == Kind1040 ? 0 : findCopy(r.parentKind, r.parentCopy);
     *field = statementField(index);
@@ -102,7 +102,7 @@ int statementOf(int index) {
 
 int statementField(int index) {
     if (!validCopy(index)) return -1;
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     const int first = std::min(r.parentField, r.lineField);
     const int second = std::max(r.parentField, r.lineField);
     if (first == second) return r.parentField;
@@ -118,7 +118,7 @@ namespace {
 int referenceTarget(int field, int index) {
     if (!CurrentFields || field < 0 || field >= MaxFormFields) return -1;
     const int link = linkOf(CurrentFields[field]);
-    if (link <= 0 || link > InstanceTable.lastInstance) return -1;
+    if (link <= 0 || link > openReturn().table.lastInstance) return -1;
     const int named = referredField(index, field);
     if (named < 0 || named >= MaxFormFields) return -1;
     char text[PrintTextRoom];
@@ -146,12 +146,12 @@ int markReferencedCopies(int field, int index) {
 }
 
 void markSupportingCopies(int index, int link) {
-    const FormInstance& printed = InstanceTable.rec[index];
-    const int kind = InstanceTable.rec[link].kind;
+    const FormInstance& printed = openReturn().table.rec[index];
+    const int kind = openReturn().table.rec[link].kind;
     if (kind < 0 || kind >= FormKinds) return;
     int c = copiesOf(kind).firstCopy;
-    for (int n = 0; n < copiesOf(kind).copyCount && c >= 0 && c <= InstanceTable.lastInstance; ++n) {
-        FormInstance& r = InstanceTable.rec[c];
+    for (int n = 0; n < copiesOf(kind).copyCount && c >= 0 && c <= openReturn().table.lastInstance; ++n) {
+        FormInstance& r = openReturn().table.rec[c];
         if (r.parentKind == printed.kind && r.parentCopy == printed.copy) r.printMark = 1;
         c = r.nextCopy;
     }
@@ -160,14 +160,14 @@ void markSupportingCopies(int index, int link) {
 void itemPosition(int index, int* position, int* count) {
     *position = 0;
     *count = 0;
-    const FormInstance& me = InstanceTable.rec[index];
+    const FormInstance& me = openReturn().table.rec[index];
     if (index == 0) return;
     const int parent = findCopy(me.parentKind, me.parentCopy);
     const int line = statementField(index);
     int guard = 0;
-    for (int c = InstanceTable.rec[parent].firstChild; c >= 0 && c <= InstanceTable.lastInstance && guard < MaxInstances;
-         c = InstanceTable.rec[c].nextSibling, ++guard) {
-        const FormInstance& r = InstanceTable.rec[c];
+    for (int c = openReturn().table.rec[parent].firstChild; c >= 0 && c <= openReturn().table.lastInstance && guard < MaxInstances;
+         c = openReturn().table.rec[c].nextSibling, ++guard) {
+        const FormInstance& r = openReturn().table.rec[c];
         if (r.kind == me.kind && r.parentKind == me.parentKind && r.parentCopy == me.parentCopy &&
             statementField(c) == line) {
             ++*count;
@@ -272,7 +272,7 @@ int statementKeyword(const char* key, int index, char* out) {
         printItemizedList(index, out);
         return 1;
     }
-    const FormInstance& r = InstanceTable.rec[index];
+    const FormInstance& r = openReturn().table.rec[index];
     if (which == StatementKey::C0) {
         std::strcpy(out, "(");
         twoColumns(out, r.copy);

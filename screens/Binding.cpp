@@ -20,25 +20,23 @@ namespace {
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
 
-// A thread that binds no return of its own works on these.
-ReturnValues& defaultValues() {
+ReturnValues& ownValues() {
     thread_local ReturnValues values;
     return values;
 }
-thread_local ReturnValues* Bound = nullptr;
+ReturnValues& (*DefaultValues)() = ownValues;
 
 int16_t placeOf(int kind, int field) { return static_cast<int16_t>(kind * MaxFormFields + field); }
 
 }  // namespace
 
-ReturnValues& boundValues() {
-    ReturnValues* v = Bound;
-    if (!v) [[unlikely]]
-        v = Bound = &defaultValues();
-    return *v;
-}
+thread_local constinit ReturnValues* BoundValues = nullptr;
 
-void bindValues(ReturnValues* values) { Bound = values; }
+ReturnValues& bindDefaultValues() { return *(BoundValues = &DefaultValues()); }
+
+void setDefaultValues(ReturnValues& (*of)()) { DefaultValues = of ? of : ownValues; }
+
+void bindValues(ReturnValues* values) { BoundValues = values; }
 
 void bindFields(int group) {
     // Nothing uses a form's fields before its file is read: a group bound while the files are

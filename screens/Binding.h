@@ -22,9 +22,19 @@ struct ReturnValues {
 
 // The values the screens, the field checks and the computation reach on this thread: those of
 // the return in use (the model binds it). Never null.
-ReturnValues& boundValues();
+extern thread_local constinit ReturnValues* BoundValues;
+ReturnValues& bindDefaultValues();
+inline ReturnValues& boundValues() {
+    ReturnValues* v = BoundValues;
+    if (!v) [[unlikely]]
+        return bindDefaultValues();
+    return *v;
+}
 // Makes `values` the ones in use on this thread (nullptr: the thread's default again).
 void bindValues(ReturnValues* values);
+// Where a thread that has bound none finds its values (the return the thread works on); until
+// one is given, each thread has values of its own.
+void setDefaultValues(ReturnValues& (*of)());
 
 // A field's value: a form field's in the return in use, a dialog field's as its screen bound
 // it; nullptr when the field is bound to none.

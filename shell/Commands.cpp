@@ -72,7 +72,7 @@ std::string loadInput(const std::string& path) {
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);
-    std::memcpy(ReturnDescription, header.description, sizeof header.description);
+    std::memcpy(openReturn().description, header.description, sizeof header.description);
     return "";
 }
 
@@ -285,8 +285,8 @@ int whyCommand(const ShowOptions& options) {
     const int field = std::atoi(fieldPart.c_str());
     if (!loadFile(options.file)) return ExitFailed;
     int instance = -1;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i)
-        if (passes(filter, InstanceTable.rec[i])) instance = i;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i)
+        if (passes(filter, openReturn().table.rec[i])) instance = i;
     if (instance < 0) return report(options.file, "the return holds no such copy");
     if (field > FormIndex[filter.kind].lastFieldIndex || field >= MaxFormFields)
         return report(options.file, "the form has no field " + std::to_string(field));
@@ -375,7 +375,7 @@ int totalsCommand(const std::vector<std::string>& files, bool asJson) {
             status = ExitFailed;
             continue;
         }
-        const std::string description = jsonText(ReturnDescription, 25);
+        const std::string description = jsonText(openReturn().description, 25);
         if (asJson) {
             const json line = {{"file", file},
                                {"description", description},
@@ -428,8 +428,8 @@ int showCommand(const ShowOptions& options) {
     std::string copyTable = "FORM  COPY  NAME                  ATTACHED TO\n";
     std::string lineTable = "FORM  COPY  FIELD  LINE   MARK  VALUE                      CAPTION\n";
     int shownCopies = 0;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        const FormInstance& r = openReturn().table.rec[i];
         if (!passes(filter, r)) continue;
         ++shownCopies;
         const char* code = formFileCode(r.kind);

@@ -45,9 +45,9 @@ bool print(const PrinterFile& printer, int selection, const char* options, const
 std::string fieldDump() {
     std::string out;
     char line[256];
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         openCopy(i);
-        const FormInstance& r = InstanceTable.rec[i];
+        const FormInstance& r = openReturn().table.rec[i];
         std::snprintf(line, sizeof line, "== instance %d %s copy %d\n", i, formFileCode(r.kind), r.copy);
         out += line;
         for (int n = 0; n <= FormIndex[r.kind].lastFieldIndex; ++n) {
@@ -105,7 +105,7 @@ bool snapshot(const fs::path& out, char status, double scale, double fillDivisor
     ok = ok && print(printer, 2, "NNN", out / (name + "-print2-NN.txt"));
     ok = ok && print(printer, 17, "NYN", out / (name + "-print17-NY.txt"));
     blankReturn();
-    std::memcpy(ReturnName, "FULL    ", 8);
+    std::memcpy(openReturn().name, "FULL    ", 8);
     ok = ok && createWorkFile() && loadReturn();
     ok = ok && writeReturn("C:AGAIN.R85") && copyOut(folder / "AGAIN.R85", out / (name + "-reloaded.R85"));
     closeWorkFile();

@@ -94,7 +94,7 @@ protected:
     // The same under a line by its name, which must be on the parent's form.
     template <char T>
     static int attach(int kind, int parent, FormLine<T> line) {
-        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        EXPECT_EQ(openReturn().table.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
         return attach(kind, parent, line.field);
     }
 };
@@ -139,7 +139,7 @@ protected:
     }
     template <char T>
     static int attachCopy(int kind, int parent, FormLine<T> line) {
-        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        EXPECT_EQ(openReturn().table.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
         return attachCopy(kind, parent, line.field);
     }
 };

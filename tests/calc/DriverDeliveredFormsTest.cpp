@@ -84,7 +84,7 @@ TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {
     EXPECT_AMT(sch_a::IncomeTaxes, 2400);
     EXPECT_AMT(sch_a::TotalDeductions, 1000.5 + 2400 + 4000);
     EXPECT_AMT(f1040::ItemizedDeductions, 7400.5 - 3540);
-    EXPECT_FLOAT_EQ(copyResult(KindLIST, LIST_Total, InstanceTable.rec[medical].copy), 4000.5);
+    EXPECT_FLOAT_EQ(copyResult(KindLIST, LIST_Total, openReturn().table.rec[medical].copy), 4000.5);
 }
 
 }  // namespace

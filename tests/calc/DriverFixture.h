@@ -43,7 +43,7 @@ protected:
     // The same under a line by its name, which must be on the parent's form.
     template <char T>
     static int add(int kind, int parent, FormLine<T> line) {
-        EXPECT_EQ(InstanceTable.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
+        EXPECT_EQ(openReturn().table.rec[parent].kind, line.kind) << "line " << line.line << " is not on the parent's form";
         return add(kind, parent, line.field);
     }
 };

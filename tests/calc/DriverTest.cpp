@@ -216,9 +216,9 @@ TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
     const int a = add(Kind4562, first, sch_c::Depreciation);
     const int b = add(Kind4562, second, sch_c::Depreciation);
     const int c = add(Kind4562, second, sch_c::Depreciation);
-    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[a].copy) = 100;
-    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[b].copy) = 20;
-    copyResult(Kind4562, F4562_Dep, InstanceTable.rec[c].copy) = 3;
+    copyResult(Kind4562, F4562_Dep, openReturn().table.rec[a].copy) = 100;
+    copyResult(Kind4562, F4562_Dep, openReturn().table.rec[b].copy) = 20;
+    copyResult(Kind4562, F4562_Dep, openReturn().table.rec[c].copy) = 3;
     EXPECT_EQ(sumChildCopies(Kind4562, KindC, 1, F4562_Dep), 100);
     EXPECT_EQ(sumChildCopies(Kind4562, KindC, 2, F4562_Dep), 23);
     EXPECT_EQ(sumChildCopies(Kind4562, KindC, 3, F4562_Dep), 0);
@@ -229,7 +229,7 @@ TEST_F(Driver, SumOverCopiesOfAMultiCopyParentTakesOnlyItsOwn) {
 
 TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {
     const int i = add(KindWS2, 0, f1040::OtherDependents);
-    InstanceTable.rec[i].kind = 77;
+    openReturn().table.rec[i].kind = 77;
     set(f1040::WagesYou, 100);
     set(f1040::WagesSpouse, 20);
     computeInstance(i);
@@ -241,9 +241,9 @@ TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {
 TEST_F(Driver, ListOfADamagedRecordWritesNothingOutsideTheTable) {
     const int c = business('1', 0);
     const int l = list(c, sch_c::GrossReceipts, {5});
-    InstanceTable.rec[l].parentField = 500;
+    openReturn().table.rec[l].parentField = 500;
     recalcChain(l);
-    InstanceTable.rec[l].parentField = -3;
+    openReturn().table.rec[l].parentField = -3;
     recalcChain(l);
     open(c);
     EXPECT_AMT(sch_c::GrossReceipts, 0);

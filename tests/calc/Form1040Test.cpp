@@ -23,7 +23,7 @@ protected:
     // A W-2 worksheet copy attached to the wages line, with its published results.
     int w2(char owner, double wages, double fica, double withheld) {
         const int i = attach(KindWS1, 0, f1040::WagesYou);
-        const int c = InstanceTable.rec[i].copy;
+        const int c = openReturn().table.rec[i].copy;
         setChr(ws1::Owner, owner);
         set(ws1::Wages, wages);
         set(ws1::FederalTaxWithheld, withheld);
@@ -48,7 +48,7 @@ TEST_F(Form1040, SingleWageEarnerFromWagesToRefund) {
     EXPECT_AMT(f1040::Overpaid, 142);
     EXPECT_AMT(f1040::Refund, 142);
     EXPECT_AMT(f1040::AmountOwed, 0);
-    EXPECT_FLOAT_EQ(ZeroBracketAmount, 2390);
+    EXPECT_FLOAT_EQ(openReturn().computed.zeroBracketAmount, 2390);
 }
 
 TEST_F(Form1040, ExemptionsCountBoxesDependentsAndOtherDependentWorksheets) {

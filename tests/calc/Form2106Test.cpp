@@ -143,7 +143,7 @@ TEST_F(Form2106, VehicleTotalsComeFromTheWorksheetsOfThisCopy) {
     attach(KindWS5, first, f2106::VehicleExpenses);
     attach(KindWS5, second, f2106::VehicleExpenses);
     const int third = attach(KindWS5, first, f2106::VehicleExpenses);
-    ASSERT_EQ(InstanceTable.rec[third].copy, 3);
+    ASSERT_EQ(openReturn().table.rec[third].copy, 3);
     const float values[3][9] = {
         {15000, 5000, 3150, 550, 0, 0, 0, 0, 0},
         {9000, 0, 1890, 0, 0, 0, 0, 0, 0},

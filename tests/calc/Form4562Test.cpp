@@ -28,7 +28,7 @@ protected:
         setInt(ws7::YearPlaced, year);
         setInt(ws7::MonthPlaced, month);
         set(ws7::Basis, 10000);
-        computeAcrsWorksheet(InstanceTable.rec[i].copy);
+        computeAcrsWorksheet(openReturn().table.rec[i].copy);
     }
 };
 

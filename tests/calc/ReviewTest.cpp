@@ -202,7 +202,7 @@ TEST_P(ReviewKinds, ShownByTheReturnAndGoneOnceMended) {
     EXPECT_STREQ(found[0].kindName, c.kind);
     EXPECT_EQ(found[0].formKind, c.form);
     EXPECT_EQ(found[0].field, c.field);
-    EXPECT_EQ(InstanceTable.rec[found[0].instance].kind, c.form);
+    EXPECT_EQ(openReturn().table.rec[found[0].instance].kind, c.form);
     EXPECT_FALSE(found[0].sentence.empty());
     c.mend();
     EXPECT_TRUE(settledFindings(c.kind).empty());

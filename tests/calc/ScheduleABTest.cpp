@@ -13,11 +13,11 @@ class ScheduleAB : public ComputeFixture {
 protected:
     void SetUp() override {
         ComputeFixture::SetUp();
-        ZeroBracketAmount = 2390;
+        openReturn().computed.zeroBracketAmount = 2390;
     }
     void w2LocalTax(double amount) {
         const int i = attach(KindWS1, 0, f1040::WagesYou);
-        copyResult(KindWS1, WS1_LocalTax, InstanceTable.rec[i].copy) = static_cast<float>(amount);
+        copyResult(KindWS1, WS1_LocalTax, openReturn().table.rec[i].copy) = static_cast<float>(amount);
     }
 };
 

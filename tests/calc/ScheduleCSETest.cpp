@@ -158,7 +158,7 @@ TEST_F(ScheduleCSE, CopyNumbersOutsideTheArraysWriteNothing) {
     set(ws6::Cost, 100);
     set(ws6::Elected, 100);
     CopyResultArrays before;
-    std::memcpy(&before, &CopyResults, sizeof before);
+    std::memcpy(&before, &openReturn().results, sizeof before);
     for (int copy : {0, -1, MaxCopyNumber + 1, 32767}) {
         computeScheduleC(copy);
         computeScheduleSE(copy);
@@ -173,7 +173,7 @@ TEST_F(ScheduleCSE, CopyNumbersOutsideTheArraysWriteNothing) {
         computeOtherDepreciationWorksheet(copy);
         computeForm4562(copy);
     }
-    EXPECT_EQ(std::memcmp(&before, &CopyResults, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &openReturn().results, sizeof before), 0);
     EXPECT_AMT(sch_c::NetProfit, 5000);  // the copy in memory is still computed
 }
 

@@ -93,7 +93,7 @@ TEST(ZeroBracket, AmountsByStatusAndTheKeptValue) {
         double amount;
     } cases[] = {{'1', 2390}, {'2', 3540}, {'3', 1770}, {'4', 2390}, {'5', 3540}};
     for (const auto& c : cases) EXPECT_EQ(zeroBracketAmount(c.status), c.amount) << c.status;
-    ZeroBracketAmount = 1770;
+    openReturn().computed.zeroBracketAmount = 1770;
     EXPECT_EQ(zeroBracketAmount(' '), 1770);
     EXPECT_EQ(zeroBracketAmount('9'), 1770);
 }

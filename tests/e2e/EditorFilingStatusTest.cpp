@@ -52,7 +52,7 @@ TEST_F(EditorTest, AChangedFilingStatusReachesTheSection179LimitBeforeTheTotals)
         key(BiosTab);
         runNewReturn();
         EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
-        ASSERT_EQ(InstanceTable.rec[2].kind, Kind4562);
+        ASSERT_EQ(openReturn().table.rec[2].kind, Kind4562);
         EXPECT_FLOAT_EQ(value(Kind1040, Business12).number, c.business);
         const int tax = static_cast<int>(amt(Kind1040, 108));
         EXPECT_NE(row(23).find(std::to_string(tax)), std::string::npos) << row(23);

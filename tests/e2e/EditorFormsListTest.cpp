@@ -113,8 +113,8 @@ TEST_F(FormsListTest, DDeletesTheCopyAndEverythingBelowItOnceConfirmed) {
         markFreshTree(c.marks);
         keys("Y");  // one question: the Form 4562 goes with its Schedule C
         runNewReturn();
-        EXPECT_EQ(InstanceTable.lastInstance, 1);
-        EXPECT_EQ(InstanceTable.rec[1].kind, KindWS1);
+        EXPECT_EQ(openReturn().table.lastInstance, 1);
+        EXPECT_EQ(openReturn().table.rec[1].kind, KindWS1);
         EXPECT_EQ(copiesOf(KindC).copyCount, 0);
         EXPECT_EQ(copiesOf(Kind4562).copyCount, 0);
         EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
@@ -137,13 +137,13 @@ TEST_F(FormsListTest, EveryQuestionIsAskedBeforeAnyCopyGoes) {
     keys("Y");
     runNewReturn();
     EXPECT_EQ(row(23).substr(3, 20), "Delete SCHEDULE C co");
-    EXPECT_EQ(InstanceTable.lastInstance, 3) << "nothing goes before the last answer";
+    EXPECT_EQ(openReturn().table.lastInstance, 3) << "nothing goes before the last answer";
     EXPECT_TRUE(instanceTableSound());
 
     markFreshTree("\tDD");
     keys("YY");
     runNewReturn();
-    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(openReturn().table.lastInstance, 0);
     EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(copiesOf(KindC).copyCount, 0);
     EXPECT_EQ(linkOf(FormFields[Kind1040][Business12]), 0);
@@ -169,12 +169,12 @@ TEST_F(FormsListTest, DAsksFirstAndAnythingButYesKeepsEveryCopy) {
         markFreshTree(c.marks);
         runNewReturn();
         EXPECT_EQ(row(23).substr(3, std::strlen(c.question)), c.question);
-        EXPECT_EQ(InstanceTable.lastInstance, 3) << "nothing goes before the answer";
+        EXPECT_EQ(openReturn().table.lastInstance, 3) << "nothing goes before the answer";
 
         markFreshTree(c.marks);
         key(c.answer);
         runNewReturn();
-        EXPECT_EQ(InstanceTable.lastInstance, 3);
+        EXPECT_EQ(openReturn().table.lastInstance, 3);
         EXPECT_EQ(copiesOf(KindC).copyCount, 1);
         EXPECT_EQ(copiesOf(Kind4562).copyCount, 1);
         EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
@@ -187,7 +187,7 @@ TEST_F(FormsListTest, DAsksFirstAndAnythingButYesKeepsEveryCopy) {
     fkey(8);
     keys("\t\t\tDDR");
     runNewReturn();
-    EXPECT_EQ(InstanceTable.lastInstance, 3);
+    EXPECT_EQ(openReturn().table.lastInstance, 3);
     EXPECT_TRUE(screenHas("FORMS IN THIS TAX RETURN"));
     EXPECT_EQ(row(23).find("Delete"), std::string::npos);
     EXPECT_EQ(cells(8, 4, 1), "D");
@@ -202,7 +202,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
 
     // Deleting the W-2 worksheet moves the Schedule C to another index: its editor closes too.
     again();
@@ -214,7 +214,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
-    EXPECT_EQ(InstanceTable.rec[1].kind, KindC);
+    EXPECT_EQ(openReturn().table.rec[1].kind, KindC);
 
     // A copy that keeps its index and number keeps its editor open.
     again();
@@ -226,7 +226,7 @@ TEST_F(FormsListTest, TheEditorOfADeletedCopyClosesOnReturnFromTheList) {
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE C");
-    EXPECT_EQ(InstanceTable.lastInstance, 2);
+    EXPECT_EQ(openReturn().table.lastInstance, 2);
     EXPECT_EQ(linkOf(FormFields[KindC][ScheduleCLine12]), 0);
 }
 
@@ -249,8 +249,8 @@ TEST_F(FormsListTest, AnEditorWhoseCopyWentUnderANestedEditorClosesToo) {
     fkey(10);
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
-    EXPECT_EQ(std::string(InstanceTable.rec[1].name), "ACME                ") << "the W-2 keeps its name";
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
+    EXPECT_EQ(std::string(openReturn().table.rec[1].name), "ACME                ") << "the W-2 keeps its name";
     EXPECT_EQ(copiesOf(KindC).copyCount, 0);
 }
 

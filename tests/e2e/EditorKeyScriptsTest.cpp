@@ -104,7 +104,7 @@ TEST_F(KeyScriptsTest, ABlankW2Or2106CopyCanBeLeft) {
          },
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
-             EXPECT_EQ(InstanceTable.lastInstance, 0);
+             EXPECT_EQ(openReturn().table.lastInstance, 0);
              EXPECT_EQ(copiesOf(KindWS1).copyCount, 0);
              EXPECT_EQ(linkOf(FormFields[Kind1040][Wages7a]), 0);
          }},
@@ -231,7 +231,7 @@ TEST_F(KeyScriptsTest, F3ListsAnotherFolder) {
              keys("C:\\OTHER\rY+");
          },
          [](KeyScriptsTest& t) {
-             EXPECT_STREQ(ReturnName, "ACME    ");
+             EXPECT_STREQ(openReturn().name, "ACME    ");
              EXPECT_EQ(t.cells(0, 35, 9), "FORM 1040");
          }},
         {"a folder that does not exist",
@@ -356,7 +356,7 @@ TEST_F(KeyScriptsTest, ScreensLeaveNothingBehindAndSayWhy) {
          [](KeyScriptsTest& t) {
              EXPECT_EQ(t.cells(0, 35, 10), "W-2 INCOME");
              EXPECT_EQ(copiesOf(KindWS1).copyCount, 2);
-             EXPECT_EQ(InstanceTable.rec[2].parentField, Wages7b);
+             EXPECT_EQ(openReturn().table.rec[2].parentField, Wages7b);
          }},
         {"no supporting detail, over a four-digit balance due",
          [fourDigitBalanceDue](KeyScriptsTest&) {

@@ -20,8 +20,8 @@ TEST_F(EditorTest, SuppOnAWageLineMakesAW2WorksheetLinkedToBothWageFields) {
     fkey(6);
     keys("1ACME TOOLS\t20000\t");
     runNewReturn();
-    ASSERT_EQ(InstanceTable.lastInstance, 1);
-    const FormInstance& ws = InstanceTable.rec[1];
+    ASSERT_EQ(openReturn().table.lastInstance, 1);
+    const FormInstance& ws = openReturn().table.rec[1];
     EXPECT_EQ(ws.kind, KindWS1);
     EXPECT_EQ(ws.copy, 1);
     EXPECT_EQ(ws.parentField, Wages7a);
@@ -41,7 +41,7 @@ TEST_F(EditorTest, SuppOnAWageLineMakesAW2WorksheetLinkedToBothWageFields) {
     const FieldDef& f = FormFields[Kind1040][Wages7a];
     EXPECT_EQ(cells(f.position / 100 - 1, f.position % 100 - 4, 1), "*");
     EXPECT_EQ(shown(Kind1040, Wages7a), "    20000.00");
-    EXPECT_EQ(std::string(InstanceTable.rec[1].name), "ACME TOOLS          ");
+    EXPECT_EQ(std::string(openReturn().table.rec[1].name), "ACME TOOLS          ");
 }
 
 TEST_F(EditorTest, SuppOnLine8MakesOneScheduleBForBothItsFields) {
@@ -51,9 +51,9 @@ TEST_F(EditorTest, SuppOnLine8MakesOneScheduleBForBothItsFields) {
     key(BiosTab);  // to line 9a, the partner of line 8
     fkey(6);
     runNewReturn();
-    EXPECT_EQ(InstanceTable.lastInstance, 1) << "the second Supp opened the same Schedule B";
-    EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
-    EXPECT_EQ(InstanceTable.rec[1].lineField, Dividends9a);
+    EXPECT_EQ(openReturn().table.lastInstance, 1) << "the second Supp opened the same Schedule B";
+    EXPECT_EQ(openReturn().table.rec[1].kind, KindB);
+    EXPECT_EQ(openReturn().table.rec[1].lineField, Dividends9a);
     EXPECT_EQ(linkOf(FormFields[Kind1040][Interest8]), 1);
     EXPECT_EQ(linkOf(FormFields[Kind1040][Dividends9a]), 1);
     EXPECT_EQ(cells(0, 35, 10), "SCHEDULE B");
@@ -111,7 +111,7 @@ TEST_F(EditorTest, TheSixthScheduleCIsNotOffered) {
     fkey(10);
     runNewReturn();
     EXPECT_EQ(copiesOf(KindC).copyCount, 5);
-    EXPECT_EQ(InstanceTable.lastInstance, 5);
+    EXPECT_EQ(openReturn().table.lastInstance, 5);
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040") << "F10 left the page without a sixth copy";
 
     again();
@@ -138,7 +138,7 @@ TEST_F(EditorTest, SuppRefusals) {
         fkey(6);
         runNewReturn();
         EXPECT_EQ(message().substr(0, std::strlen(c.message)), c.message);
-        EXPECT_EQ(InstanceTable.lastInstance, 0);
+        EXPECT_EQ(openReturn().table.lastInstance, 0);
         EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
     }
 }
@@ -187,7 +187,7 @@ TEST_F(EditorTest, AnItemizedListShowsItsTotalAsAmountsAreTyped) {
     runNewReturn();
     EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
     EXPECT_EQ(shown(Kind1040, 44), "     1250.00");
-    EXPECT_EQ(std::string(InstanceTable.rec[1].name), "             1250.00");
+    EXPECT_EQ(std::string(openReturn().table.rec[1].name), "             1250.00");
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ TEST_F(EditorTest, SuppOnThePartnerFieldListsTheSameWorksheet) {
     key(BiosTab);  // line 7b
     fkey(6);
     runNewReturn();
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
     EXPECT_TRUE(screenHas("SUPPORTING DETAIL"));
     EXPECT_EQ(cells(5, 12, 10), "W-2 INCOME");
     EXPECT_EQ(cells(5, 45, 2), "7b");

@@ -73,7 +73,7 @@ TEST_F(MenuTest, LoadingWithNoSavedReturnsComesBackToTheMenu) {
     runMenuUntilKeysEnd();
     EXPECT_TRUE(screenHas("MAIN MENU"));
     EXPECT_FALSE(workFileOpen());
-    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(openReturn().table.lastInstance, 0);
 }
 
 TEST_F(MenuTest, TheMessageClearsAtTheNextKey) {
@@ -106,10 +106,10 @@ TEST_F(MenuTest, QEscAndF10LeaveWithoutAQuestion) {
 TEST_F(MenuTest, EveryPassBlanksTheReturn) {
     ASSERT_EQ(startUp(), ExitOk);
     bindingPhase();
-    std::memcpy(ReturnName, "JONES   ", 8);
+    std::memcpy(openReturn().name, "JONES   ", 8);
     keys("\x1b");
     mainMenu();
-    EXPECT_STREQ(ReturnName, "        ");
+    EXPECT_STREQ(openReturn().name, "        ");
 }
 
 TEST_F(MenuTest, WithoutTheMenuFileTheRunEndsWithMessage25) {

@@ -231,8 +231,8 @@ TEST_F(RecoveryTest, ARecoveredReturnKeepsTheNameAndDescriptionItWasSavedUnder) 
     nextStart();
     keys("Y");
     EXPECT_THROW(offerRecovery(), KeyScriptEnded);
-    EXPECT_STREQ(ReturnName, "JONES   ");
-    EXPECT_STREQ(ReturnDescription, "JONES FAMILY             ");
+    EXPECT_STREQ(openReturn().name, "JONES   ");
+    EXPECT_STREQ(openReturn().description, "JONES FAMILY             ");
     EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][1])->text, 4), "MARY");
     EXPECT_EQ(read("JONES.R85"), saved) << "the saved return is never touched";
 }

@@ -42,10 +42,10 @@ TEST_F(SaveLoadTest, ALoadedReturnShowsTheTotalsItWasSavedWith) {
     keys("2\r");
     keys("Y+");
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
-    EXPECT_STREQ(ReturnName, "WAGES   ");
-    EXPECT_STREQ(ReturnDescription, "TWENTY THOUSAND          ");
+    EXPECT_STREQ(openReturn().name, "WAGES   ");
+    EXPECT_STREQ(openReturn().description, "TWENTY THOUSAND          ");
     EXPECT_EQ(row(23).substr(0, 52), totals);
-    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(openReturn().table.lastInstance, 0);
 }
 
 // Two saved returns whose file names differ only in case: both are listed and marked, and the
@@ -78,8 +78,8 @@ TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
     blankReturn();
     keys("2\rNY+");  // the second row: smith.r85
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
-    EXPECT_STREQ(ReturnName, "smith   ");
-    EXPECT_STREQ(ReturnDescription, "LOWER'S                  ");
+    EXPECT_STREQ(openReturn().name, "smith   ");
+    EXPECT_STREQ(openReturn().description, "LOWER'S                  ");
     EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][0])->text, 5), "LOWER");
 
     blankReturn();

@@ -49,7 +49,7 @@ TEST_F(TypingInDialogsTest, FillingTheLastFieldKeepsTheDialogOpenUntilASubmitKey
         EXPECT_EQ(std::string(value(Kind1040, SpouseFirstName).text).find_first_not_of(' '), std::string::npos);
         EXPECT_EQ(std::string(value(Kind1040, LastName).text).find_first_not_of(' '), std::string::npos);
         if (c.written) {
-            EXPECT_EQ(std::string(ReturnDescription), LongDescription.substr(0, 25));
+            EXPECT_EQ(std::string(openReturn().description), LongDescription.substr(0, 25));
             EXPECT_EQ(cells(0, 35, 9), "FORM 1040");
         } else {
             EXPECT_TRUE(screenHas("SAVE TAX RETURN"));

@@ -32,10 +32,10 @@ void pushStorm(unsigned seed, int count) {
 // Copy numbers run 1..copyCount within each kind along its chain, and every copy's parent
 // exists and lists it as a child.
 void expectTableHoldsTogether() {
-    const int last = InstanceTable.lastInstance;
+    const int last = openReturn().table.lastInstance;
     ASSERT_GE(last, 0);
     ASSERT_LT(last, MaxInstances);
-    EXPECT_EQ(InstanceTable.rec[0].kind, Kind1040);
+    EXPECT_EQ(openReturn().table.rec[0].kind, Kind1040);
     for (int k = 1; k < FormKinds; ++k) {
         const FormDef& def = FormCatalogue[k];
         const KindCopies& defCopies = copiesOf(k);
@@ -47,25 +47,25 @@ void expectTableHoldsTogether() {
             const int i = findCopy(k, c);
             ASSERT_GT(i, 0);
             ASSERT_LE(i, last);
-            EXPECT_EQ(InstanceTable.rec[i].kind, k);
-            EXPECT_EQ(InstanceTable.rec[i].copy, c);
+            EXPECT_EQ(openReturn().table.rec[i].kind, k);
+            EXPECT_EQ(openReturn().table.rec[i].copy, c);
             seen.insert(i);
         }
         int present = 0;
-        for (int i = 1; i <= last; ++i) present += InstanceTable.rec[i].kind == k;
+        for (int i = 1; i <= last; ++i) present += openReturn().table.rec[i].kind == k;
         EXPECT_EQ(present, defCopies.copyCount);
     }
     for (int i = 1; i <= last; ++i) {
-        const FormInstance& r = InstanceTable.rec[i];
+        const FormInstance& r = openReturn().table.rec[i];
         ASSERT_GE(r.kind, 1);
         ASSERT_LT(r.kind, FormKinds);
         const int p = findCopy(r.parentKind, r.parentCopy);
         ASSERT_GE(p, 0);
         ASSERT_LE(p, last);
         bool listed = false;
-        for (int c = InstanceTable.rec[p].firstChild, guard = 0; c != -1 && guard <= MaxInstances; ++guard) {
+        for (int c = openReturn().table.rec[p].firstChild, guard = 0; c != -1 && guard <= MaxInstances; ++guard) {
             listed |= c == i;
-            c = InstanceTable.rec[c].nextSibling;
+            c = openReturn().table.rec[c].nextSibling;
         }
         EXPECT_TRUE(listed) << "instance " << i;
     }
@@ -96,7 +96,7 @@ TEST_F(KeyStormTest, NoKeyInAnyFormBreaksTheEditorOrTheTable) {
         pushStorm(977u * static_cast<unsigned>(kind + 1), 3000);
         for (int round = 0; round < 200 && headlessKeysLeft() > 0; ++round) {
             try {
-                editForm(start <= InstanceTable.lastInstance ? start : 0);
+                editForm(start <= openReturn().table.lastInstance ? start : 0);
             } catch (const KeyScriptEnded&) {
                 break;
             }
@@ -105,8 +105,8 @@ TEST_F(KeyStormTest, NoKeyInAnyFormBreaksTheEditorOrTheTable) {
         if (HasFatalFailure()) return;
         for (int k = 0; k < FormKinds; ++k) {
             const KindCopies& dCopies = copiesOf(k);
-            EXPECT_TRUE(dCopies.residentCopy == 0 || (dCopies.residentCopy <= InstanceTable.lastInstance &&
-                                                 InstanceTable.rec[dCopies.residentCopy].kind == k))
+            EXPECT_TRUE(dCopies.residentCopy == 0 || (dCopies.residentCopy <= openReturn().table.lastInstance &&
+                                                 openReturn().table.rec[dCopies.residentCopy].kind == k))
                 << FormCatalogue[k].title;
         }
     }

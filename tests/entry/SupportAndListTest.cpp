@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(SupportAndListTest, AFullTableRefusesANewCopyWithMessage16) {
-    while (InstanceTable.lastInstance < MaxInstances - 1) {
+    while (openReturn().table.lastInstance < MaxInstances - 1) {
         const int n = appendInstance();
         ASSERT_GT(n, 0);
-        InstanceTable.rec[n].kind = KindWS2;  // stand-ins that fill the table
+        openReturn().table.rec[n].kind = KindWS2;  // stand-ins that fill the table
     }
     selectForm(Kind1040);
     headlessPushText("x");  // nothing may read it
@@ -39,7 +39,7 @@ TEST_F(SupportAndListTest, ALineWithoutDetailAndScheduleWOnASingleReturnAreRefus
     EXPECT_EQ(message().substr(0, 34), "No supporting detail for this line");
     EXPECT_EQ(showSupport(0, 69), 0);
     EXPECT_EQ(message().substr(0, 34), "Invalid -- not filing joint return");
-    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(openReturn().table.lastInstance, 0);
 }
 
 TEST_F(SupportAndListTest, TheListPagesThroughMoreThanFourteenCopies) {

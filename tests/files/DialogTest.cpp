@@ -26,8 +26,8 @@ TEST_F(DialogTest, SavingUnderATypedNameAndTheOverwriteQuestion) {
     key(biosF(2));
     ASSERT_EQ(saveDialog(), 1);
     ASSERT_TRUE(std::filesystem::exists(folder / "MYRET.R85")) << "blanks dropped from the name";
-    EXPECT_STREQ(ReturnName, "MY RET  ");
-    EXPECT_STREQ(ReturnDescription, "FIRST TRY                ");
+    EXPECT_STREQ(openReturn().name, "MY RET  ");
+    EXPECT_STREQ(openReturn().description, "FIRST TRY                ");
     const Bytes first = fileBytes("MYRET.R85");
 
     // The dialog offers the same name again; answering no writes nothing.
@@ -47,7 +47,7 @@ TEST_F(DialogTest, SavingUnderATypedNameAndTheOverwriteQuestion) {
 TEST_F(DialogTest, ANameThatIsNotAFileNameIsRefused) {
     for (const char* name : {"..\\X", "C:NAME", "A/B", "*", "        "}) {
         SCOPED_TRACE(name);
-        std::memset(ReturnName, ' ', 8);
+        std::memset(openReturn().name, ' ', 8);
         keys(name);
         key(biosF(2));
         // The dialog shows the message and waits for the next key.
@@ -77,7 +77,7 @@ TEST_F(DialogTest, AReturnChosenFromTheListingIsLoaded) {
     open(c);
     setText(KindC, 3, "SHOP");
     open(0);
-    std::memcpy(ReturnDescription, "THE SECOND ONE           ", 25);
+    std::memcpy(openReturn().description, "THE SECOND ONE           ", 25);
     ASSERT_EQ(writeReturn("C:BETA.R85"), 1);
     blankReturn();
     startNewReturnTable();
@@ -86,10 +86,10 @@ TEST_F(DialogTest, AReturnChosenFromTheListingIsLoaded) {
     keys("\tY+");      // the second row's mark, confirmed
     ASSERT_EQ(loadReturnMenu(), 1);
     EXPECT_EQ(headlessKeysLeft(), 0u);
-    EXPECT_STREQ(ReturnName, "BETA    ");
-    EXPECT_STREQ(ReturnDescription, "THE SECOND ONE           ");
+    EXPECT_STREQ(openReturn().name, "BETA    ");
+    EXPECT_STREQ(openReturn().description, "THE SECOND ONE           ");
     EXPECT_EQ(textOf(Kind1040, 0).substr(0, 6), "SECOND");
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
     EXPECT_EQ(textOf(KindC, 3).substr(0, 4), "SHOP");
 }
 

@@ -92,16 +92,16 @@ protected:
 TEST_F(RealFormsTest, SavingALoadedReturnGivesTheSameFile) {
     if (!FormCatalogue[Kind1040].screensLoaded) GTEST_SKIP() << "no Form 1040 screen file";
     buildReturn();
-    ASSERT_GT(InstanceTable.lastInstance, 0);
-    std::memcpy(ReturnDescription, "ROUND TRIP               ", 25);
+    ASSERT_GT(openReturn().table.lastInstance, 0);
+    std::memcpy(openReturn().description, "ROUND TRIP               ", 25);
     ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
 
     blankReturn();
-    std::memcpy(ReturnName, "FIRST   ", 8);  // as the listing gives them
-    std::memcpy(ReturnDescription, "ROUND TRIP               ", 25);
+    std::memcpy(openReturn().name, "FIRST   ", 8);  // as the listing gives them
+    std::memcpy(openReturn().description, "ROUND TRIP               ", 25);
     ASSERT_EQ(loadReturn(), 1);
     EXPECT_TRUE(instanceTableSound());
-    EXPECT_STREQ(ReturnName, "FIRST   ");
+    EXPECT_STREQ(openReturn().name, "FIRST   ");
     ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
     const std::string first = bytes("FIRST.R85"), second = bytes("SECOND.R85");
     EXPECT_EQ(first.size(), second.size());
@@ -120,18 +120,18 @@ TEST_F(RealFormsTest, TheFullReturnOfTheBenchmarksIsOneTheProgramAccepts) {
         ASSERT_EQ(r.fault, "");
         ASSERT_EQ(r.instances, MaxInstances);
         for (int i = 1; i < r.instances; ++i) {
-            const FormInstance& c = InstanceTable.rec[i];
+            const FormInstance& c = openReturn().table.rec[i];
             EXPECT_EQ(FormFields[c.parentKind][c.parentField].supportKind, c.kind) << "copy " << i;
         }
-        InstanceTableData before = InstanceTable;
+        InstanceTableData before = openReturn().table;
         ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
         blankReturn();
-        std::memcpy(ReturnName, "FIRST   ", 8);
+        std::memcpy(openReturn().name, "FIRST   ", 8);
         ASSERT_EQ(createWorkFile(), 1);
         ASSERT_EQ(loadReturn(), 1);
-        ASSERT_EQ(InstanceTable.lastInstance, before.lastInstance);
+        ASSERT_EQ(openReturn().table.lastInstance, before.lastInstance);
         for (int i = 0; i < r.instances; ++i) {
-            const FormInstance &a = before.rec[i], &b = InstanceTable.rec[i];
+            const FormInstance &a = before.rec[i], &b = openReturn().table.rec[i];
             EXPECT_TRUE(a.kind == b.kind && a.copy == b.copy && a.parentKind == b.parentKind &&
                         a.parentCopy == b.parentCopy && a.parentField == b.parentField && a.firstChild == b.firstChild &&
                         a.nextSibling == b.nextSibling)
@@ -160,7 +160,7 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     overrideOf(FormFields[Kind1040][55]) = 'Y';
     var(Kind1040, 6).text[0] = static_cast<char>(0x81);  // u with diaeresis
     recalcEveryInstance();
-    std::memcpy(ReturnDescription, "JSON ROUND TRIP          ", 25);
+    std::memcpy(openReturn().description, "JSON ROUND TRIP          ", 25);
     ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
 
     const std::string json = returnToJson();

@@ -45,7 +45,7 @@ protected:
     // A return: the name on the 1040, one Schedule C supporting line 12 with its name,
     // an override that holds 0 and the defaults of a new return.
     int smallReturn() {
-        std::memcpy(ReturnDescription, "TEST RETURN              ", 25);
+        std::memcpy(openReturn().description, "TEST RETURN              ", 25);
         setText(Kind1040, 0, "SMITH");
         const int c = addInstance(KindC, 0, 40);
         open(c);
@@ -80,7 +80,7 @@ TEST_F(ReturnFileTest, ASmallReturnIsWrittenByteForByteAndReadBack) {
 
     writeFile("HAND.R85", smallReturnBytes());
     ASSERT_EQ(read("HAND.R85"), 1);
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
     EXPECT_EQ(textOf(Kind1040, 0), "SMITH" + std::string(20, ' '));
     EXPECT_EQ(linkOf(FormFields[Kind1040][40]), 1);
     EXPECT_EQ(copiesOf(KindC).copyCount, 1);
@@ -88,8 +88,8 @@ TEST_F(ReturnFileTest, ASmallReturnIsWrittenByteForByteAndReadBack) {
     EXPECT_EQ(textOf(KindC, 3), "JOES" + std::string(26, ' '));
     EXPECT_EQ(overrideOf(FormFields[KindC][8]), 'Y');
     EXPECT_EQ(var(KindC, 4).text[0], '_') << "a field without a record stays blank";
-    EXPECT_EQ(InstanceTable.rec[1].depth, 1);
-    EXPECT_EQ(InstanceTable.rec[1].workPos, -1);
+    EXPECT_EQ(openReturn().table.rec[1].depth, 1);
+    EXPECT_EQ(openReturn().table.rec[1].workPos, -1);
 }
 
 TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
@@ -122,16 +122,16 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
     var(Kind1040, 21).number = -3.75f;
     open(c[1]);
 
-    const InstanceTableData before = InstanceTable;
+    const InstanceTableData before = openReturn().table;
     ASSERT_EQ(writeReturn("C:ROUND.R85"), 1);
     EXPECT_EQ(copiesOf(KindC).residentCopy, c[1]);
     EXPECT_EQ(textOf(KindC, 3).substr(0, 3), "TWO") << "the copy shown is still in memory";
     EXPECT_EQ(CurrentKind, KindC);
 
     ASSERT_EQ(read("ROUND.R85"), 1);
-    ASSERT_EQ(InstanceTable.lastInstance, before.lastInstance);
+    ASSERT_EQ(openReturn().table.lastInstance, before.lastInstance);
     for (int i = 0; i <= before.lastInstance; ++i) {
-        const FormInstance &x = before.rec[i], &y = InstanceTable.rec[i];
+        const FormInstance &x = before.rec[i], &y = openReturn().table.rec[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(x.kind, y.kind);
         EXPECT_EQ(x.copy, y.copy);
@@ -268,7 +268,7 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
         SCOPED_TRACE(c.what);
         writeFile("BAD.R85", bytesOf(c.bytes));
         blankReturn();
-        std::memcpy(ReturnName, "BAD     ", 8);
+        std::memcpy(openReturn().name, "BAD     ", 8);
         EXPECT_EQ(loadReturn(), 0);
         EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos);
         EXPECT_EQ(describe(lastFileStatus()), c.reason);
@@ -279,7 +279,7 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
     EXPECT_EQ(read("GOOD.R85"), 1);
     EXPECT_EQ(var(Kind1040, 13).text[0], '2');
 
-    std::memcpy(ReturnName, "MISSING ", 8);
+    std::memcpy(openReturn().name, "MISSING ", 8);
     EXPECT_EQ(loadReturn(), 0);
     EXPECT_NE(headlessRow(23).find("Disk drive not available"), std::string::npos);
     EXPECT_EQ(describe(lastFileStatus()), "No such file or directory");
@@ -305,7 +305,7 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
     ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
     const Bytes saved = fileBytes("SMITH.R85");
     var(Kind1040, 21).number = 99.0f;  // a change the failing saves try to write
-    const InstanceTableData table = InstanceTable;
+    const InstanceTableData table = openReturn().table;
 
     fileFaultReset();
     ASSERT_EQ(writeReturn("C:OTHER.R85"), 1);
@@ -339,7 +339,7 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
         EXPECT_EQ(firstDifference(fileBytes("SMITH.R85"), saved), "same");
         EXPECT_FALSE(std::filesystem::exists(folder / "SMITH.$$$"));
         EXPECT_EQ(var(Kind1040, 21).number, 99.0f);
-        EXPECT_EQ(std::memcmp(&InstanceTable, &table, sizeof table), 0);
+        EXPECT_EQ(std::memcmp(&openReturn().table, &table, sizeof table), 0);
         for (int n = 1; n <= 3; ++n) {
             open(n);
             EXPECT_EQ(textOf(KindC, 3).substr(0, 4), n == 1 ? "JOES" : "MORE") << n;
@@ -405,7 +405,7 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     for (int i = 0; i < 2; ++i) addInstance(KindC, 0, 40);
     ASSERT_EQ(writeReturn("C:LOAD.R85"), 1);
     const Bytes saved = fileBytes("LOAD.R85");
-    std::memcpy(ReturnName, "LOAD    ", 8);
+    std::memcpy(openReturn().name, "LOAD    ", 8);
 
     fileFaultReset();
     ASSERT_EQ(read("LOAD.R85"), 1);
@@ -425,7 +425,7 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     for (const Fault& f : all) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.op) << " #" << f.count);
         blankReturn();
-        std::memcpy(ReturnName, "LOAD    ", 8);
+        std::memcpy(openReturn().name, "LOAD    ", 8);
         fileFaultReset();
         fileFaultFailNth(f.op, f.count);
         EXPECT_EQ(loadReturn(), 0);
@@ -439,7 +439,7 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     // A disk without room for the work file: the return is sound, the work file is not.
     for (long room : {0L, 40L}) {
         blankReturn();
-        std::memcpy(ReturnName, "LOAD    ", 8);
+        std::memcpy(openReturn().name, "LOAD    ", 8);
         fileFaultReset();
         fileFaultDiskFull(room);
         EXPECT_EQ(loadReturn(), 0);

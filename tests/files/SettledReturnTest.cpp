@@ -56,7 +56,7 @@ protected:
     }
 
     std::string save(const char* name) {
-        std::memcpy(ReturnDescription, "SETTLED                  ", 25);
+        std::memcpy(openReturn().description, "SETTLED                  ", 25);
         EXPECT_EQ(writeReturn((std::string("C:") + name + ".R85").c_str()), 1);
         std::ifstream in(folder / (std::string(name) + ".R85"), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -66,7 +66,7 @@ protected:
     void load(const char* name) {
         closeWorkFile();
         blankReturn();
-        std::memcpy(ReturnName, name, std::strlen(name));
+        std::memcpy(openReturn().name, name, std::strlen(name));
         ASSERT_EQ(createWorkFile(), 1);
         ASSERT_EQ(loadReturn(), 1);
     }
@@ -86,8 +86,8 @@ protected:
             if (FormCatalogue[kind].maxCopies <= 1)
                 for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n)
                     if (overrideOf(FormFields[kind][n]) == 'Y') typedOver.insert(valueOf(FormFields[kind][n]));
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-            const int kind = InstanceTable.rec[i].kind;
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+            const int kind = openReturn().table.rec[i].kind;
             selectForm(kind);
             makeCurrent(kind, i);
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
@@ -111,9 +111,9 @@ TEST_P(SettledReturnTest, EveryPathGivesTheSettledFigures) {
 
     // One more pass over every copy, those below first and the Form 1040 last, is the identity,
     // and so is one more computation of the whole return.
-    for (int i = InstanceTable.lastInstance; i >= 0; --i) {
-        selectForm(InstanceTable.rec[i].kind);
-        makeCurrent(InstanceTable.rec[i].kind, i);
+    for (int i = openReturn().table.lastInstance; i >= 0; --i) {
+        selectForm(openReturn().table.rec[i].kind);
+        makeCurrent(openReturn().table.rec[i].kind, i);
         computeInstance(i);
     }
     selectForm(Kind1040);

@@ -81,9 +81,9 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
     for (int pattern = 0; pattern < 3; ++pattern) {
         SCOPED_TRACE("pattern " + std::to_string(pattern));
         ASSERT_EQ(buildFullReturn('2').fault, "");
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
             openCopy(i);
-            const int kind = InstanceTable.rec[i].kind;
+            const int kind = openReturn().table.rec[i].kind;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 FieldDef& f = FormFields[kind][n];
                 if (!valueOf(f) || f.type == 'A' || f.type == 'B' || f.type == 'Y' || f.type == 'I' || calculatedLine(kind, n))
@@ -107,13 +107,13 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
         }
         openCopy(0);
         recalcEveryInstance();
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
             openCopy(i);
-            const int kind = InstanceTable.rec[i].kind;
+            const int kind = openReturn().table.rec[i].kind;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 const FieldDef& f = FormFields[kind][n];
                 if (valueOf(f) && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I')
-                    EXPECT_TRUE(std::isfinite(valueOf(f)->number)) << formFileCode(kind) << " copy " << InstanceTable.rec[i].copy
+                    EXPECT_TRUE(std::isfinite(valueOf(f)->number)) << formFileCode(kind) << " copy " << openReturn().table.rec[i].copy
                                                                 << " field " << n << " holds " << valueOf(f)->number;
             }
         }
@@ -139,7 +139,7 @@ TEST_F(WaysInTest, ASavedAmountThatIsNotANumberIsRefusedOnLoading) {
     std::ofstream(folder / "INF.R85", std::ios::binary) << bytes;
 
     blankReturn();
-    std::memcpy(ReturnName, "INF     ", 8);
+    std::memcpy(openReturn().name, "INF     ", 8);
     EXPECT_EQ(loadReturn(), 0);
     EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos);
     EXPECT_NE(describe(lastFileStatus()).find("(Form 1040 copy 1, field 30): the amount inf is not a finite number"),

@@ -104,12 +104,12 @@ void checkPrintout(const std::string& out) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     if (size < 2) return 0;
-    const int index = data[0] % (InstanceTable.lastInstance + 1);
+    const int index = data[0] % (openReturn().table.lastInstance + 1);
     Settings.printOptions[0] = data[1] & 1 ? 'N' : 'Y';
     Settings.printOptions[1] = data[1] & 2 ? 'N' : 'Y';
     Settings.printOptions[2] = 'N';
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) InstanceTable.rec[i].printMark = 0;
-    const int kind = InstanceTable.rec[index].kind;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) openReturn().table.rec[i].printMark = 0;
+    const int kind = openReturn().table.rec[index].kind;
     const std::string name = std::string(formFileCode(kind)) + ".P85";
     // The layout stays until an input for the same kind replaces it: a print of one copy reads
     // its own kind's layout only.

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (listed > 1) fuzzFault("one file, several entries");
     checkListing(listed);
 
-    std::strcpy(ReturnName, "FUZZ    ");
+    std::strcpy(openReturn().name, "FUZZ    ");
     if (!loadReturn()) return 0;
     if (!instanceTableSound()) fuzzFault("a loaded table that is not sound");
     drawEveryKindLoaded();

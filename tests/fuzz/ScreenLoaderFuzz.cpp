@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     startNewReturnTable();
     const int copy = appendInstance();
     if (copy < 0 || !createWorkFile()) fuzzFault("no room for a copy");
-    InstanceTable.rec[copy].kind = static_cast<int16_t>(kind);
-    InstanceTable.rec[copy].copy = 1;
+    openReturn().table.rec[copy].kind = static_cast<int16_t>(kind);
+    openReturn().table.rec[copy].copy = 1;
     const int last = set.index->lastFieldIndex;
     std::string before;
     for (int n = 0; n <= last; ++n) appendFieldState(before, set.fields[n]);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!createWorkFile()) fuzzFault("work file");
     fuzzWriteFile("TEMP!.S85", data + 3, size - 3);  // the same file, now holding the bytes
     const int copy = appendInstance();
-    FormInstance& r = InstanceTable.rec[copy];
+    FormInstance& r = openReturn().table.rec[copy];
     r.kind = static_cast<int16_t>(kind);
     r.copy = 1;
     r.workPos = position;

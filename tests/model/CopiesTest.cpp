@@ -15,15 +15,15 @@ class CopiesTest : public ModelTest {};
 TEST_F(CopiesTest, TheFirstCopyOfALineKeepsTheLinkAndCopiesChainInOrder) {
     const int c1 = addInstance(KindC, 0, 40);
     const int c2 = addInstance(KindC, 0, 40);
-    EXPECT_EQ(InstanceTable.rec[c1].copy, 1);
-    EXPECT_EQ(InstanceTable.rec[c2].copy, 2);
+    EXPECT_EQ(openReturn().table.rec[c1].copy, 1);
+    EXPECT_EQ(openReturn().table.rec[c2].copy, 2);
     EXPECT_EQ(linkOf(FormFields[Kind1040][40]), c1);
-    EXPECT_EQ(InstanceTable.rec[c1].nextCopy, c2);
-    EXPECT_EQ(InstanceTable.rec[c2].nextCopy, c2);
-    EXPECT_EQ(InstanceTable.rec[c2].depth, 1);
-    EXPECT_EQ(InstanceTable.rec[c2].lineField, 40);
-    EXPECT_EQ(std::string(InstanceTable.rec[c2].name), std::string(20, ' '));
-    EXPECT_EQ(InstanceTable.rec[c2].workPos, -1);
+    EXPECT_EQ(openReturn().table.rec[c1].nextCopy, c2);
+    EXPECT_EQ(openReturn().table.rec[c2].nextCopy, c2);
+    EXPECT_EQ(openReturn().table.rec[c2].depth, 1);
+    EXPECT_EQ(openReturn().table.rec[c2].lineField, 40);
+    EXPECT_EQ(std::string(openReturn().table.rec[c2].name), std::string(20, ' '));
+    EXPECT_EQ(openReturn().table.rec[c2].workPos, -1);
     int16_t list[MaxInstances] = {};
     ASSERT_EQ(findSupportingCopies(list, 0, KindC, 40), 2);
     EXPECT_EQ(list[1], c1);
@@ -47,8 +47,8 @@ TEST_F(CopiesTest, PairedLinesLinkBothFields) {
         ASSERT_GT(n, 0);
         EXPECT_EQ(linkOf(FormFields[Kind1040][c.field]), n);
         EXPECT_EQ(linkOf(FormFields[Kind1040][c.partner]), n);
-        EXPECT_EQ(InstanceTable.rec[n].parentField, c.field);
-        EXPECT_EQ(InstanceTable.rec[n].lineField, c.partner);
+        EXPECT_EQ(openReturn().table.rec[n].parentField, c.field);
+        EXPECT_EQ(openReturn().table.rec[n].lineField, c.partner);
         int16_t list[MaxInstances] = {};
         EXPECT_GE(findSupportingCopies(list, 0, c.kind, c.partner), 1) << "the partner finds it";
     }
@@ -58,7 +58,7 @@ TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     for (int i = 0; i < 5; ++i) ASSERT_GT(addInstance(KindC, 0, 40), 0);
     EXPECT_EQ(addInstance(KindC, 0, 40), 0);
     EXPECT_EQ(copiesOf(KindC).copyCount, 5);
-    EXPECT_EQ(InstanceTable.lastInstance, 5);
+    EXPECT_EQ(openReturn().table.lastInstance, 5);
     EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
 
     // Lists stop at 50; Forms 4562, allowed past their 18 on lines of their own, stop at the
@@ -66,7 +66,7 @@ TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(KindLIST, 0, 41), 0) << i;
     EXPECT_EQ(addInstance(KindLIST, 0, 41), 0);
     for (int i = 0; i < 44; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
-    EXPECT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
+    EXPECT_EQ(openReturn().table.lastInstance, MaxInstances - 1);
     blankReturn();
     startNewReturnTable();
     for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
@@ -87,37 +87,37 @@ TEST_F(CopiesTest, DeletingACopyRenumbersItsKindAndClearsTheLine) {
     var(Kind1040, 40).number = 60.0f;
 
     deleteInstance(c[1]);
-    EXPECT_EQ(InstanceTable.rec[c[1]].kind, -1);
+    EXPECT_EQ(openReturn().table.rec[c[1]].kind, -1);
     EXPECT_EQ(var(Kind1040, 40).number, 0.0f) << "the line waits for the recalculation";
-    EXPECT_EQ(InstanceTable.rec[c[2]].copy, 2);
-    EXPECT_EQ(InstanceTable.rec[list].parentCopy, 2);
+    EXPECT_EQ(openReturn().table.rec[c[2]].copy, 2);
+    EXPECT_EQ(openReturn().table.rec[list].parentCopy, 2);
     EXPECT_EQ(copyResult(KindC, C_NetProfit, 1), 10.0f);
     EXPECT_EQ(copyResult(KindC, C_NetProfit, 2), 30.0f);
     EXPECT_EQ(copyOwner(KindC, 2), '2');
     EXPECT_EQ(copyResult(KindC, C_NetProfit, 3), 0.0f);
     EXPECT_EQ(copiesOf(KindC).copyCount, 2);
-    EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[2]);
+    EXPECT_EQ(openReturn().table.rec[c[0]].nextCopy, c[2]);
 
     compactInstances();
     EXPECT_TRUE(instanceTableSound());
     EXPECT_EQ(findCopy(KindC, 2), c[2] - 1);
     EXPECT_EQ(findCopy(KindLIST, 1), list - 1);
-    EXPECT_EQ(InstanceTable.rec[list - 1].parentCopy, 2);
+    EXPECT_EQ(openReturn().table.rec[list - 1].parentCopy, 2);
 
     // Deleting the last copy, then another of the same kind: the chain ends where it should.
     deleteInstance(findCopy(KindC, 2));
     compactInstances();
     EXPECT_EQ(copiesOf(KindC).lastCopy, c[0]);
-    EXPECT_EQ(InstanceTable.rec[c[0]].nextCopy, c[0]);
+    EXPECT_EQ(openReturn().table.rec[c[0]].nextCopy, c[0]);
     EXPECT_EQ(copiesOf(KindLIST).copyCount, 0) << "the list went with its Schedule C";
     deleteInstance(c[0]);
     compactInstances();
     EXPECT_TRUE(instanceTableSound());
-    EXPECT_EQ(InstanceTable.lastInstance, 0);
+    EXPECT_EQ(openReturn().table.lastInstance, 0);
     EXPECT_EQ(copiesOf(KindC).firstCopy, 0);
     EXPECT_EQ(copiesOf(KindC).lastCopy, 0);
     EXPECT_EQ(copiesOf(KindC).residentCopy, 0);
-    EXPECT_EQ(InstanceTable.rec[0].firstChild, -1);
+    EXPECT_EQ(openReturn().table.rec[0].firstChild, -1);
     EXPECT_EQ(linkOf(FormFields[Kind1040][40]), 0);
 }
 
@@ -132,13 +132,13 @@ TEST_F(CopiesTest, DeletingACopyTakesItsWholeSubtree) {
     const int b = addInstance(KindB, 0, 34);
 
     deleteInstance(c);
-    for (int i : {c, f, w1, w2}) EXPECT_EQ(InstanceTable.rec[i].kind, -1) << i;
-    EXPECT_EQ(InstanceTable.rec[b].kind, KindB);
+    for (int i : {c, f, w1, w2}) EXPECT_EQ(openReturn().table.rec[i].kind, -1) << i;
+    EXPECT_EQ(openReturn().table.rec[b].kind, KindB);
     compactInstances();
     EXPECT_TRUE(instanceTableSound());
-    EXPECT_EQ(InstanceTable.lastInstance, 1);
-    EXPECT_EQ(InstanceTable.rec[0].firstChild, 1);
-    EXPECT_EQ(InstanceTable.rec[1].kind, KindB);
+    EXPECT_EQ(openReturn().table.lastInstance, 1);
+    EXPECT_EQ(openReturn().table.rec[0].firstChild, 1);
+    EXPECT_EQ(openReturn().table.rec[1].kind, KindB);
     EXPECT_EQ(linkOf(FormFields[Kind1040][34]), 1);
     for (int k : {KindC, Kind4562, KindWS7}) {
         EXPECT_EQ(copiesOf(k).copyCount, 0) << k;
@@ -182,12 +182,12 @@ TEST_F(CopiesTest, CopiesAreNamedFromTheirFields) {
         open(n);
         c.fill();
         nameCopy(c.kind, n);
-        EXPECT_EQ(std::string(InstanceTable.rec[n].name), c.name) << c.kind;
+        EXPECT_EQ(std::string(openReturn().table.rec[n].name), c.name) << c.kind;
     }
     // A kind with one copy keeps the blanks it was created with.
     const int b = addInstance(KindB, 0, 34);
     nameCopy(KindB, b);
-    EXPECT_EQ(std::string(InstanceTable.rec[b].name), std::string(20, ' '));
+    EXPECT_EQ(std::string(openReturn().table.rec[b].name), std::string(20, ' '));
 }
 
 TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
@@ -202,7 +202,7 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     copyResult(KindC, C_GrossIncome, 1) = 9.0f;
     copyResult(KindWS7, WS7_Deduction, 30) = 9.0f;
     copyOwner(Kind2106, 2) = '1';
-    std::memcpy(ReturnName, "SMITH   ", 8);
+    std::memcpy(openReturn().name, "SMITH   ", 8);
     boundValues().variable[KindE * MaxFormFields + 3].number = 4.0f;  // a form whose screens never loaded
     std::memcpy(boundValues().variable[KindE * MaxFormFields + 4].text, "OLD", 4);
 
@@ -240,8 +240,8 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     EXPECT_EQ(copyResult(KindC, C_GrossIncome, 1), 0.0f);
     EXPECT_EQ(copyResult(KindWS7, WS7_Deduction, 30), 0.0f);
     EXPECT_EQ(copyOwner(Kind2106, 2), ' ');
-    EXPECT_EQ(std::string(ReturnName), "        ");
-    EXPECT_EQ(std::string(ReturnDescription), std::string(25, ' '));
+    EXPECT_EQ(std::string(openReturn().name), "        ");
+    EXPECT_EQ(std::string(openReturn().description), std::string(25, ' '));
 }
 
 TEST_F(CopiesTest, AddingOrDeletingACopyIsAChangeOfTheReturn) {

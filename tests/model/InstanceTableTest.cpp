@@ -58,28 +58,28 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     open(0);
     const int c3 = addInstance(KindC, 0, 40);          // 4
     const int b = addInstance(KindB, 0, 34);           // 5
-    ASSERT_EQ(InstanceTable.lastInstance, 5);
+    ASSERT_EQ(openReturn().table.lastInstance, 5);
 
     ASSERT_TRUE(instanceTableSound());
     deleteInstance(c1);
     compactInstances();
     EXPECT_TRUE(instanceTableSound());
-    EXPECT_EQ(InstanceTable.lastInstance, 4);
+    EXPECT_EQ(openReturn().table.lastInstance, 4);
     // Old 2..5 are now 1..4.
     const int nc2 = c2 - 1, nlist = list - 1, nc3 = c3 - 1, nb = b - 1;
-    EXPECT_EQ(InstanceTable.rec[0].firstChild, nc2);
-    EXPECT_EQ(InstanceTable.rec[nc2].nextSibling, nc3);
-    EXPECT_EQ(InstanceTable.rec[nc3].prevSibling, nc2);
-    EXPECT_EQ(InstanceTable.rec[nc3].nextSibling, nb);
-    EXPECT_EQ(InstanceTable.rec[nc2].firstChild, nlist);
-    EXPECT_EQ(InstanceTable.rec[nc2].copy, 1);
-    EXPECT_EQ(InstanceTable.rec[nc3].copy, 2);
-    EXPECT_EQ(InstanceTable.rec[nc2].nextCopy, nc3);
-    EXPECT_EQ(InstanceTable.rec[nc3].nextCopy, nc3);
+    EXPECT_EQ(openReturn().table.rec[0].firstChild, nc2);
+    EXPECT_EQ(openReturn().table.rec[nc2].nextSibling, nc3);
+    EXPECT_EQ(openReturn().table.rec[nc3].prevSibling, nc2);
+    EXPECT_EQ(openReturn().table.rec[nc3].nextSibling, nb);
+    EXPECT_EQ(openReturn().table.rec[nc2].firstChild, nlist);
+    EXPECT_EQ(openReturn().table.rec[nc2].copy, 1);
+    EXPECT_EQ(openReturn().table.rec[nc3].copy, 2);
+    EXPECT_EQ(openReturn().table.rec[nc2].nextCopy, nc3);
+    EXPECT_EQ(openReturn().table.rec[nc3].nextCopy, nc3);
     EXPECT_EQ(copiesOf(KindC).firstCopy, nc2);
     EXPECT_EQ(copiesOf(KindC).lastCopy, nc3);
     EXPECT_EQ(copiesOf(KindC).copyCount, 2);
-    EXPECT_EQ(InstanceTable.rec[nlist].parentCopy, 1);
+    EXPECT_EQ(openReturn().table.rec[nlist].parentCopy, 1);
     EXPECT_EQ(findCopy(KindLIST, 1), nlist);
     // The links on the lines name the copies that remain: the highest index on a shared line.
     EXPECT_EQ(linkOf(FormFields[Kind1040][40]), nc3);
@@ -88,7 +88,7 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     open(nc2);
     EXPECT_EQ(linkOf(FormFields[KindC][8]), nlist);
     EXPECT_EQ(descendants(0), (std::vector<int>{nc2, nlist, nc3, nb}));
-    EXPECT_EQ(InstanceTable.rec[5].kind, 0) << "the freed record is blank";
+    EXPECT_EQ(openReturn().table.rec[5].kind, 0) << "the freed record is blank";
 }
 
 TEST_F(InstanceTableTest, TheHundredFirstCopyIsRefused) {
@@ -98,12 +98,12 @@ TEST_F(InstanceTableTest, TheHundredFirstCopyIsRefused) {
         ASSERT_GT(addInstance(kind, 0, 40), 0) << i;
         if (i == 50) FormCatalogue[KindWS7].maxCopies = 60;  // room for the rest of the table
     }
-    ASSERT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
+    ASSERT_EQ(openReturn().table.lastInstance, MaxInstances - 1);
     const int beeps = headlessBeeps();
     EXPECT_EQ(addInstance(KindB, 0, 34), 0);
     EXPECT_NE(headlessRow(23).find("Cannot support any more forms"), std::string::npos);
     EXPECT_EQ(appendInstance(), -1);
-    EXPECT_EQ(InstanceTable.lastInstance, MaxInstances - 1);
+    EXPECT_EQ(openReturn().table.lastInstance, MaxInstances - 1);
     EXPECT_EQ(copiesOf(KindB).copyCount, 0);
     EXPECT_EQ(linkOf(FormFields[Kind1040][34]), 0);
     EXPECT_GT(headlessBeeps(), beeps);

@@ -28,8 +28,8 @@ protected:
     // The bytes of the instance's record as they stand in the file.
     std::vector<unsigned char> recordInFile(int instance) const {
         const std::vector<unsigned char> all = fileBytes(folder / "TEMP!.S85");
-        const long pos = InstanceTable.rec[instance].workPos;
-        const size_t size = workRecordSize(InstanceTable.rec[instance].kind);
+        const long pos = openReturn().table.rec[instance].workPos;
+        const size_t size = workRecordSize(openReturn().table.rec[instance].kind);
         if (pos < 0 || static_cast<size_t>(pos) + size > all.size()) return {};
         return {all.begin() + pos, all.begin() + pos + static_cast<long>(size)};
     }
@@ -102,7 +102,7 @@ TEST_F(WorkFileTest, RecordBytesAreTheFieldEntriesInOrder) {
     const std::vector<unsigned char> want(entries.begin(), entries.end());
     EXPECT_EQ(bytes, want);
     EXPECT_EQ(workRecordSize(KindC), want.size());
-    EXPECT_EQ(InstanceTable.rec[c1].workPos, 0);
+    EXPECT_EQ(openReturn().table.rec[c1].workPos, 0);
 }
 
 TEST_F(WorkFileTest, SwitchingCopiesKeepsEachCopysValuesFlagsAndLinks) {
@@ -138,8 +138,8 @@ TEST_F(WorkFileTest, StoresRewriteTheRecordInPlace) {
         var(KindC, 8).number = static_cast<float>(i);
         open(b);
     }
-    EXPECT_EQ(InstanceTable.rec[a].workPos, 0);
-    EXPECT_EQ(InstanceTable.rec[b].workPos, once);
+    EXPECT_EQ(openReturn().table.rec[a].workPos, 0);
+    EXPECT_EQ(openReturn().table.rec[b].workPos, once);
     EXPECT_EQ(workFileLength(), 2 * once);
 }
 
@@ -170,7 +170,7 @@ TEST_F(WorkFileTest, ADeletedCopysRecordIsNeverReused) {
     open(c);                       // never stored: starts blank
     EXPECT_EQ(var(KindC, 8).number, 0.0f);
     open(findCopy(KindC, 1));      // stores the new copy
-    EXPECT_EQ(InstanceTable.rec[c].workPos, 2 * size);
+    EXPECT_EQ(openReturn().table.rec[c].workPos, 2 * size);
     EXPECT_EQ(workFileLength(), 3 * size);
 }
 
@@ -309,7 +309,7 @@ TEST_F(WorkFileTest, AfterAFailedStoreTheCopyKeepsItsEditsAndTheNextStoreWritesT
             setText(KindC, 3, "LATER");
             laterRecord = residentRecord(KindC);
             open(c[1]);
-            EXPECT_GE(InstanceTable.rec[later].workPos, InstanceTable.rec[victim].workPos + size);
+            EXPECT_GE(openReturn().table.rec[later].workPos, openReturn().table.rec[victim].workPos + size);
         }
 
         // The copy comes back with its edits, from memory: the file may hold part of them.
@@ -362,11 +362,11 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
         open(c[1]);
         open(c[0]);
         const std::vector<unsigned char> work = fileBytes(folder / "TEMP!.S85");
-        const InstanceTableData table = InstanceTable;
+        const InstanceTableData table = openReturn().table;
         std::vector<unsigned char> expected[3] = {{}, recordInFile(c[1]), recordInFile(c[2])};
         auto restore = [&] {
             reopenWorkFile(work);
-            InstanceTable = table;
+            openReturn().table = table;
             copiesOf(KindC).residentCopy = static_cast<int16_t>(c[0]);
             selectForm(KindC);
             ASSERT_TRUE(fetchCopy(c[0]).ok());

@@ -50,7 +50,7 @@ protected:
         return preferred;
     }
     static int add(int kind, int parent, int preferredField) {
-        const int field = supportField(InstanceTable.rec[parent].kind, kind, preferredField);
+        const int field = supportField(openReturn().table.rec[parent].kind, kind, preferredField);
         const int n = addCopy(kind, parent, field);
         EXPECT_GT(n, 0);
         return n;

@@ -585,8 +585,8 @@ protected:
         for (int round = 0; round < FormKinds && present.size() < FormKinds; ++round) {
             for (int k = 1; k < FormKinds; ++k) {
                 if (present.count(k)) continue;
-                for (int p = 0; p <= InstanceTable.lastInstance && !present.count(k); ++p) {
-                    const int pk = InstanceTable.rec[p].kind;
+                for (int p = 0; p <= openReturn().table.lastInstance && !present.count(k); ++p) {
+                    const int pk = openReturn().table.rec[p].kind;
                     for (int n = 0; n < static_cast<int>(Forms[pk].fields.size()); ++n) {
                         if (Forms[pk].fields[n].support != k) continue;
                         open(p);
@@ -622,10 +622,10 @@ TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
 
     // Each layout ends its pages with a form feed, so each printed copy adds its pages.
     int pages = 0;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         bool found = false;
         const std::string layout = readFile(
-            std::filesystem::path(Q85_DATA_DIR) / (Forms[InstanceTable.rec[i].kind].code + ".P85"), &found);
+            std::filesystem::path(Q85_DATA_DIR) / (Forms[openReturn().table.rec[i].kind].code + ".P85"), &found);
         for (size_t at = layout.find("@\n"); at != std::string::npos; at = layout.find("@\n", at + 1)) ++pages;
     }
     EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), pages);
@@ -680,7 +680,7 @@ TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
 
 TEST_F(DeliveredLayoutsPrint, BlankReturnPrintsEveryLayoutWithDotLeaders) {
     buildEveryKind();
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         open(i);
         resetFields(CurrentFields, CurrentIndex, 0);
     }

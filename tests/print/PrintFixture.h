@@ -91,7 +91,7 @@ protected:
     }
     // What one layout line of copy `index` prints.
     std::string printOf(const std::string& layout, int index = 0, int marked = 0) {
-        const int kind = InstanceTable.rec[index].kind;
+        const int kind = openReturn().table.rec[index].kind;
         selectForm(kind);
         makeCurrent(kind, index);
         EXPECT_EQ(openPrinterDevice(), 1);

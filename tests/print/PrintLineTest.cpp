@@ -135,22 +135,22 @@ TEST_F(CopyKeywordTest, ReferenceOnASupportedLineNamesItsStatementAndMarksTheCop
     defineField(KindC, 8, '$', 12, "6", KindLIST);
     // A line with no amount refers to nothing and draws nothing in.
     EXPECT_EQ(printOf("Line 6 +08.... |", c2), Line("Line 6 ........|"));
-    EXPECT_EQ(InstanceTable.rec[list1].printMark, 0);
+    EXPECT_EQ(openReturn().table.rec[list1].printMark, 0);
 
     open(c2);
     setAmount(KindC, 8, 250.0f);
     EXPECT_EQ(printOf("Line 6 + 8" + std::string(30, ' ') + "|", c2), Line("Line 6 (See Statement 1)").at(40, "|"));
-    EXPECT_EQ(InstanceTable.rec[list1].printMark, 1);
-    EXPECT_EQ(InstanceTable.rec[list2].printMark, 1);
-    EXPECT_EQ(InstanceTable.rec[list1of1].printMark, 0);
-    EXPECT_EQ(InstanceTable.rec[c1].printMark, 0);
+    EXPECT_EQ(openReturn().table.rec[list1].printMark, 1);
+    EXPECT_EQ(openReturn().table.rec[list2].printMark, 1);
+    EXPECT_EQ(openReturn().table.rec[list1of1].printMark, 0);
+    EXPECT_EQ(openReturn().table.rec[c1].printMark, 0);
 
     const int ws = add(KindWS1, 0, 30);
     copyOwner(KindWS1, 1) = '1';  // the taxpayer's wages, line 7a
     open(0);
     setAmount(Kind1040, 30, 20000.0f);
     EXPECT_EQ(printOf("+30", 0), Line("(See Statement 1)"));
-    EXPECT_EQ(InstanceTable.rec[ws].printMark, 1);
+    EXPECT_EQ(openReturn().table.rec[ws].printMark, 1);
 }
 
 TEST_F(CopyKeywordTest, StatementHeadingsOfASupportingCopy) {
@@ -241,7 +241,7 @@ protected:
     std::vector<std::string> inOneRun(const std::vector<std::pair<std::string, int>>& lines) {
         EXPECT_EQ(openPrinterDevice(), 1);
         for (const auto& [layout, index] : lines) {
-            const int kind = InstanceTable.rec[index].kind;
+            const int kind = openReturn().table.rec[index].kind;
             selectForm(kind);
             makeCurrent(kind, index);
             printLine(layout.c_str(), index, 0);
@@ -261,7 +261,7 @@ protected:
     static void owner(int copy, char c) { copyOwner(KindWS1, copy) = c; }
     static void amounts(int index, std::initializer_list<int> fields) {
         open(index);
-        for (int f : fields) setAmount(InstanceTable.rec[index].kind, f, 100.0f);
+        for (int f : fields) setAmount(openReturn().table.rec[index].kind, f, 100.0f);
     }
 };
 
@@ -320,5 +320,5 @@ TEST_F(PairedLineTest, AThreeDigitFieldIndexCarriesAReference) {
     const int w2 = add(KindWS1, 0, 30);
     owner(1, '1');
     EXPECT_EQ(printOf("+30-", 0), Line("(See Statement 1)"));
-    EXPECT_EQ(InstanceTable.rec[w2].printMark, 1);
+    EXPECT_EQ(openReturn().table.rec[w2].printMark, 1);
 }

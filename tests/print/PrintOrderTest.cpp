@@ -104,7 +104,7 @@ TEST_F(PrintOrderTest, SelectionCodesAndTheStatementsTheyDrawIn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection);
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) InstanceTable.rec[i].printMark = 0;
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) openReturn().table.rec[i].printMark = 0;
         EXPECT_EQ(printedForms(c.selection), c.forms);
     }
 }

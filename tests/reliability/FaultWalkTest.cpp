@@ -40,14 +40,14 @@ protected:
 
 TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
     sampleReturn();
-    std::strcpy(ReturnDescription, "JONES 1985               ");
+    std::strcpy(openReturn().description, "JONES 1985               ");
     ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
     // Changes since the last save, on the Form 1040 and on a resident Schedule copy.
     var(Kind1040, 21).number = 4242.0f;
     const int copy = copiesOf(KindC).copyCount ? copiesOf(KindC).lastCopy : copiesOf(KindLIST).lastCopy;
     ASSERT_GT(copy, 0);
-    const int kind = InstanceTable.rec[copy].kind;
+    const int kind = openReturn().table.rec[copy].kind;
     selectForm(kind);
     makeCurrent(kind, copy);
     fill(kind, 40);
@@ -84,8 +84,8 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
 TEST_F(FaultWalkTest, AFailedRecoveryWriteKeepsTheLastCopyWholeAndTheSavedReturnAlone) {
     resetRecovery();
     sampleReturn();
-    std::strcpy(ReturnName, "JONES   ");
-    std::strcpy(ReturnDescription, "JONES 1985               ");
+    std::strcpy(openReturn().name, "JONES   ");
+    std::strcpy(openReturn().description, "JONES 1985               ");
     ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
     recoveryBegin();
@@ -124,7 +124,7 @@ TEST_F(FaultWalkTest, AFailedRecoveryWriteKeepsTheLastCopyWholeAndTheSavedReturn
 
 TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {
     sampleReturn();
-    std::strcpy(ReturnDescription, "JONES 1985               ");
+    std::strcpy(openReturn().description, "JONES 1985               ");
     ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
 
@@ -132,7 +132,7 @@ TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {
         blankReturn();
         resetCopyResults();
         EXPECT_EQ(createWorkFile(), 1);
-        std::strcpy(ReturnName, "JONES   ");
+        std::strcpy(openReturn().name, "JONES   ");
         fileFaultReset();  // the counters count the load alone
         arm();
         const int ok = loadReturn();
@@ -176,7 +176,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         if (copiesOf(k).copyCount >= 2) kind = k;
     ASSERT_GE(kind, 0);
     const int a = copiesOf(kind).firstCopy;
-    const int b = InstanceTable.rec[a].nextCopy;
+    const int b = openReturn().table.rec[a].nextCopy;
     ASSERT_NE(a, b);
     selectForm(kind);
     makeCurrent(kind, b);
@@ -184,7 +184,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
     const ReturnPicture start = pictureOfReturn();
     closeWorkFile();
     const std::string work = fileBytes("TEMP!.S85");
-    const InstanceTableData table = InstanceTable;
+    const InstanceTableData table = openReturn().table;
     FormDef catalogue[FormKinds];
     std::memcpy(catalogue, FormCatalogue, sizeof catalogue);
     std::string edited;
@@ -194,7 +194,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         closeWorkFile();
         ASSERT_EQ(createWorkFile(), 1);
         writeFile("TEMP!.S85", work);
-        InstanceTable = table;
+        openReturn().table = table;
         std::memcpy(FormCatalogue, catalogue, sizeof catalogue);
         selectForm(kind);
         ASSERT_TRUE(fetchCopy(a).ok());
@@ -224,7 +224,7 @@ TEST_F(FaultWalkTest, AFailedSwitchOfCopiesNeverSpoilsAnotherCopysRecord) {
         else
             EXPECT_EQ(kindPicture(kind), start.copies[b]);
         const ReturnPicture after = pictureOfReturn();
-        for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+        for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
             if (i == a) {
                 EXPECT_EQ(after.copies[i], edited) << "copy " << i << " lost its edits";
             } else {

@@ -42,9 +42,9 @@ void checkBetweenKeys() {
     }
     if (!returnOpen()) return;
     ++KeysInReturn;
-    if (InstanceTable.lastInstance + 1 > MostCopies) MostCopies = InstanceTable.lastInstance + 1;
+    if (openReturn().table.lastInstance + 1 > MostCopies) MostCopies = openReturn().table.lastInstance + 1;
     if (!instanceTableSound()) throw InvariantBroken("the instance table is not sound");
-    if (InstanceTable.lastInstance < 0 || InstanceTable.lastInstance >= MaxInstances)
+    if (openReturn().table.lastInstance < 0 || openReturn().table.lastInstance >= MaxInstances)
         throw InvariantBroken("lastInstance outside the table");
     for (int k = 0; k < FormKinds; ++k) {
         const FormDef& d = FormCatalogue[k];
@@ -53,7 +53,7 @@ void checkBetweenKeys() {
         for (int c = 1; c <= dCopies.copyCount; ++c)
             if (findCopy(k, c) != walkCopies(k, c)) throw InvariantBroken("a copy found where its chain does not put it");
         if (d.maxCopies > 1 && dCopies.residentCopy != 0 &&
-            (dCopies.residentCopy > InstanceTable.lastInstance || InstanceTable.rec[dCopies.residentCopy].kind != k))
+            (dCopies.residentCopy > openReturn().table.lastInstance || openReturn().table.rec[dCopies.residentCopy].kind != k))
             throw InvariantBroken("a resident copy that is not a copy of its kind");
     }
 }
@@ -198,7 +198,7 @@ protected:
         blankReturn();
         resetCopyResults();
         ASSERT_EQ(createWorkFile(), 1);
-        std::strcpy(ReturnName, "RANDOM  ");
+        std::strcpy(openReturn().name, "RANDOM  ");
         ASSERT_EQ(loadReturn(), 1) << headlessRow(23);
         const ReturnPicture after = pictureOfReturn();
         EXPECT_EQ(after.table, before.table) << "the table came back changed";

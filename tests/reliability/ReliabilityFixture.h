@@ -77,9 +77,9 @@ inline std::string kindPicture(int kind) {
 
 // The instance table without what only the run keeps (work positions, print marks).
 inline std::string tablePicture() {
-    std::string s(reinterpret_cast<const char*>(&InstanceTable.lastInstance), 2);
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        FormInstance r = InstanceTable.rec[i];
+    std::string s(reinterpret_cast<const char*>(&openReturn().table.lastInstance), 2);
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        FormInstance r = openReturn().table.rec[i];
         r.workPos = 0;
         r.printMark = 0;
         s.append(reinterpret_cast<const char*>(&r), sizeof r);
@@ -103,7 +103,7 @@ inline std::string differences(const ReturnPicture& a, const ReturnPicture& b) {
     if (a.resident != b.resident) out += "resident copies; ";
     for (size_t i = 0; i < a.copies.size() && i < b.copies.size(); ++i)
         if (a.copies[i] != b.copies[i]) {
-            const int kind = InstanceTable.rec[i].kind;
+            const int kind = openReturn().table.rec[i].kind;
             out += "copy " + std::to_string(i) + " (" + formFileCode(kind) + ") fields";
             size_t at = 0;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
@@ -121,8 +121,8 @@ inline ReturnPicture pictureOfReturn() {
     p.table = tablePicture();
     for (int k = 0; k < FormKinds; ++k) p.resident.push_back(copiesOf(k).residentCopy);
     const int shown = CurrentKind;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        const int kind = InstanceTable.rec[i].kind;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        const int kind = openReturn().table.rec[i].kind;
         selectForm(kind);
         makeCurrent(kind, i);
         p.copies.push_back(kindPicture(kind));

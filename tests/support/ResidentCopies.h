@@ -7,7 +7,7 @@
 #include "screens/Catalogue.h"
 
 inline void openCopy(int instance) {
-    const int kind = InstanceTable.rec[instance].kind;
+    const int kind = openReturn().table.rec[instance].kind;
     selectForm(kind);
     makeCurrent(kind, instance);
 }

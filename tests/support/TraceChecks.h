@@ -98,12 +98,12 @@ inline std::vector<std::string> stepsWithoutRule() {
 template <typename Skip>
 std::vector<std::string> calculatedLinesWithoutStep(Skip skip) {
     std::vector<std::string> missing;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        const int kind = InstanceTable.rec[i].kind;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        const int kind = openReturn().table.rec[i].kind;
         if (kind < 0 || kind >= FormKinds) continue;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n)
             if (markedCalculated(kind, n) && !skip(kind, n) && !stepOfField(i, n))
-                missing.push_back(std::string(formFileCode(kind)) + " copy " + std::to_string(InstanceTable.rec[i].copy) +
+                missing.push_back(std::string(formFileCode(kind)) + " copy " + std::to_string(openReturn().table.rec[i].copy) +
                                   " field " + std::to_string(n));
     }
     return missing;
@@ -122,8 +122,8 @@ std::vector<std::string> calculatedLinesWithoutStep(Skip skip) {
 inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = nullptr) {
     std::vector<std::string> faults;
     int count = 0;
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
-        const int kind = InstanceTable.rec[i].kind;
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+        const int kind = openReturn().table.rec[i].kind;
         if (kind < 0 || kind >= FormKinds) continue;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
             openCopy(i);
@@ -164,7 +164,7 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                 const Explanation e = explainLine(i, n);
                 const TraceStep* step = stepOfField(i, n);
                 const std::string where = std::string(formFileCode(kind)) + " copy " +
-                                          std::to_string(InstanceTable.rec[i].copy) + " field " + std::to_string(n) +
+                                          std::to_string(openReturn().table.rec[i].copy) + " field " + std::to_string(n) +
                                           " (" + e.line.lineRef + " " + e.line.caption + ") typed " + std::to_string(typed);
                 if (!step || !e.overridden)
                     faults.push_back(where + ": not explained as overridden");

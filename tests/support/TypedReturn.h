@@ -19,9 +19,9 @@
 // filed jointly, sales without their kind and ACRS worksheets without a method, and scaled or
 // generated amounts with more decimals than typing takes); then the return is recalculated.
 inline void onlyWhatTypingTakes() {
-    for (int i = 0; i <= InstanceTable.lastInstance; ++i) {
+    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
         openCopy(i);
-        const int kind = InstanceTable.rec[i].kind;
+        const int kind = openReturn().table.rec[i].kind;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             FieldDef& f = FormFields[kind][n];
             if (!valueOf(f) || !setFieldValue(kind, n, *valueOf(f))) continue;
