@@ -85,9 +85,9 @@ int forEachCell(std::string_view line, Each each) {
 // ---- The return of one household ----
 
 // Why the last return built could not take a value ("" when it took every one).
-std::string Refused;
+thread_local std::string Refused;
 // The taxpayer's W-2 of the return in memory (0 when there is none).
-int TaxpayerW2 = 0;
+thread_local int TaxpayerW2 = 0;
 
 // Every value of a household goes into the return here, checked as a typed value is: an
 // amount, a count or a one-character code, by the type of the field.
@@ -158,7 +158,7 @@ void enterGain(Amount lossColumn, Amount gainColumn, double amount) {
 // it shares with another form is blanked with that form. The work file is emptied, so it never
 // grows past a bound with the records.
 void startHousehold() {
-    static bool blankOnce = true;
+    thread_local bool blankOnce = true;
     if (blankOnce) {
         blankReturn();
         blankOnce = false;

@@ -23,10 +23,10 @@ FieldDef MenuFields[MenuFieldCapacity];
 LabelDef MenuLabels[MenuLabelCapacity];
 ScreenIndex MenuIndex;
 
-FieldDef* CurrentFields = nullptr;
-LabelDef* CurrentLabels = nullptr;
-ScreenIndex* CurrentIndex = nullptr;
-int CurrentKind = -1;
+thread_local constinit FieldDef* CurrentFields = nullptr;
+thread_local constinit LabelDef* CurrentLabels = nullptr;
+thread_local constinit ScreenIndex* CurrentIndex = nullptr;
+thread_local constinit int CurrentKind = -1;
 
 void selectForm(int kind) {
     if (kind < 0 || kind >= FormKinds) return;

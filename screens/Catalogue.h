@@ -49,11 +49,11 @@ extern FieldDef MenuFields[MenuFieldCapacity];
 extern LabelDef MenuLabels[MenuLabelCapacity];
 extern ScreenIndex MenuIndex;
 
-// The current tables, chosen by selectForm.
-extern FieldDef* CurrentFields;
-extern LabelDef* CurrentLabels;
-extern ScreenIndex* CurrentIndex;
-extern int CurrentKind;
+// The current tables, chosen by selectForm on each thread.
+extern thread_local constinit FieldDef* CurrentFields;
+extern thread_local constinit LabelDef* CurrentLabels;
+extern thread_local constinit ScreenIndex* CurrentIndex;
+extern thread_local constinit int CurrentKind;
 
 // For kinds 0..28 makes that form's tables the current ones; any other value changes nothing.
 void selectForm(int kind);

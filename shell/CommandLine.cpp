@@ -249,7 +249,7 @@ int parseAndRun(int argc, char** argv) {
         taxsimCommandLine->add_option("--names", taxsim.names, "the input has no header row: these are its columns")
             ->type_name("NAME,...");
         taxsimCommandLine->add_flag("--no-header", taxsim.noHeader, "write no header row");
-        taxsimCommandLine->add_option("--jobs", taxsim.jobs, "compute in N worker processes")
+        taxsimCommandLine->add_option("--jobs", taxsim.jobs, "compute on N worker threads")
             ->check(CLI::Range(1, 256))
             ->type_name("N");
     }

@@ -1,13 +1,22 @@
 // quillon85 taxsim: households in the CSV form of the TAXSIM model in, their 1985 taxes out,
-// read and written as a stream, in one process or in worker processes with one return each.
+// read and written as a stream, on one thread or on worker threads with a return each.
 #include "shell/TaxsimCommand.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "files/TaxsimRecord.h"
+#include "model/TaxReturn.h"
 #include "model/WorkFile.h"
 #include "platform/Platform.h"
 #include "platform/Streams.h"
@@ -21,8 +30,7 @@ namespace {
 
 constexpr size_t ReadRoom = 1 << 16;
 constexpr size_t OutputFlush = 1 << 16;
-// A chunk handed to a worker: two of them always fit in a pipe of the smallest size, so the
-// parent never waits to hand one out.
+// A chunk handed to a worker, and how many a worker may have waiting beyond its own.
 constexpr size_t ChunkBytes = 16 * 1024;
 constexpr int ChunksAhead = 2;
 
@@ -103,95 +111,147 @@ struct Output {
     }
 };
 
-// ---- Worker processes ----
+// ---- Worker threads ----
 
-struct ChunkHead {
-    int64_t firstRecord;
-    uint32_t bytes;
-};
-struct ResultHead {
-    uint32_t outputBytes;
-    uint32_t messageBytes;
-    uint32_t failed;
+// A chunk of records and, once a worker has computed it, its rows and messages.
+struct Chunk {
+    long firstRecord = 0;
+    std::string lines, rows, messages;
+    bool failed = false;
+    bool done = false;
 };
 
-// A worker: chunks of records in, their rows and messages out, until the input ends.
-int workOnChunks(int input, int output) {
-    // The parent's scratch work file is not this worker's: each has its own.
-    deleteWorkFile();
-    if (!createWorkFile()) return 1;
-    ChunkHead head;
-    std::string chunk, rows, messages;
-    while (readExactly(input, &head, sizeof head)) {
-        chunk.resize(head.bytes);
-        if (!readExactly(input, chunk.data(), chunk.size())) return 1;
-        rows.clear();
-        messages.clear();
-        uint32_t failed = 0;
-        long record = static_cast<long>(head.firstRecord);
-        std::string_view rest = chunk;
+// The chunks between the reader and the workers, in input order: the reader appends, a worker
+// takes the oldest not yet taken, the writer removes the oldest once it is done. At most
+// `room` chunks are held, so memory stays bounded however long the input.
+class ChunkQueue {
+public:
+    explicit ChunkQueue(size_t room) : room_(room) {}
+
+    // Waits for room; false once the run has stopped.
+    bool put(Chunk chunk) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return chunks_.size() < room_ || stopped_; });
+        if (stopped_) return false;
+        chunks_.push_back(std::make_unique<Chunk>(std::move(chunk)));
+        changed_.notify_all();
+        return true;
+    }
+    void endInput() {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+        changed_.notify_all();
+    }
+    // The next chunk to compute; nullptr when there is none and none will come.
+    Chunk* take() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return given_ < chunks_.size() || ended_ || stopped_; });
+        if (stopped_ || given_ >= chunks_.size()) return nullptr;
+        return chunks_[given_++].get();
+    }
+    void finished(Chunk* chunk) {
+        std::lock_guard lock(mutex_);
+        chunk->done = true;
+        changed_.notify_all();
+    }
+    // The oldest chunk once it is computed, taken out; nullptr when the input is all written.
+    std::unique_ptr<Chunk> oldestDone() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] {
+            return stopped_ || (!chunks_.empty() && chunks_.front()->done) || (chunks_.empty() && ended_);
+        });
+        if (stopped_ || chunks_.empty()) return nullptr;
+        std::unique_ptr<Chunk> c = std::move(chunks_.front());
+        chunks_.pop_front();
+        --given_;
+        changed_.notify_all();
+        return c;
+    }
+    void stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Chunk>> chunks_;
+    size_t given_ = 0;  // chunks handed to workers, counted from the front
+    size_t room_;
+    bool ended_ = false;
+    bool stopped_ = false;
+};
+
+// A worker: a return of its own, on which it computes chunk after chunk.
+void workOnChunks(ChunkQueue* queue, std::atomic<bool>* failed) {
+    auto household = std::make_unique<TaxReturn>();
+    ReturnInUse use(*household);
+    if (!createWorkFile()) {
+        failed->store(true);
+        queue->stop();
+        return;
+    }
+    while (Chunk* c = queue->take()) {
+        long record = c->firstRecord;
+        std::string_view rest = c->lines;
         while (!rest.empty()) {
             const size_t newline = rest.find('\n');
-            if (!computeLine(rest.substr(0, newline), record++, &rows, &messages)) failed = 1;
+            if (!computeLine(rest.substr(0, newline), record++, &c->rows, &c->messages)) c->failed = true;
             rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
         }
-        const ResultHead result{static_cast<uint32_t>(rows.size()), static_cast<uint32_t>(messages.size()), failed};
-        if (!writeAll(output, &result, sizeof result) || !writeAll(output, rows.data(), rows.size()) ||
-            !writeAll(output, messages.data(), messages.size()))
-            return 1;
+        c->lines.clear();
+        queue->finished(c);
     }
-    return 0;
+    closeWorkFile();
 }
 
-// Reads the next result of a worker and passes it on; false when the worker failed.
-bool takeResult(const Worker& w, Output* out, bool* recordFailed) {
-    ResultHead head;
-    if (!readExactly(w.fromWorker, &head, sizeof head)) return false;
-    std::string rows(head.outputBytes, 0), messages(head.messageBytes, 0);
-    if (!readExactly(w.fromWorker, rows.data(), rows.size()) ||
-        !readExactly(w.fromWorker, messages.data(), messages.size()))
-        return false;
-    out->put(rows);
-    std::fputs(messages.c_str(), stderr);
-    if (head.failed) *recordFailed = true;
-    return true;
-}
-
-// The records after the first, handed out in chunks to the workers in turn; each worker's
-// results are taken in the order the chunks were given, so the rows keep the input's order.
+// The records after the first, read in chunks and computed by `jobs` threads, each with its own
+// return; the rows are written in the order of the chunks, so they keep the input's order.
 bool runWorkers(int jobs, LineReader& reader, long record, Output* out, bool* recordFailed) {
-    std::vector<Worker> workers;
-    if (!startWorkers(jobs, workOnChunks, &workers)) {
-        std::fprintf(stderr, "quillon85: the worker processes could not be started\n");
+    ChunkQueue queue(static_cast<size_t>(jobs) * (ChunksAhead + 1));
+    std::atomic<bool> workerFailed{false};
+    std::vector<std::thread> workers;
+    try {
+        for (int i = 0; i < jobs; ++i) workers.emplace_back(workOnChunks, &queue, &workerFailed);
+    } catch (const std::system_error&) {
+        queue.stop();
+        for (std::thread& t : workers) t.join();
+        std::fprintf(stderr, "quillon85: the worker threads could not be started\n");
         return false;
     }
-    bool ok = true;
-    long sent = 0, taken = 0;
-    std::string chunk;
-    long chunkStart = record;
-    const auto send = [&]() {
-        if (chunk.empty() || !ok) return;
-        if (sent - taken >= static_cast<long>(jobs) * ChunksAhead)
-            ok = takeResult(workers[taken++ % jobs], out, recordFailed);
-        const ChunkHead head{chunkStart, static_cast<uint32_t>(chunk.size())};
-        const Worker& w = workers[sent++ % jobs];
-        ok = ok && writeAll(w.toWorker, &head, sizeof head) && writeAll(w.toWorker, chunk.data(), chunk.size());
-        chunk.clear();
-        chunkStart = record;
-    };
+    std::thread writer([&] {
+        while (std::unique_ptr<Chunk> c = queue.oldestDone()) {
+            out->put(c->rows);
+            std::fputs(c->messages.c_str(), stderr);
+            if (c->failed) *recordFailed = true;
+        }
+    });
+    Chunk chunk;
+    chunk.firstRecord = record;
+    bool running = true;
     std::string_view line;
-    while (ok && reader.next(&line, [] {})) {
+    while (running && reader.next(&line, [] {})) {
         if (blank(line)) continue;
-        chunk.append(line);
-        chunk.push_back('\n');
+        chunk.lines.append(line);
+        chunk.lines.push_back('\n');
         ++record;
-        if (chunk.size() >= ChunkBytes) send();
+        if (chunk.lines.size() >= ChunkBytes) {
+            running = queue.put(std::move(chunk));
+            chunk = Chunk{};
+            chunk.firstRecord = record;
+        }
     }
-    send();
-    while (ok && taken < sent) ok = takeResult(workers[taken++ % jobs], out, recordFailed);
-    const bool ended = joinWorkers(workers);
-    if (!ok || !ended) std::fprintf(stderr, "quillon85: a worker process failed\n");
-    return ok && ended;
+    if (running && !chunk.lines.empty()) running = queue.put(std::move(chunk));
+    queue.endInput();
+    for (std::thread& t : workers) t.join();
+    if (workerFailed.load()) {
+        // A worker that could not start leaves its chunks undone: the writer would wait for ever.
+        queue.stop();
+    }
+    writer.join();
+    if (workerFailed.load()) std::fprintf(stderr, "quillon85: a worker thread failed\n");
+    return !workerFailed.load();
 }
 
 int finish(Output& out, bool failed) {
@@ -221,7 +281,7 @@ int taxsimCommand(const TaxsimOptions& options) {
         return ExitFailed;
     }
     // Every form a household may need is read before the first record (and before a worker
-    // is started, so no worker reads them again).
+    // is started: the screen tables are then only read).
     for (int k = 0; k < FormKinds; ++k) ensureFormScreens(k);
     LineReader reader(fd);
     std::string_view line = options.names;

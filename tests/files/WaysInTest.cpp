@@ -112,9 +112,11 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
             const int kind = openReturn().table.rec[i].kind;
             for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
                 const FieldDef& f = FormFields[kind][n];
-                if (valueOf(f) && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I')
-                    EXPECT_TRUE(std::isfinite(valueOf(f)->number)) << formFileCode(kind) << " copy " << openReturn().table.rec[i].copy
-                                                                << " field " << n << " holds " << valueOf(f)->number;
+                if (valueOf(f) && f.type != 'A' && f.type != 'B' && f.type != 'Y' && f.type != 'I') {
+                    EXPECT_TRUE(std::isfinite(valueOf(f)->number))
+                        << formFileCode(kind) << " copy " << openReturn().table.rec[i].copy << " field " << n
+                        << " holds " << valueOf(f)->number;
+                }
             }
         }
         closeWorkFile();

@@ -293,10 +293,11 @@ std::string households(int count) {
     return text;
 }
 
-TEST_F(ResearchCommands, WorkerProcessesGiveTheRowsAndMessagesOfOneProcess) {
+TEST_F(ResearchCommands, WorkerThreadsGiveTheRowsAndMessagesOfOneThread) {
     const std::string input = households(3000);
     const Outcome one = run("", input);
     const Outcome many = run("--jobs 3", input);
+    EXPECT_EQ(run("--jobs 8", input).out, one.out);
     EXPECT_EQ(one.status, 1);  // the records of 1984
     EXPECT_EQ(many.status, one.status);
     EXPECT_EQ(rows(one.out).size(), 3000u);
