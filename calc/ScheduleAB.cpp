@@ -42,7 +42,9 @@ void computeScheduleA() {
            Rule{"line 24 = lines 5, 10, 14, 18, 19 and 23 added", RuleForm::Sum});
     setAmt(A::ZeroBracketAmount, openReturn().computed.zeroBracketAmount,
            Rule{"the zero bracket amount of the return's filing status"});
-    setAmt(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)),
+    // Line 26 typed over is the user's figure, below 0 too: the form's special rule for a
+    // dependent with unearned income adds the unused zero bracket amount to the income.
+    setGuarded(A::ItemizedDeductions, positivePart(amt(A::TotalDeductions) - amt(A::ZeroBracketAmount)),
            Rule{"line 26 = line 24 - line 25, but not less than 0", RuleForm::DifferenceAtLeastZero});
 }
 

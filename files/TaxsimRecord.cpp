@@ -20,6 +20,7 @@
 #include "model/InstanceTable.h"
 #include "screens/Catalogue.h"
 #include "screens/LineNames.h"
+#include "screens/PageIndex.h"
 #include "screens/ScreenLoader.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/2441.h"
@@ -109,6 +110,16 @@ void enter(FormLine<T> line, double number) { enterField(line.kind, line.field, 
 template <char T>
 void enterCode(FormLine<T> line, char code) { enterField(line.kind, line.field, 0, code); }
 
+// The Ovride key on a line: only a calculated one switches, and its figure is then the user's.
+template <char T>
+void typeOver(FormLine<T> line) {
+    if (markedCalculated(line.kind, line.field))
+        FormFields[line.kind][line.field].overridden = 'Y';
+    else if (Refused.empty())
+        Refused = std::string(formFileCode(line.kind)) + " field " + std::to_string(line.field) +
+                  ": the line is not calculated, so it cannot be overridden";
+}
+
 // A copy of `kind` attached to the Form 1040 line, as the Supp key attaches it; it is left
 // the resident copy of its kind, so its lines can be entered.
 template <char T>
@@ -120,11 +131,17 @@ void attach(int kind, FormLine<T> line) {
     makeCurrent(kind, index);
 }
 
+// A filer whom another taxpayer may claim as a dependent (mstat 8) files as a single person,
+// never a head of household, and itemizes: Schedule A line 26 is typed over with the amount
+// of the form's special rule (dependentLine26).
+bool dependentFiler(const TaxsimInput& in) { return in.value[TsMstat] == 8; }
+
 char filingStatusOf(const TaxsimInput& in) {
     switch (static_cast<int>(in.value[TsMstat])) {
         case 2: return '2';
         case 3: return '4';
         case 6: return '3';
+        case 8: return '1';
         default: return in.value[TsDepx] > 0 ? '4' : '1';
     }
 }
@@ -211,11 +228,13 @@ void buildReturn(const TaxsimInput& in) {
         enterGain(sch_d::ShortTermLoss, sch_d::ShortTermGain, v[TsStcg]);
         enterGain(sch_d::LongTermLoss, sch_d::LongTermGain, v[TsLtcg]);
     }
-    if (v[TsProptax] > 0 || v[TsOtheritem] > 0 || v[TsMortgage] > 0) {
+    if (dependentFiler(in) || v[TsProptax] > 0 || v[TsOtheritem] > 0 || v[TsMortgage] > 0) {
         attach(KindA, F::ItemizedDeductions);
         enter(sch_a::RealEstateTaxes, v[TsProptax]);
         enter(sch_a::OtherTaxes, v[TsOtheritem]);
         enter(sch_a::MortgageInterestInstitutions, v[TsMortgage]);
+        // Its figure is typed once the schedule's own lines are settled (settle).
+        if (dependentFiler(in)) typeOver(sch_a::ItemizedDeductions);
     }
     if (v[TsChildcare] > 0) {
         attach(Kind2441, F::ChildCareCredit);
@@ -262,6 +281,26 @@ struct Figures {
 
 double ficaOn(double wages) { return FicaRate * std::min(std::max(wages, 0.0), FicaWageBase); }
 
+// Schedule A line 26 of a dependent with unearned income, in cents: line 24 less line 25, but
+// below 0 by the unused zero bracket amount when line 25 is larger. The unused amount is what
+// the itemized deductions leave of the zero bracket amount, reduced by the earned income; it
+// is added to the income (the 1985 rule for a dependent's zero bracket amount).
+double dependentLine26(double totalDeductions, double zeroBracket, double earnedIncome) {
+    const double unused = positivePart(positivePart(zeroBracket - totalDeductions) - positivePart(earnedIncome));
+    return std::round((positivePart(totalDeductions - zeroBracket) - unused) * 100) / 100;
+}
+
+// A dependent filer's line 26 typed from the settled Schedule A and the earned income (wages
+// and self-employment income), and the return settled again when that changed it.
+void typeDependentLine26(const TaxsimInput& in, double extraWages) {
+    const double earned = in.value[TsPwages] + extraWages + in.value[TsPsemp];
+    const double line26 = dependentLine26(amt(sch_a::TotalDeductions), amt(sch_a::ZeroBracketAmount), earned);
+    if (static_cast<float>(line26) == amt(sch_a::ItemizedDeductions)) return;
+    enter(sch_a::ItemizedDeductions, line26);
+    recalcEveryInstance();
+    selectForm(Kind1040);
+}
+
 // Computes the return in memory until it settles, with the benefits worksheet for line 21b,
 // and takes its figures; `extraWages` are the taxpayer's wages above the household's.
 Figures settle(const TaxsimInput& in, double extraWages) {
@@ -273,6 +312,7 @@ Figures settle(const TaxsimInput& in, double extraWages) {
         recalcEveryInstance();
         selectForm(Kind1040);
     }
+    if (dependentFiler(in)) typeDependentLine26(in, extraWages);
     // Line 59 is typed on the form: the household's credit is worked out as its worksheet
     // does, from the settled adjusted gross income, which the credit does not change.
     const double credit = earnedIncomeCreditWorksheet();
@@ -343,7 +383,8 @@ constexpr const char* DetailNames[DetailColumns] = {"v10", "v11", "v12", "v13", 
                                                     "v19", "v24", "v25", "v27", "v28", "v29"};
 
 void detail(double* d, const Figures& f) {
-    const bool itemizes = returnHolds(KindA) && amt(F::ItemizedDeductions) > 0;
+    // A dependent filer's line 26 may be below 0: the deductions are itemized all the same.
+    const bool itemizes = returnHolds(KindA) && amt(F::ItemizedDeductions) != 0;
     d[V10] = amt(F::AdjustedGrossIncome);
     d[V11] = amt(F::UnemploymentTaxable);
     d[V12] = amt(F::SocialSecurityTaxable);
@@ -369,12 +410,10 @@ std::string refusal(const TaxsimInput& in) {
     if (v[TsYear] != 1985)
         return "year " + std::to_string(static_cast<long long>(v[TsYear])) + ": only 1985 is computed";
     const double m = v[TsMstat];
-    if (m == 8)
-        return "mstat 8: a dependent filer cannot be computed (the return always counts the exemption of line 6a "
-               "and has no worksheet for a dependent's zero bracket amount)";
-    if (!(m == 1 || m == 2 || m == 3 || m == 6))
+    if (!(m == 1 || m == 2 || m == 3 || m == 6 || m == 8))
         return "mstat " + std::to_string(static_cast<long long>(m)) +
-               ": not 1 single, 2 joint, 3 head of household or 6 separate";
+               ": not 1 single, 2 joint, 3 head of household, 6 separate or 8 a dependent filer";
+    if (m == 8 && v[TsDepx] != 0) return "depx: a dependent filer (mstat 8) claims no dependents of his or her own";
     for (int c : {TsPage, TsSage, TsDepx, TsDep13, TsDep17, TsDep18, TsAge1, TsAge2, TsAge3})
         if (v[c] < 0 || !wholeNumber(v[c]) || v[c] > 999)
             return std::string(VariableNames[c]) + " must be a whole number from 0 to 999";
@@ -533,12 +572,14 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
         return false;
     }
     // The marginal rates first: the return left in memory is then the household's own.
-    buildReturn(in);
-    if (!Refused.empty()) {
+    // A value the return refused, as it was built or as it settled.
+    const auto refused = [&] {
         *error = Refused;
         appendEmptyCells(out, columns, 3);
         return false;
-    }
+    };
+    buildReturn(in);
+    if (!Refused.empty()) return refused();
     const Figures f = settle(in, 0);
     double d[DetailColumns];
     if (columns.detail) detail(d, f);
@@ -547,6 +588,7 @@ bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, st
     appendExtraColumns(&extra, columns);
     raiseWages(in, MarginalStep);
     const Figures more = settle(in, MarginalStep);
+    if (!Refused.empty()) return refused();
     appendCell(out, f.incomeTax);
     appendCell(out, 0);
     appendCell(out, f.fica);

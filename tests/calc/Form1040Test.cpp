@@ -303,6 +303,28 @@ TEST_F(Form1040, ScheduleAReplacesTheDeductionLines) {
     EXPECT_AMT(f1040::IncomeLessDeductions, 30000 - 2610);
 }
 
+// Schedule A line 26 typed over the calculation is the user's figure, a negative one too (the
+// form's special rule for a dependent with unearned income): line 34a carries it and lines 35
+// and 37 grow by it. Back in calculated mode the line is line 24 less line 25 again.
+TEST_F(Form1040, OverriddenScheduleALine26CarriesBelowZeroToTaxableIncome) {
+    attach(KindA, 0, f1040::ItemizedDeductions);
+    set(f1040::InterestIncome, 3000);
+    set(sch_a::RealEstateTaxes, 500);
+    override(sch_a::ItemizedDeductions);
+    set(sch_a::ItemizedDeductions, -1890);
+    computeForm1040();
+    EXPECT_AMT(sch_a::TotalDeductions, 500);
+    EXPECT_AMT(sch_a::ItemizedDeductions, -1890);
+    EXPECT_AMT(f1040::ItemizedDeductions, -1890);
+    EXPECT_AMT(f1040::IncomeLessDeductions, 3000 + 1890);
+    EXPECT_AMT(f1040::TaxableIncome, 3000 + 1890 - 1040);
+    EXPECT_AMT(f1040::Tax, 167);  // the table's row 3,850 to 3,900: 126.50 + 12% of 3,875 - 3,540
+    FormFields[KindA][sch_a::ItemizedDeductions.field].overridden = 'N';
+    computeForm1040();
+    EXPECT_AMT(f1040::ItemizedDeductions, 0);
+    EXPECT_AMT(f1040::TaxableIncome, 3000 - 1040);
+}
+
 TEST_F(Form1040, TaxLineByTheTableLimit) {
     struct Case {
         double taxable;

@@ -224,6 +224,56 @@ TEST_F(ResearchCommands, EachVariableReachesItsLineOfThe1985Return) {
     }
 }
 
+// A dependent filer (mstat 8) files single and itemizes: Schedule A line 26 is line 24 less
+// the zero bracket amount of 2,390, below 0 by the unused zero bracket amount (what line 24
+// leaves of it, less the earned income), which lines 35 and 37 add to the income. The tax is
+// the 1985 table's: the middle of the $50 row of line 37 by Schedule X. `frate` moves the
+// unused amount with the wages.
+TEST_F(ResearchCommands, DependentFilerAddsTheUnusedZeroBracketAmountToIncome) {
+    struct Case {
+        const char* what;
+        const char* values;  // pwages,psemp,intrec,proptax,mortgage
+        double line26, line37, v17, v18, fiitax, frate;
+    };
+    const Case cases[] = {
+        // 3,000 + 2,390 - 1,040; at 4,375: 126.50 + 12% of 835 = 226.70. A dollar more of wages
+        // is a dollar less of the unused amount: no more tax.
+        {"only interest: the whole zero bracket amount unused", "0,0,3000,0,0", -2390, 4350, 0, 1960, 227, 0},
+        // 2,390 - 1,500 unused; 3,500 + 890 - 1,040; at 3,375: 11% of 985 = 108.35.
+        {"wages below the zero bracket amount", "1500,0,2000,0,0", -890, 3350, 0, 960, 108, 0},
+        // 40 unused: $100 more wages use it up and raise line 37 by 60 to 4,410, at 4,425:
+        // 126.50 + 12% of 885 = 232.70, six dollars more.
+        {"wages that use up the zero bracket amount within the step", "2350,0,3000,0,0", -40, 4350, 0, 1960, 227, 6},
+        // Nothing unused; 6,000 - 1,040; at 4,975: 251.30 + 14% of 395 = 306.60.
+        {"wages above the zero bracket amount", "5000,0,1000,0,0", 0, 4960, 0, 2570, 307, 14},
+        // Self-employment income is earned income too: 2,390 - 1,000 unused.
+        {"self-employment income", "0,1000,3000,0,0", -1390, 4350, 0, 1960, 227, 0},
+        // 2,390 - 1,000 of deductions - 600 of wages unused; 4,600 + 790 - 1,040.
+        {"itemized deductions below the zero bracket amount", "600,0,4000,1000,0", -790, 4350, 1000, 1960, 227, 0},
+        // 3,500 - 2,390 as for anyone who itemizes; at 7,875: 556.50 + 15% of 1,115 = 723.75.
+        {"itemized deductions above the zero bracket amount", "0,0,10000,2000,1500", 1110, 7850, 3500, 5460, 724, 15},
+    };
+    std::string input = "taxsimid,year,mstat,idtl,pwages,psemp,intrec,proptax,mortgage\n";
+    for (size_t i = 0; i < std::size(cases); ++i) input += std::to_string(i + 1) + ",1985,8,2," + cases[i].values + "\n";
+    const Outcome r = run("--lines sch_a::ItemizedDeductions,1040:line37,f1040::FilingStatus", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Row> out = rows(r.out);
+    ASSERT_EQ(out.size(), std::size(cases));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(out[i].at("f1040::FilingStatus"), "1");
+        EXPECT_DOUBLE_EQ(number(out[i], "v13"), 2390);
+        EXPECT_DOUBLE_EQ(number(out[i], "v14"), 1040);  // the dependent's own exemption
+        EXPECT_DOUBLE_EQ(number(out[i], "sch_a::ItemizedDeductions"), c.line26);
+        EXPECT_DOUBLE_EQ(number(out[i], "1040:line37"), c.line37);
+        EXPECT_DOUBLE_EQ(number(out[i], "v17"), c.v17);
+        EXPECT_DOUBLE_EQ(number(out[i], "v18"), c.v18);
+        EXPECT_DOUBLE_EQ(number(out[i], "fiitax"), c.fiitax);
+        EXPECT_DOUBLE_EQ(number(out[i], "frate"), c.frate);
+    }
+}
+
 // ---- Refusals ----
 
 TEST_F(ResearchCommands, RefusesWhatThe1985FormsCannotCarryAndGoesOn) {
@@ -241,7 +291,8 @@ TEST_F(ResearchCommands, RefusesWhatThe1985FormsCannotCarryAndGoesOn) {
         {"", 1, "no header row", -1},
         {"taxsimid,year,pwages\n1,1984,100\n2,1985,100\n", 1, "record 1 (taxsimid 1): year 1984: only 1985 is computed\n", 2},
         {"taxsimid,mstat\n1,4\n", 1, "mstat 4: not 1 single", 1},
-        {"taxsimid,mstat\n1,8\n", 1, "mstat 8: a dependent filer", 1},
+        {"taxsimid,mstat,depx\n1,8,1\n", 1, "depx: a dependent filer (mstat 8) claims no dependents", 1},
+        {"taxsimid,mstat,swages\n1,8,100\n", 1, "swages and ssemp are a spouse's", 1},
         {"taxsimid,scorp\n1,100\n", 1, "scorp: the 1985 forms have no line for it", 1},
         {"taxsimid,pwages\n1,-5\n", 1, "pwages cannot be negative", 1},
         {"taxsimid,mstat,swages\n1,1,5\n", 1, "swages and ssemp are a spouse's", 1},
@@ -276,14 +327,16 @@ TEST_F(ResearchCommands, RefusesWhatThe1985FormsCannotCarryAndGoesOn) {
 // ---- Workers, streams and other engines ----
 
 // Households of every kind the mapping knows, each a little different, with a refused one
-// among them now and then.
+// among them now and then. Every fifth one that is not joint is a dependent filer with wages
+// below the zero bracket amount, whose line 26 is typed over.
 std::string households(int count) {
     std::string text = "taxsimid,year,mstat,page,sage,depx,dep13,pwages,swages,psemp,dividends,intrec,ltcg,gssi,ui,proptax,mortgage,childcare,idtl\n";
     for (long long n = 1; n <= count; ++n) {
         const bool joint = n % 3 == 0;
-        text += std::to_string(n) + "," + (n % 97 == 0 ? "1984" : "1985") + "," + (joint ? "2" : "1") + "," +
-                (n % 7 == 0 ? "67" : "40") + "," + (joint ? "41" : "0") + "," + std::to_string(n % 4) + "," +
-                std::to_string(n % 2) + "," + std::to_string(1000 + (n * 7919) % 90000) + "," +
+        const bool dependent = !joint && n % 5 == 1;
+        text += std::to_string(n) + "," + (n % 97 == 0 ? "1984" : "1985") + "," + (joint ? "2" : dependent ? "8" : "1") + "," +
+                (n % 7 == 0 ? "67" : "40") + "," + (joint ? "41" : "0") + "," + std::to_string(dependent ? 0 : n % 4) + "," +
+                std::to_string(n % 2) + "," + std::to_string(dependent ? (n * 7919) % 3000 : 1000 + (n * 7919) % 90000) + "," +
                 (joint ? std::to_string((n * 104729) % 40000) : "0") + "," + (n % 11 == 0 ? "15000" : "0") + "," +
                 std::to_string((n * 31) % 900) + "," + std::to_string((n * 17) % 1200) + "," +
                 (n % 13 == 0 ? "5000" : "0") + "," + (n % 17 == 0 ? "9000" : "0") + "," + (n % 19 == 0 ? "3000" : "0") +
