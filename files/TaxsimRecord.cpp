@@ -114,7 +114,7 @@ void enterCode(FormLine<T> line, char code) { enterField(line.kind, line.field, 
 template <char T>
 void typeOver(FormLine<T> line) {
     if (markedCalculated(line.kind, line.field))
-        FormFields[line.kind][line.field].overridden = 'Y';
+        overrideOf(FormFields[line.kind][line.field]) = 'Y';
     else if (Refused.empty())
         Refused = std::string(formFileCode(line.kind)) + " field " + std::to_string(line.field) +
                   ": the line is not calculated, so it cannot be overridden";

@@ -319,7 +319,7 @@ TEST_F(Form1040, OverriddenScheduleALine26CarriesBelowZeroToTaxableIncome) {
     EXPECT_AMT(f1040::IncomeLessDeductions, 3000 + 1890);
     EXPECT_AMT(f1040::TaxableIncome, 3000 + 1890 - 1040);
     EXPECT_AMT(f1040::Tax, 167);  // the table's row 3,850 to 3,900: 126.50 + 12% of 3,875 - 3,540
-    FormFields[KindA][sch_a::ItemizedDeductions.field].overridden = 'N';
+    overrideOf(FormFields[KindA][sch_a::ItemizedDeductions.field]) = 'N';
     computeForm1040();
     EXPECT_AMT(f1040::ItemizedDeductions, 0);
     EXPECT_AMT(f1040::TaxableIncome, 3000 - 1040);
