@@ -52,10 +52,6 @@ constexpr int ReviewCountColumn = 52;
 
 int PendingMessage = -1;
 std::string PendingText;  // a message made up at the time, shown as PendingMessage is
-// Work-file failures already told; a switch of copies that failed since is told after the
-// redraw that ran it, which would otherwise wipe its message. Failures from before the
-// outermost editor opened had their own messages.
-long ToldFailures = 0;
 int OpenEditors = 0;
 // The count of findings the editor shows and the change of the return it was found at.
 unsigned long ReviewedAt = 0;
@@ -63,10 +59,7 @@ int ReviewCount = -1;
 
 struct EditorNesting {
     EditorNesting() {
-        if (OpenEditors++ == 0) {
-            ToldFailures = workFileFailures();
-            ReviewCount = -1;
-        }
+        if (OpenEditors++ == 0) ReviewCount = -1;
     }
     ~EditorNesting() { --OpenEditors; }
     EditorNesting(const EditorNesting&) = delete;
@@ -523,6 +516,9 @@ void editForm(int instance, int startField) {
         return;
     }
     const EditorNesting nesting;
+    // A switch of copies that fails is told after the redraw that ran it, which would otherwise
+    // wipe its message; failures from before the editor opened had their own messages.
+    WorkFileWatch failures;
     e.copy = openReturn().table.rec[instance].copy;
     makeCurrent(e.kind, instance);
     setAttribute(WhiteOnBlack);
@@ -542,10 +538,7 @@ void editForm(int instance, int startField) {
             clearBody();
         }
         if (e.redraw) redrawPage(e);
-        if (workFileFailures() != ToldFailures) {
-            ToldFailures = workFileFailures();
-            showStatus(lastWorkFileFailure());
-        }
+        failures.tellUntold();
 
         const char statusBefore = filingStatus();
         const bool messageBefore = MessageShown;

@@ -11,29 +11,28 @@
 #include "screens/Binding.h"
 
 
-int makeCurrent(int kind, int instance) {
-    if (kind < 0 || kind >= FormKinds) return instance;
+Status makeCurrent(int kind, int instance) {
+    if (kind < 0 || kind >= FormKinds) return {};
     KindCopies& copies = copiesOf(kind);
     if (FormCatalogue[kind].maxCopies <= 1) {
         copies.residentCopy = static_cast<int16_t>(instance);
-        return instance;
+        return {};
     }
     const int cur = copies.residentCopy;
     if (cur == 0) {
         // The values in the field table become this copy's values.
         copies.residentCopy = static_cast<int16_t>(instance);
-        return instance;
+        return {};
     }
-    if (cur == instance) return instance;
-    storeCopy(cur);
+    if (cur == instance) return {};
+    Status status = storeCopy(cur);
     if (instance < 0 || instance >= MaxInstances || openReturn().table.rec[instance].workPos == -1) {
-        selectForm(kind);
         resetFields(FormFields[kind], &FormIndex[kind], 0);
-    } else {
-        fetchCopy(instance);
+    } else if (Status fetched = fetchCopy(instance); status.ok()) {
+        status = fetched;
     }
     copies.residentCopy = static_cast<int16_t>(instance);
-    return instance;
+    return status;
 }
 
 namespace {

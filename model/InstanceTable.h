@@ -8,8 +8,10 @@
 
 inline KindCopies& copiesOf(int kind) { return openReturn().table.kinds[kind]; }
 
-// Makes `instance` the loaded copy of `kind` (its tables selected by the caller); returns it.
-int makeCurrent(int kind, int instance);
+// Makes `instance` the copy of `kind` whose values the return holds in memory, storing the
+// copy that was there and fetching this one; done, or the failure of the store or the fetch
+// (the work file has shown its message, and every open WorkFileWatch learns of it).
+Status makeCurrent(int kind, int instance);
 // Instance index of copy `copy` (from 1) of the kind; 0 for kind 0 or a kind without copies.
 int findCopy(int kind, int copy);
 // The same found by walking the kind's chain from its first copy, without the hints findCopy keeps.

@@ -190,8 +190,17 @@ WorkFileWatch::WorkFileWatch() : outer_(Innermost) { Innermost = this; }
 WorkFileWatch::~WorkFileWatch() { Innermost = outer_; }
 
 void WorkFileWatch::noteFailure(const Status& failure) {
-    for (WorkFileWatch* w = Innermost; w; w = w->outer_)
+    for (WorkFileWatch* w = Innermost; w; w = w->outer_) {
         if (w->first_.ok()) w->first_ = failure;
+        w->last_ = failure;
+        w->untold_ = true;
+    }
+}
+
+void WorkFileWatch::tellUntold() {
+    if (!untold_) return;
+    showStatus(last_);
+    for (WorkFileWatch* w = this; w; w = w->outer_) w->untold_ = false;
 }
 
 void resetWorkFile() {

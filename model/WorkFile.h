@@ -21,8 +21,8 @@ void usePrivateWorkFile();
 // what failed and why.
 Status storeCopy(int instance);
 Status fetchCopy(int instance);
-// Failed stores and fetches since the program started, and the last of them (also a failed
-// creation): what the editor tells once its redraw has wiped the message line.
+// Failed stores and fetches of the return's work file, and the last of them (also a failed
+// creation).
 long workFileFailures();
 // The stored records as this program last wrote or read them (nullptr when none): what the
 // computation compares to tell whether a pass changed a copy that is not in memory.
@@ -39,11 +39,16 @@ public:
     WorkFileWatch(const WorkFileWatch&) = delete;
     WorkFileWatch& operator=(const WorkFileWatch&) = delete;
     const Status& status() const { return first_; }
+    // Shows the last failure met since this watch (or one inside it) last told one, if any, and
+    // marks it told for this watch and every watch around it: a failure is told once.
+    void tellUntold();
     // The work file's own: tells every open watch of a failure.
     static void noteFailure(const Status& failure);
 
 private:
     Status first_;
+    Status last_;
+    bool untold_ = false;
     WorkFileWatch* outer_;
 };
 // Closed, named "TEMP!.S85", no failures counted: the state of a fresh start.
