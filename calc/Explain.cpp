@@ -307,13 +307,11 @@ Explanation explainLine(int instance, int field) {
     if (!validKind(kind)) return e;
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
-    const int selected = CurrentKind;
 
     traceBegin();
     recalcEveryInstance();
     traceEnd();
 
-    selectForm(kind);
     makeCurrent(kind, instance);
     const FieldDef& f = FormFields[kind][field];
     if (const TraceStep* step = stepOfField(instance, field)) {
@@ -332,10 +330,8 @@ Explanation explainLine(int instance, int field) {
 
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].maxCopies <= 1 || resident[k] == copiesOf(k).residentCopy || resident[k] == 0) continue;
-        selectForm(k);
         makeCurrent(k, resident[k]);
     }
-    selectForm(selected);
     return e;
 }
 

@@ -220,13 +220,11 @@ void selfEmploymentTax() {
     for (int c = 1; c <= count; ++c) {
         const int instance = findCopy(KindSE, c);
         if (instance <= 0 || instance > openReturn().table.lastInstance) continue;
-        selectForm(KindSE);
         makeCurrent(KindSE, instance);
         computeScheduleSE(c);
         setAmt(F::SelfEmploymentTax, amt(F::SelfEmploymentTax) + copyValue(KindSE, SE_Tax, c),
                Rule{"the total of line 13 of the Schedules SE", RuleForm::Sum});
     }
-    selectForm(F::Kind);
 }
 
 double excessOver(double fica) { return fica > FicaMax ? fica - FicaMax : 0; }

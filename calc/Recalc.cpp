@@ -28,7 +28,6 @@ bool validInstance(int i) { return i >= 0 && i <= openReturn().table.lastInstanc
 // Selects the instance's kind and brings its copy into memory.
 void bringIn(int i) {
     const int kind = openReturn().table.rec[i].kind;
-    selectForm(kind);
     makeCurrent(kind, i);
 }
 

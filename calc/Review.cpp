@@ -57,7 +57,6 @@ template <typename Fn>
 void forEachCopy(int kind, Fn fn) {
     for (int i = 1; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
         if (openReturn().table.rec[i].kind != kind) continue;
-        selectForm(kind);
         makeCurrent(kind, i);
         fn(i);
     }
@@ -66,18 +65,15 @@ void forEachCopy(int kind, Fn fn) {
 // The copies of a kind that a kind of several copies has in memory, put back afterwards.
 struct KeepResidentCopies {
     int16_t resident[FormKinds];
-    int selected;
-    KeepResidentCopies() : selected(CurrentKind) {
+    KeepResidentCopies() {
         for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
     }
     ~KeepResidentCopies() {
         for (int k = 0; k < FormKinds; ++k) {
             if (FormCatalogue[k].maxCopies <= 1 || resident[k] == 0 || resident[k] == copiesOf(k).residentCopy)
                 continue;
-            selectForm(k);
             makeCurrent(k, resident[k]);
         }
-        selectForm(selected >= 0 && selected < FormKinds ? selected : Kind1040);
     }
     KeepResidentCopies(const KeepResidentCopies&) = delete;
     KeepResidentCopies& operator=(const KeepResidentCopies&) = delete;
@@ -152,7 +148,6 @@ void overriddenLines(const FindingKind& k, FindingSink& out) {
     for (int i = 0; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
         if (!validInstance(i)) continue;
         const int kind = openReturn().table.rec[i].kind;
-        selectForm(kind);
         makeCurrent(kind, i);
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields; ++n) {
             const FieldDef& f = FormFields[kind][n];
@@ -234,7 +229,6 @@ void emptyCopies(const FindingKind& k, FindingSink& out) {
     for (int i = 1; i <= openReturn().table.lastInstance && i < MaxInstances; ++i) {
         if (!validInstance(i)) continue;
         const int kind = openReturn().table.rec[i].kind;
-        selectForm(kind);
         makeCurrent(kind, i);
         bool nothing = true;
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex && n < MaxFormFields && nothing; ++n)
@@ -442,7 +436,6 @@ std::vector<Finding> runChecks() {
     const KeepResidentCopies keep;
     FindingSink out;
     for (const FindingKind& k : Kinds) {
-        selectForm(Kind1040);
         k.check(k, out);
     }
     return out;
@@ -482,7 +475,6 @@ std::vector<Finding> findingsOfKind(const char* name) {
     FindingSink out;
     for (const FindingKind& k : Kinds)
         if (std::strcmp(k.name, name) == 0) {
-            selectForm(Kind1040);
             k.check(k, out);
         }
     return out;

@@ -62,7 +62,6 @@ void blankReturn() {
         return;
     }
     for (int kind = 0; kind < FormKinds; ++kind) {
-        selectForm(kind);
         resetFields(FormFields[kind], &FormIndex[kind], 0);
         if (FormFields[kind][0].type == 0) {
             // Never loaded: no types to go by, so its variables are simply zero. (The count and

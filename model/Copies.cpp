@@ -184,11 +184,9 @@ void deleteInstance(int instance) {
     const int f = r.parentField;
     const int g = r.lineField;
 
-    selectForm(k);
     makeCurrent(k, instance);
     resetFields(FormFields[k], &FormIndex[k], 0);
 
-    selectForm(parentKind);
     makeCurrent(parentKind, p);
     for (const LineRef& line : descriptorOf(k).clearedWithCopy) zeroLine(line.kind, line.field);
     if (validField(f)) {
@@ -206,7 +204,6 @@ void deleteInstance(int instance) {
 
     KindCopies& defCopies = copiesOf(k);
     --defCopies.copyCount;
-    selectForm(k);
     makeCurrent(k, defCopies.firstCopy);
     r.kind = -1;
 }

@@ -136,7 +136,6 @@ void compactInstances() {
         const int parentKind = r.parentKind;
         if (parentKind < 0 || parentKind >= FormKinds) continue;
         const int p = findCopy(parentKind, r.parentCopy);
-        selectForm(parentKind);
         makeCurrent(parentKind, p);
         for (int f : {int(r.parentField), int(r.lineField)})
             if (f >= 0 && f < MaxFormFields) linkOf(FormFields[parentKind][f]) = static_cast<int16_t>(n);

@@ -230,7 +230,6 @@ Status storeCopy(int instance) {
     FormInstance& r = openReturn().table.rec[instance];
     if (r.workPos != -1 && isUnfetched(r.workPos))
         return refused(FileStep::Write, "the copy's values could not be read back before");
-    selectForm(r.kind);
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     // Unchanged since it was last stored or fetched: the file already holds these bytes.
     if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return Status{};
@@ -273,18 +272,15 @@ Status fetchCopy(int instance) {
     const size_t want = workRecordSize(r.kind);
     constexpr const char* Mismatch = "a record that does not fit the form's fields";
     if (imageKnows(r.workPos, want)) {
-        selectForm(r.kind);
         const bool ok = decodeWorkRecord(r.kind, store().image.data() + r.workPos, want);
         markFetched(r.workPos, ok);
         return ok ? Status{} : refused(FileStep::Read, Mismatch);
     }
     if (r.workPos < 0 || store().memoryOpen) {
-        selectForm(r.kind);
         return refused(FileStep::Read, "the copy was never stored");
     }
     const long pos = dosSeek(store().handle, r.workPos, SEEK_SET);
     const Status sought = pos != r.workPos ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
-    selectForm(r.kind);
     if (!sought.ok()) {
         // Reading from wherever the file happens to stand would load another copy's bytes.
         markFetched(r.workPos, false);

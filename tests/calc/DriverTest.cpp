@@ -132,11 +132,13 @@ TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
     EXPECT_EQ(copiesOf(KindWS1).residentCopy, first);
 }
 
+// The computation leaves the tables the screens show as they were.
 TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
     set(f1040::WagesYou, 20000);
+    selectForm(KindA);
     recalcEveryInstance();
     EXPECT_AMT(f1040::TaxTableTax, 2858);
-    EXPECT_EQ(CurrentKind, Kind1040);
+    EXPECT_EQ(CurrentKind, KindA);
 }
 
 TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {

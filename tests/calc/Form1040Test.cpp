@@ -386,9 +386,10 @@ TEST_F(Form1040, SelfEmploymentTaxRecomputedFromScheduleSE) {
     set(f1040::SelfEmploymentTax, 321);
     attach(KindSE, 0, f1040::SelfEmploymentTax);
     setChr(sch_se::Owner, '1');
+    selectForm(KindA);
     computeForm1040();
     EXPECT_AMT(f1040::SelfEmploymentTax, 0);
-    EXPECT_EQ(CurrentKind, Kind1040);
+    EXPECT_EQ(CurrentKind, KindA);
 }
 
 TEST_F(Form1040, OverpaymentAppliedToNextYearIsLimited) {
