@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Records a second of `quillon85 taxsim` over generated households (wages, interest, dividends,
-# gains, benefits, itemized deductions, child care, joint returns), in one process and in
-# worker processes, with the peak memory of each run: the same at 10^5 as at 10^6 records.
+# gains, benefits, itemized deductions, child care, joint returns), on one thread and on
+# worker threads, with the peak memory of each run: the same at 10^5 as at 10^6 records.
 #   bash bench/taxsim-speed.sh [BUILD] [RECORDS] [JOBS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,5 +36,5 @@ run() {
         'BEGIN { printf "%-14s %9d records  %6.2f s  %9.0f records/s  peak memory %6d KB\n", l, n, e - s, n / (e - s), r }'
 }
 cd "$work"
-run "one process"
+run "one thread"
 run "--jobs $jobs" --jobs "$jobs"

@@ -68,7 +68,7 @@ inline const FormInstance* copyInstance(int kind, int copy) {
 
 // Writes a text field blank-filled to its width (the text alone when the width is unknown).
 inline void setTextField(int kind, int n, const char* s) {
-    char* t = valueOf(FormFields[kind][n])->text;
+    char* t = lineVariable(kind, n).text;
     const int room = static_cast<int>(sizeof(Value::text)) - 1;
     const int width = std::min<int>(FormFields[kind][n].width > 0 ? FormFields[kind][n].width
                                                                    : static_cast<int>(std::strlen(s)),

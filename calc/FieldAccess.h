@@ -8,16 +8,20 @@
 #include "screens/Binding.h"
 #include "screens/lines/Line.h"
 
+// The variable of X:n in the return in use: every line the computation names is a bound form
+// field, so its variable is taken without asking.
+inline Value& lineVariable(int kind, int n) { return boundValues().variable[FormFields[kind][n].variable]; }
+
 // X:n as a double (the variable holds a single-precision value).
 inline double amt(int kind, int n) {
-    const double v = valueOf(FormFields[kind][n])->number;
+    const double v = lineVariable(kind, n).number;
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), v);
     return v;
 }
 // Stores X:n, rounding to single precision; the rule says in words how the value was found.
 inline void setAmt(int kind, int n, double v, Rule rule = {}) {
-    float& held = valueOf(FormFields[kind][n])->number;
+    float& held = lineVariable(kind, n).number;
     held = static_cast<float>(v);
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), held, true, rule);
@@ -36,30 +40,30 @@ inline void setGuarded(int kind, int n, double v, Rule rule = {}) {
         traceWrite(linePlace(kind, n), static_cast<float>(v), false, rule);
 }
 inline int intVal(int kind, int n) {
-    const int v = valueOf(FormFields[kind][n])->integer;
+    const int v = lineVariable(kind, n).integer;
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), v);
     return v;
 }
 inline void setInt(int kind, int n, int v, Rule rule = {}) {
-    int16_t& held = valueOf(FormFields[kind][n])->integer;
+    int16_t& held = lineVariable(kind, n).integer;
     held = static_cast<int16_t>(v);
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), held, true, rule);
 }
 // A one-character code is traced as its character's number.
 inline char chr(int kind, int n) {
-    const char c = valueOf(FormFields[kind][n])->text[0];
+    const char c = lineVariable(kind, n).text[0];
     if (Tracing) [[unlikely]]
         traceRead(linePlace(kind, n), static_cast<unsigned char>(c), true);
     return c;
 }
 inline void setChr(int kind, int n, char c) {
-    valueOf(FormFields[kind][n])->text[0] = c;
+    lineVariable(kind, n).text[0] = c;
     if (Tracing) [[unlikely]]
         traceWrite(linePlace(kind, n), static_cast<unsigned char>(c), true, {});
 }
-inline const char* txt(int kind, int n) { return valueOf(FormFields[kind][n])->text; }
+inline const char* txt(int kind, int n) { return lineVariable(kind, n).text; }
 // A text field compared without its trailing blanks ("PRE" matches "PRE " of a wider field).
 inline bool textIs(int kind, int n, const char* want) {
     const char* t = txt(kind, n);

@@ -39,13 +39,13 @@ size_t workRecordSize(int kind) {
 namespace {
 
 // The value's bytes as encodeFieldValue writes them; their number.
-inline size_t encodeValue(const FieldDef& field, unsigned char* out) {
+inline size_t encodeValue(const Value* held, const FieldDef& field, unsigned char* out) {
     const size_t n = fieldValueSize(field.type, field.width);
-    if (!valueOf(field)) {
+    if (!held) {
         std::memset(out, field.type == 'A' ? ' ' : 0, n);
         return n;
     }
-    const Value& v = *valueOf(field);
+    const Value& v = *held;
     switch (field.type) {
         case 'A': std::memcpy(out, v.text, n); break;
         case 'B':
@@ -67,11 +67,13 @@ inline size_t encodeValue(const FieldDef& field, unsigned char* out) {
 
 }  // namespace
 
-void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(field, out); }
+void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(valueOf(field), field, out); }
 
-void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
-    if (!valueOf(field)) return;
-    Value& v = *valueOf(field);
+namespace {
+
+void decodeValue(Value* held, const FieldDef& field, const unsigned char* in, size_t n) {
+    if (!held) return;
+    Value& v = *held;
     const size_t full = fieldValueSize(field.type, field.width);
     if (n > full) n = full;
     switch (field.type) {
@@ -91,18 +93,25 @@ void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) 
     }
 }
 
+}  // namespace
+
+void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
+    decodeValue(valueOf(field), field, in, n);
+}
+
 size_t encodeWorkRecord(int kind, unsigned char* out) {
     size_t at = 0;
     const int last = lastField(kind);
     const FieldDef* fields = FormFields[kind];
+    ReturnValues& values = boundValues();
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         out[at] = static_cast<unsigned char>(f.type);
-        out[at + 1] = static_cast<unsigned char>(overrideOf(f));
-        const uint16_t link = static_cast<uint16_t>(linkOf(f));
+        out[at + 1] = static_cast<unsigned char>(overrideOf(values, f));
+        const uint16_t link = static_cast<uint16_t>(linkOf(values, f));
         out[at + 2] = link & 0xff;
         out[at + 3] = link >> 8;
-        at += 4 + encodeValue(f, out + at + 4);
+        at += 4 + encodeValue(valueOf(values, f), f, out + at + 4);
     }
     return at;
 }
@@ -110,6 +119,7 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
 bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
     bool ok = true;
     size_t at = 0;
+    ReturnValues& values = boundValues();
     for (int n = 0; n <= lastField(kind); ++n) {
         FieldDef& f = FormFields[kind][n];
         if (at >= size || in[at] != static_cast<unsigned char>(f.type)) {
@@ -119,10 +129,10 @@ bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
             continue;
         }
         ++at;
-        if (at < size) overrideOf(f) = static_cast<char>(in[at++]);
+        if (at < size) overrideOf(values, f) = static_cast<char>(in[at++]);
         else ok = false;
         if (at + 2 <= size) {
-            linkOf(f) = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
+            linkOf(values, f) = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
             at += 2;
         } else {
             ok = false;
@@ -131,7 +141,7 @@ bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
         const size_t want = fieldValueSize(f.type, f.width);
         const size_t have = at + want <= size ? want : size - at;
         if (have < want) ok = false;
-        decodeFieldValue(f, in + at, have);
+        decodeValue(valueOf(values, f), f, in + at, have);
         at += have;
     }
     return ok;

@@ -36,20 +36,30 @@ void bindValues(ReturnValues* values);
 // one is given, each thread has values of its own.
 void setDefaultValues(ReturnValues& (*of)());
 
-// A field's value: a form field's in the return in use, a dialog field's as its screen bound
-// it; nullptr when the field is bound to none.
-inline Value* valueOf(const FieldDef& f) {
-    return f.variable >= 0 ? &boundValues().variable[f.variable] : f.dialogValue;
+// A field's value: a form field's among `values`, a dialog field's as its screen bound it;
+// nullptr when the field is bound to none. A field's override flag and supporting link, of
+// the copy in memory for a form field. Loops over many fields take the values once.
+inline Value* valueOf(ReturnValues& values, const FieldDef& f) {
+    return f.variable >= 0 ? &values.variable[f.variable] : f.dialogValue;
 }
-// A field's override flag and supporting link, of the copy in memory for a form field.
-inline char& overrideOf(FieldDef& f) {
-    return f.place >= 0 ? boundValues().overridden[f.place] : f.dialogOverride;
+inline char& overrideOf(ReturnValues& values, FieldDef& f) {
+    return f.place >= 0 ? values.overridden[f.place] : f.dialogOverride;
 }
-inline char overrideOf(const FieldDef& f) {
-    return f.place >= 0 ? boundValues().overridden[f.place] : f.dialogOverride;
+inline char overrideOf(ReturnValues& values, const FieldDef& f) {
+    return f.place >= 0 ? values.overridden[f.place] : f.dialogOverride;
 }
-inline int16_t& linkOf(FieldDef& f) { return f.place >= 0 ? boundValues().supportLink[f.place] : f.dialogLink; }
-inline int16_t linkOf(const FieldDef& f) { return f.place >= 0 ? boundValues().supportLink[f.place] : f.dialogLink; }
+inline int16_t& linkOf(ReturnValues& values, FieldDef& f) {
+    return f.place >= 0 ? values.supportLink[f.place] : f.dialogLink;
+}
+inline int16_t linkOf(ReturnValues& values, const FieldDef& f) {
+    return f.place >= 0 ? values.supportLink[f.place] : f.dialogLink;
+}
+// The same in the return in use.
+inline Value* valueOf(const FieldDef& f) { return valueOf(boundValues(), f); }
+inline char& overrideOf(FieldDef& f) { return overrideOf(boundValues(), f); }
+inline char overrideOf(const FieldDef& f) { return overrideOf(boundValues(), f); }
+inline int16_t& linkOf(FieldDef& f) { return linkOf(boundValues(), f); }
+inline int16_t linkOf(const FieldDef& f) { return linkOf(boundValues(), f); }
 
 // Binds every field of the forms of group 1 or group 2. Never fails and never reads files.
 // While the forms' screen files are due, the group is bound when they are read.

@@ -83,8 +83,7 @@ const char* storeLineRef(const char* text) {
     return at;
 }
 
-void blankValue(const FieldDef& field) {
-    Value* v = valueOf(field);
+void blankValue(Value* v, const FieldDef& field) {
     if (!v) return;
     switch (field.type) {
         case 'A': {
@@ -280,11 +279,12 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
         first = index->firstField[page];
         last = index->lastField[page];
     }
+    ReturnValues& values = boundValues();
     for (int i = first < 0 ? 0 : first; i <= last; ++i) {
         FieldDef& field = fields[i];
-        overrideOf(field) = 'N';
-        linkOf(field) = 0;
-        blankValue(field);
+        overrideOf(values, field) = 'N';
+        linkOf(values, field) = 0;
+        blankValue(valueOf(values, field), field);
     }
 }
 

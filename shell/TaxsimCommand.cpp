@@ -23,6 +23,7 @@
 #include "screens/Catalogue.h"
 #include "screens/Messages.h"
 #include "screens/ScreenLoader.h"
+#include "shell/CommandTargets.h"
 #include "shell/Commands.h"
 #include "shell/Startup.h"
 
@@ -298,6 +299,14 @@ int taxsimCommand(const TaxsimOptions& options) {
     Output out;
     if (!options.output.empty() && options.output != "-") {
         out.path = options.output;
+        // A result replaces an earlier one, but never the input, a link, a folder, a device or
+        // a pipe: renamed over one of those, it would take its place.
+        const std::vector<std::string> inputs{options.input.empty() ? "-" : options.input};
+        if (const std::string refusal = targetRefusal(out.path, inputs, true); !refusal.empty()) {
+            std::fprintf(stderr, "quillon85: %s: %s\n", out.path.c_str(), refusal.c_str());
+            closeStream(fd);
+            return ExitFailed;
+        }
         out.file = hostCreateBeside(out.path.c_str(), &out.temporary);
         if (out.file == NoFile) {
             std::fprintf(stderr, "quillon85: %s: %s (%s)\n", out.path.c_str(), MessageTable[MsgDriveNotReady], hostFailure());

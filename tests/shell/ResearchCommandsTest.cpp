@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -359,6 +360,35 @@ TEST_F(ResearchCommands, WorkerThreadsGiveTheRowsAndMessagesOfOneThread) {
     const Outcome toFile = run("--jobs 2 - -o results.csv", input);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(read(folder / "results.csv"), one.out);
+}
+
+// A result replaces a file of that name, never what stands in for another file: the input, a
+// link, a pipe or a device node renamed over would be gone.
+TEST_F(ResearchCommands, TheResultNeverTakesThePlaceOfAnotherKindOfFile) {
+    const std::string input = households(3);
+    std::ofstream(folder / "elsewhere.csv") << "kept\n";
+    fs::create_symlink(folder / "elsewhere.csv", folder / "link.csv");
+    ASSERT_EQ(mkfifo((folder / "pipe.csv").c_str(), 0600), 0);
+    std::ofstream(folder / "old.csv") << "earlier results\n";
+    struct Case {
+        const char* arguments;
+        const char* said;
+    };
+    const Case refused[] = {
+        {"- -o link.csv", "link.csv: is a symbolic link"},
+        {"- -o pipe.csv", "pipe.csv: is not a regular file"},
+        {"in.csv -o in.csv", "in.csv: is an input of the command"},
+    };
+    for (const Case& c : refused) {
+        const Outcome r = run(c.arguments, input);
+        EXPECT_EQ(r.status, 1) << c.arguments;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.arguments << ": " << r.err;
+    }
+    EXPECT_EQ(read(folder / "elsewhere.csv"), "kept\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.csv"));
+    EXPECT_EQ(run("- -o old.csv", input).status, 0);
+    EXPECT_EQ(read(folder / "old.csv"), run("", input).out);
 }
 
 // A household's row does not depend on the one before it: the same households in the
