@@ -80,7 +80,7 @@ void BM_EditorPassOnScheduleC(benchmark::State& state) {
     loadScreens(MenuFields, MenuLabels, &MenuIndex, "D:\\SCREENS.S85", MenuKind);
     MenuFields[0].dialogValue = &DateText;
     MenuFields[1].dialogValue = &TimeText;
-    blankReturn();
+    blankReturn(openReturn());
     setReturnDefaults();
     startNewReturnTable();
     setWorkFileName("C:\\TEMP!.S85");
@@ -97,7 +97,7 @@ void BM_EditorPassOnScheduleC(benchmark::State& state) {
         }
         headlessPushKey(biosF(10));
         state.ResumeTiming();
-        editForm(edited);
+        editForm(openReturn(), edited);
     }
     if (headlessKeysLeft() != 0) state.SkipWithError("the editor did not run every pass");
     state.counters["pass"] = benchmark::Counter(static_cast<double>(state.iterations()) * PassesPerRun,

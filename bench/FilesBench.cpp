@@ -40,7 +40,7 @@ struct Setup {
 void BM_SaveReturn100Copies(benchmark::State& state) {
     Setup setup;
     if (!setup.sound(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(writeReturn("C:BENCH.R85"));
+    for (auto _ : state) benchmark::DoNotOptimize(writeReturn(openReturn(), "C:BENCH.R85"));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(setup.folder / "BENCH.R85"));
 }
 BENCHMARK(BM_SaveReturn100Copies)->Unit(benchmark::kMicrosecond);
@@ -48,15 +48,15 @@ BENCHMARK(BM_SaveReturn100Copies)->Unit(benchmark::kMicrosecond);
 void BM_LoadReturn100Copies(benchmark::State& state) {
     Setup setup;
     if (!setup.sound(state)) return;
-    if (!writeReturn("C:BENCH.R85")) {
+    if (!writeReturn(openReturn(), "C:BENCH.R85")) {
         state.SkipWithError("the return cannot be saved");
         return;
     }
     for (auto _ : state) {
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, "BENCH   ", 8);
         createWorkFile();
-        if (!loadReturn()) {
+        if (!loadReturn(openReturn())) {
             state.SkipWithError("the saved return is refused");
             break;
         }

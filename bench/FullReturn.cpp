@@ -197,7 +197,7 @@ FullReturn buildFullReturn(char filingStatus, double scale) {
         return b.r;
     }
     b.build(filingStatus);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     openCopy(0);
     b.r.instances = openReturn().table.lastInstance + 1;
     if (b.r.instances != MaxInstances) b.fault("the table holds " + std::to_string(b.r.instances) + " copies");
@@ -209,5 +209,5 @@ void fillEveryField(char filingStatus, double divisor) {
     Sequence seq{static_cast<uint32_t>(filingStatus) * 7919u + static_cast<uint32_t>(divisor)};
     fillFromSequence(seq, divisor);
     valueOf(FormFields[Kind1040][f1040::FilingStatus.field])->text[0] = filingStatus;
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 }

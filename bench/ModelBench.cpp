@@ -46,7 +46,7 @@ int setUpCopies(const std::filesystem::path& folder, int copies) {
     bindFields(1);
     bindFields(2);
     buildScheduleC();
-    blankReturn();
+    blankReturn(openReturn());
     startNewReturnTable();
     createWorkFile();
     int first = 0;

@@ -34,7 +34,7 @@ void BM_RecalcAllFullReturn(benchmark::State& state) {
     FullReturn r;
     if (!build(state, r)) return;
     for (auto _ : state) {
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["instances"] = r.instances;
@@ -54,7 +54,7 @@ void BM_RecalcAllAfterAnEdit(benchmark::State& state) {
         openCopy(r.firstC);
         receipts = receipts == 20000 ? 20500 : 20000;
         setAmt(KindC, 10, receipts);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["instances"] = r.instances;
@@ -68,7 +68,7 @@ void BM_RecalcChainFromDeepWorksheet(benchmark::State& state) {
     if (!build(state, r)) return;
     openCopy(r.deepest);
     for (auto _ : state) {
-        recalcChain(r.deepest);
+        recalcChain(openReturn(), r.deepest);
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["depth"] = openReturn().table.rec[r.deepest].depth;
@@ -95,7 +95,7 @@ void BM_RecalcCopiesOfOneKind(benchmark::State& state) {
     }
     openCopy(0);
     for (auto _ : state) {
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         benchmark::DoNotOptimize(amt(Kind1040, 108));
     }
     state.counters["copies"] = static_cast<double>(state.range(0));
@@ -114,7 +114,7 @@ void BM_ExplainTotalTax(benchmark::State& state) {
     if (!build(state, r)) return;
     size_t inputs = 0;
     for (auto _ : state) {
-        const Explanation e = explainLine(0, 108);
+        const Explanation e = explainLine(openReturn(), 0, 108);
         inputs = e.inputs.size();
         benchmark::DoNotOptimize(inputs);
     }

@@ -300,16 +300,17 @@ Explanation explainTraced(const Place& place) {
     return e;
 }
 
-Explanation explainLine(int instance, int field) {
+Explanation explainLine(TaxReturn& r, int instance, int field) {
+    const ReturnInUse use(r);
     Explanation e;
-    if (instance < 0 || instance > openReturn().table.lastInstance || instance >= MaxInstances || !validField(field)) return e;
-    const int kind = openReturn().table.rec[instance].kind;
+    if (instance < 0 || instance > r.table.lastInstance || instance >= MaxInstances || !validField(field)) return e;
+    const int kind = r.table.rec[instance].kind;
     if (!validKind(kind)) return e;
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
 
     traceBegin();
-    recalcEveryInstance();
+    recalcEveryInstance(r);
     traceEnd();
 
     makeCurrent(kind, instance);

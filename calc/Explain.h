@@ -2,6 +2,8 @@
 // that gave it, its rule and every value it read, each shown as a line of its form and copy.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <string>
 #include <vector>
 
@@ -40,7 +42,7 @@ struct Explanation {
 
 // Recalculates the whole return with tracing on (the copies in memory are the same ones
 // afterwards) and explains field `field` of the copy at instance `instance`.
-Explanation explainLine(int instance, int field);
+Explanation explainLine(TaxReturn& r, int instance, int field);
 // The last step of the trace that gave field `field` of the copy at `instance`, or one that
 // gave a field sharing its variable; nullptr when none did.
 const TraceStep* stepOfField(int instance, int field);

@@ -78,9 +78,10 @@ static std::string attachedLines(const FormInstance& copy) {
     return "lines " + first + " and " + second;
 }
 
-void computeInstance(int instance) {
+void computeInstance(TaxReturn& r, int instance) {
+    const ReturnInUse use(r);
     if (!validInstance(instance)) return;
-    const FormInstance& inst = openReturn().table.rec[instance];
+    const FormInstance& inst = r.table.rec[instance];
     if (Tracing) [[unlikely]]
         traceNewRun();
     if (inst.firstChild > 0) takeListTotals(inst);
@@ -90,15 +91,16 @@ void computeInstance(int instance) {
         computationOf(inst.kind)(inst.copy);
 }
 
-void recalcChain(int start) {
+void recalcChain(TaxReturn& r, int start) {
+    const ReturnInUse use(r);
     if (!validInstance(start)) return;
     int i = start;
     // Each step goes one level up; the bound keeps a damaged tree from looping.
     for (int steps = 0; steps < MaxInstances; ++steps) {
         bringIn(i);
-        computeInstance(i);
+        computeInstance(r, i);
         if (i == 0) break;
-        const FormInstance& inst = openReturn().table.rec[i];
+        const FormInstance& inst = r.table.rec[i];
         const int parent = findCopy(inst.parentKind, inst.parentCopy);
         if (!validInstance(parent) || parent == i) break;
         i = parent;
@@ -149,33 +151,34 @@ void takeSnapshot(std::vector<unsigned char>& out) {
 void computeUpwards(int last) {
     for (int i = last; i >= 0; --i) {
         bringIn(i);
-        computeInstance(i);
+        computeInstance(openReturn(), i);
     }
 }
 
 }  // namespace
 
-bool recalcEveryInstance() {
-    const int last = openReturn().table.lastInstance < MaxInstances ? openReturn().table.lastInstance : MaxInstances - 1;
+bool recalcEveryInstance(TaxReturn& r) {
+    const ReturnInUse use(r);
+    const int last = r.table.lastInstance < MaxInstances ? r.table.lastInstance : MaxInstances - 1;
     computeUpwards(last);
     for (int i = 1; i <= last; ++i) {
         bringIn(i);
-        computeInstance(i);
+        computeInstance(r, i);
     }
     // Several rules read what the previous computation left (taxable unemployment, the
     // listed-property section 179 amount of Form 4562, the credits limited by the tax): the
     // return is computed again until a pass changes nothing, so its figures never depend on
     // how many passes happened to run before.
-    std::vector<unsigned char>& before = openReturn().computed.before;
-    std::vector<unsigned char>& after = openReturn().computed.after;
+    std::vector<unsigned char>& before = r.computed.before;
+    std::vector<unsigned char>& after = r.computed.after;
     takeSnapshot(before);
     for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
         computeUpwards(last);
         takeSnapshot(after);
-        if (after == before) return openReturn().computed.settled = true;
+        if (after == before) return r.computed.settled = true;
         before.swap(after);
     }
-    return openReturn().computed.settled = false;
+    return r.computed.settled = false;
 }
 
 bool returnSettled() { return openReturn().computed.settled; }

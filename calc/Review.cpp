@@ -455,11 +455,12 @@ const char* findingGroupTitle(FindingGroup group) {
 
 const std::vector<FindingKind>& findingKinds() { return Kinds; }
 
-std::vector<Finding> reviewReturn() {
+std::vector<Finding> reviewReturn(TaxReturn& r) {
+    const ReturnInUse use(r);
     {
         const KeepResidentCopies keep;
         traceBegin();
-        recalcEveryInstance();
+        recalcEveryInstance(r);
         traceEnd();
     }
     CalculationTraced = true;

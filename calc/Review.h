@@ -2,6 +2,8 @@
 // out from the settled return by a table of finding kinds, one check function each.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ const std::vector<FindingKind>& findingKinds();
 
 // Settles the return (the whole-return recalculation) and reviews it; an overridden line's
 // finding gives what the calculation gives now. The copies in memory are the same afterwards.
-std::vector<Finding> reviewReturn();
+std::vector<Finding> reviewReturn(TaxReturn& r);
 // The findings of the return as it stands, without recalculating and without the figures
 // the calculation would give an overridden line: the count the editor shows.
 std::vector<Finding> reviewAsItStands();

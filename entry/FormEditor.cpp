@@ -149,7 +149,7 @@ void drawStatus(int page, int pageCount) {
 // The whole return computed until it settles, the editor's copy back in memory: every line
 // on the page then shows what the return gives, wherever in the return a change was made.
 void settle(const Editor& e) {
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     makeCurrent(e.kind, e.instance);
     selectForm(e.kind);
 }
@@ -292,7 +292,7 @@ bool holdsNothing(int kind) {
 bool dropUntouchedCopy(const Editor& e, int key) {
     if (key != -KeyEsc && key != -keyF(10)) return false;
     if (e.instance <= 0 || e.typed) return false;
-    recalcChain(e.instance);
+    recalcChain(openReturn(), e.instance);
     selectForm(e.kind);
     if (!holdsNothing(e.kind)) return false;
     deleteInstance(e.instance);
@@ -338,7 +338,7 @@ bool move(Editor& e, int key) {
 // F10 and Esc; true when the editor is to close. The Form 1040 asks first when the return
 // holds a change that was never saved.
 bool leave(Editor& e) {
-    recalcChain(e.instance);
+    recalcChain(openReturn(), e.instance);
     nameCopy(e.kind, e.instance);
     // Only the outermost editor asks: one on the Form 1040 opened from the review returns to it.
     if (e.instance != 0 || OpenEditors > 1 || !returnChanged()) return true;
@@ -403,7 +403,7 @@ After calculator(Editor& e) {
 }
 
 After support(Editor& e) {
-    recalcChain(e.instance);
+    recalcChain(openReturn(), e.instance);
     nameCopy(e.kind, e.instance);
     if (showSupport(e.instance, e.field) == 1) {
         // The copy may have gone while the nested screens ran (a deletion from the forms list
@@ -504,11 +504,12 @@ void supportedLineTitle(int listInstance, char* out, int width) {
     padText(out, text, width);
 }
 
-void editForm(int instance, int startField) {
-    if (instance < 0 || instance > openReturn().table.lastInstance || instance >= MaxInstances) return;
+void editForm(TaxReturn& r, int instance, int startField) {
+    const ReturnInUse use(r);
+    if (instance < 0 || instance > r.table.lastInstance || instance >= MaxInstances) return;
     Editor e;
     e.instance = instance;
-    e.kind = openReturn().table.rec[instance].kind;
+    e.kind = r.table.rec[instance].kind;
     if (e.kind < 0 || e.kind >= FormKinds) return;
     if (!ensureFormScreens(e.kind)) {
         // The editor it was opened from names the screen file once it has redrawn.
@@ -519,7 +520,7 @@ void editForm(int instance, int startField) {
     // A switch of copies that fails is told after the redraw that ran it, which would otherwise
     // wipe its message; failures from before the editor opened had their own messages.
     WorkFileWatch failures;
-    e.copy = openReturn().table.rec[instance].copy;
+    e.copy = r.table.rec[instance].copy;
     makeCurrent(e.kind, instance);
     setAttribute(WhiteOnBlack);
     clearScreen();

@@ -2,10 +2,12 @@
 // key bar, the heading of an itemized list and messages held over a redraw.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 // Edits the copy at this index of the instance table until the user leaves it; the cursor
 // starts on `startField` (on its page's first field when it cannot stop there), or on the
 // first field of the form.
-void editForm(int instance, int startField = -1);
+void editForm(TaxReturn& r, int instance, int startField = -1);
 
 // The editor's key bar, exit keys and paging, then the bar and the header page drawn.
 void editorKeyBar();

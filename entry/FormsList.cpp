@@ -150,7 +150,7 @@ void showFormsList() {
             for (int e = 1; e < s.count && open < 0; ++e)
                 if (s.marks[e] == 'R' && live(s.entries[e])) open = s.entries[e];
             if (open > 0) {
-                editForm(open);
+                editForm(openReturn(), open);
                 build(s);
             }
         } else if (key == keyF(10) || key == KeyEsc) {

@@ -51,7 +51,7 @@ struct ReviewState {
 };
 
 void build(ReviewState& s) {
-    s.findings = reviewReturn();
+    s.findings = reviewReturn(openReturn());
     s.rows.clear();
     for (int g = 0; g < FindingGroupCount; ++g) {
         const FindingGroup group = static_cast<FindingGroup>(g);
@@ -205,7 +205,7 @@ int showReviewList(int callerInstance) {
                 result = f.field;
                 break;
             }
-            if (live(f.instance)) editForm(f.instance, f.field);
+            if (live(f.instance)) editForm(openReturn(), f.instance, f.field);
             // The copy may have mended its finding, or gone: the review is done again.
             const int at = s.chosen;
             recalcAll();

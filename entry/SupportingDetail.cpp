@@ -132,6 +132,6 @@ int showSupport(int instance, int field) {
         target = addInstance(kind, instance, field);
         if (target == 0) return 0;  // message 16 stays on the unchanged page
     }
-    if (target > 0) editForm(target);
+    if (target > 0) editForm(openReturn(), target);
     return 1;
 }

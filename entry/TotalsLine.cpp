@@ -27,7 +27,7 @@ void showAmount(int row, int col, double value) {
 
 void recalcAll() {
     showCalculatingNote();
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     clearCalculatingNote();
 }
 

@@ -174,7 +174,7 @@ void move(Level& level, int by) {
 
 void showWhyWindow(int instance, int field) {
     std::vector<Level> stack;
-    stack.push_back(Level{explainLine(instance, field)});
+    stack.push_back(Level{explainLine(openReturn(), instance, field)});
     hideCursor();
     for (;;) {
         Level& level = stack.back();

@@ -196,11 +196,11 @@ int loadReturnMenu() {
         if (chosen < 0) continue;
         selectListedReturn(ReturnListing[chosen]);
         showMessage(MsgLoading);
-        if (loadReturn()) {
+        if (loadReturn(openReturn())) {
             discardTypedAhead();
             return 1;
         }
-        blankReturn();
+        blankReturn(openReturn());
         PendingMessage = statusMessage(lastFileStatus());
     }
 }

@@ -149,7 +149,7 @@ int writeRecoveryCopy() {
         std::snprintf(date, sizeof date, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);
         std::snprintf(time, sizeof time, "%02d:%02d", t.hour % 100, t.minute % 100);
         if (recoveryCopyPath()[0] && temporary[0]) {
-            written = writeReturnFile(recoveryCopyPath(), temporary, date, time, openReturn().description, openReturn().name);
+            written = writeReturnFile(openReturn(), recoveryCopyPath(), temporary, date, time, openReturn().description, openReturn().name);
             written.role = FileRole::RecoveryCopy;
         }
     }
@@ -206,12 +206,12 @@ int findRecoveryCopy(RecoveryInfo* info) {
     const FileHandle h = dosOpen(path, OpenMode::Read);
     if (h == NoFile) return 0;
     readDueFormScreens();  // the copy is read by the forms' field tables
-    blankReturn();
-    if (!loadReturnFrom(h)) {  // the load's message is shown
+    blankReturn(openReturn());
+    if (!loadReturnFrom(openReturn(), h)) {  // the load's message is shown
         // Only a copy whose bytes are not sound is set aside; one that could not be loaded for
         // the work file, a screen file or a failing read stays for the next start.
         if (lastFileStatus().step == FileStep::Content) setAsideDamaged(path);
-        blankReturn();
+        blankReturn(openReturn());
         return -1;
     }
     const ReturnHeaderTexts& header = lastReadHeader();

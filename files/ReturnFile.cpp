@@ -314,18 +314,20 @@ Status finishWrite(FileHandle h, Status written) {
 
 }  // namespace
 
-int writeReturn(const char* path) {
+int writeReturn(TaxReturn& r, const char* path) {
+    const ReturnInUse use(r);
     showSaving();
     char temporary[ReturnPathCapacity + 8];
     temporaryPath(temporary, sizeof temporary, path);
-    const Status written = writeReturnFile(path, temporary, DateText.text, TimeText.text, openReturn().description, nullptr);
+    const Status written = writeReturnFile(r, path, temporary, DateText.text, TimeText.text, r.description, nullptr);
     if (!written.ok()) return fail(written);
     LastFileStatus = Status{};
     return 1;
 }
 
-Status writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+Status writeReturnFile(TaxReturn& r, const char* path, const char* temporary, const char* date, const char* time,
                        const char* description, const char* name) {
+    const ReturnInUse use(r);
     const FileHandle h = dosCreateNew(temporary);
     if (h == NoFile) return hostFailed(FileRole::Return, FileStep::Create);
     Status s = finishWrite(h, writeReturnRecords(h, date, time, description, name));
@@ -334,11 +336,12 @@ Status writeReturnFile(const char* path, const char* temporary, const char* date
     return s;
 }
 
-int writeReturnToHost(const char* path, bool replace) {
+int writeReturnToHost(TaxReturn& r, const char* path, bool replace) {
+    const ReturnInUse use(r);
     std::string temporary;
     const FileHandle h = hostCreateBeside(path, &temporary);
     if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Create));
-    Status s = finishWrite(h, writeReturnRecords(h, DateText.text, TimeText.text, openReturn().description, nullptr));
+    Status s = finishWrite(h, writeReturnRecords(h, DateText.text, TimeText.text, r.description, nullptr));
     const int published = s.ok() ? hostPublish(temporary.c_str(), path, replace) : 0;
     if (s.ok() && published == 0) s = hostFailed(FileRole::Return, FileStep::Rename);
     if (published != 1) {
@@ -394,9 +397,10 @@ Status bad(long record, const std::string& place, const std::string& problem) {
 
 }  // namespace
 
-Status readReturnRecords(int handle) {
+Status readReturnRecords(TaxReturn& r, int handle) {
+    const ReturnInUse use(r);
     resetInstanceTable();
-    for (KindCopies& copies : openReturn().table.kinds) copies = KindCopies{};
+    for (KindCopies& copies : r.table.kinds) copies = KindCopies{};
     Reader in(handle);
     auto readFailed = [&in] {
         errno = in.hostError;
@@ -493,8 +497,8 @@ Status readReturnRecords(int handle) {
         }
         // A field record of the latest copy.
         if (current < 0) return bad(recordNumber, "", "a field record before any form record");
-        const int kind = openReturn().table.rec[current].kind;
-        const int copy = openReturn().table.rec[current].copy;
+        const int kind = r.table.rec[current].kind;
+        const int copy = r.table.rec[current].copy;
         if (length < field::Value)
             return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
         const int index = get16(record + field::Index);
@@ -538,26 +542,28 @@ Status readReturnRecords(int handle) {
         }
     }
     if (copies == 0) return bad(0, "", "no form record");
-    openReturn().table.lastInstance = static_cast<int16_t>(copies - 1);
-    if (highestLink > openReturn().table.lastInstance)
+    r.table.lastInstance = static_cast<int16_t>(copies - 1);
+    if (highestLink > r.table.lastInstance)
         return bad(
             highestLinkRecord, fieldPlace(highestLinkKind, highestLinkCopy, highestLinkField),
-            "supporting copy " + number(highestLink) + " past the last copy, " + number(openReturn().table.lastInstance));
+            "supporting copy " + number(highestLink) + " past the last copy, " + number(r.table.lastInstance));
     if (const char* fault = instanceTableFault()) return bad(0, "", fault);
     return Status{};
 }
 
-int loadReturn() {
+int loadReturn(TaxReturn& r) {
+    const ReturnInUse use(r);
     char path[ReturnPathCapacity];
-    returnPathOf(path, openReturn().name);
+    returnPathOf(path, r.name);
     if (!path[0]) errno = ENAMETOOLONG;
     const FileHandle h = path[0] ? dosOpen(path, OpenMode::Read) : NoFile;
     if (h == NoFile) return fail(hostFailed(FileRole::Return, FileStep::Open));
-    return loadReturnFrom(h);
+    return loadReturnFrom(r, h);
 }
 
-int loadReturnFrom(FileHandle h) {
-    const Status read = readReturnRecords(h);
+int loadReturnFrom(TaxReturn& r, FileHandle h) {
+    const ReturnInUse use(r);
+    const Status read = readReturnRecords(r, h);
     dosClose(h);
     if (!read.ok()) return fail(read);
     // The last copy of each kind is in memory alone until it is first stored: a switch of
@@ -565,7 +571,7 @@ int loadReturnFrom(FileHandle h) {
     // load counts as failed and the user tries again from the saved file.
     const WorkFileWatch watch;
     showCalculatingNote();
-    recalcEveryInstance();
+    recalcEveryInstance(r);
     clearCalculatingNote();
     if (!watch.status().ok()) return fail(watch.status());
     markReturnUnchanged();

@@ -2,6 +2,8 @@
 // replaces a saved return only when the new one is whole, and the loader.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <cstddef>
 #include <string>
 
@@ -66,29 +68,29 @@ const ReturnHeaderTexts& lastReadHeader();
 
 // Writes the return in memory under `path`; 1, or 0 after showing message 10 or 11. The
 // saved file at `path` is replaced only once the whole new one is on the disk.
-int writeReturn(const char* path);
+int writeReturn(TaxReturn& r, const char* path);
 // The writing part of writeReturn, showing nothing: the return in memory, stamped with this
 // date, time and description (and a name record when `name` is given), is written under
 // `temporary`, flushed and closed, and only then renamed over `path`. Done, or what failed
 // (FileStep::Create: `temporary` could not be made): `path` is then as it was and the
 // temporary removed.
-Status writeReturnFile(const char* path, const char* temporary, const char* date, const char* time,
+Status writeReturnFile(TaxReturn& r, const char* path, const char* temporary, const char* date, const char* time,
                     const char* description, const char* name);
 // The same for a host path (a command's file argument): written beside it and given its name
 // once whole; an existing file is replaced only when `replace`. 1; 0 after message 10 or 11
 // (lastFileStatus says why);
 // -1 when the file exists and is not to be replaced (nothing written).
-int writeReturnToHost(const char* path, bool replace);
+int writeReturnToHost(TaxReturn& r, const char* path, bool replace);
 // What the last writeReturn, writeReturnToHost or loadReturn failed on (its message was shown
 // from it); done after a success.
 const Status& lastFileStatus();
 // Reads the return named by the current return name into the blank return in memory and
 // recalculates it; 1, or 0 after the message of lastFileStatus (10, 28, a work-file message, or
 // one naming a screen file that cannot be read).
-int loadReturn();
+int loadReturn(TaxReturn& r);
 // loadReturn on a file opened by the caller, which it closes.
-int loadReturnFrom(int handle);
+int loadReturnFrom(TaxReturn& r, int handle);
 // The reading part of loadReturn on an open file, without the recalculation, showing nothing:
 // done, or why the file is not a sound return (the record and place at fault), or the failure
 // of the work file or screen file the return needed.
-Status readReturnRecords(int handle);
+Status readReturnRecords(TaxReturn& r, int handle);

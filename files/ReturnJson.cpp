@@ -384,7 +384,7 @@ void build(const json& doc) {
     // The blank return of a new one, with its defaults, as menu choice 1 opens it: every
     // form's screen file read first, so that every field is blanked by its type.
     for (int kind = 0; kind < FormKinds; ++kind) ensureFormScreens(kind);
-    blankReturn();
+    blankReturn(openReturn());
     startNewReturnTable();
     std::vector<GivenField> given;
     for (size_t i = 0; i < copies.size(); ++i) {
@@ -412,7 +412,7 @@ void build(const json& doc) {
     copyHeaderText(DateText.text, date, 8);
     copyHeaderText(TimeText.text, time, 5);
     copyHeaderText(openReturn().description, description, 25);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     checkComputed(given);
     selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
@@ -434,16 +434,17 @@ json jsonAmount(float value) {
     return static_cast<float>(brief) == value ? json(brief) : json(static_cast<double>(value));
 }
 
-std::string returnToJson() {
+std::string returnToJson(TaxReturn& r) {
+    const ReturnInUse use(r);
     // Laid out for reading and editing: the header, then each copy with one field a line.
-    const json header = {{"description", jsonText(openReturn().description, 25)},
+    const json header = {{"description", jsonText(r.description, 25)},
                          {"date", cp437ToUtf8(DateText.text, strnlen(DateText.text, 8))},
                          {"time", cp437ToUtf8(TimeText.text, strnlen(TimeText.text, 5))}};
     std::string text = "{\n";
     for (const auto& item : header.items())
         text += "  " + json(item.key()).dump() + ": " + item.value().dump() + ",\n";
     text += "  \"copies\": [\n";
-    for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
+    for (int i = 0; i <= r.table.lastInstance; ++i) {
         json copy = copyJson(i);
         const json fields = copy["fields"];
         copy.erase("fields");
@@ -452,7 +453,7 @@ std::string returnToJson() {
         text += "    " + head + ",\"fields\":[";
         for (size_t n = 0; n < fields.size(); ++n) text += (n ? ",\n      " : "\n      ") + fields[n].dump();
         text += fields.empty() ? "]}" : "\n    ]}";
-        text += i < openReturn().table.lastInstance ? ",\n" : "\n";
+        text += i < r.table.lastInstance ? ",\n" : "\n";
     }
     text += "  ]\n}\n";
     return text;
@@ -506,7 +507,8 @@ std::string placedFailure(const std::string& text, const std::string& fallback) 
 
 }  // namespace
 
-bool returnFromJson(const std::string& text, std::string* error) {
+bool returnFromJson(TaxReturn& r, const std::string& text, std::string* error) {
+    const ReturnInUse use(r);
     try {
         build(json::parse(text));
         return true;

@@ -2,6 +2,8 @@
 // its fields, written from the return in memory and built back into it with the model's calls.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,10 +15,10 @@ std::string jsonText(const char* text, size_t width);
 
 // The return in memory as JSON text (indented two blanks per level, ending with a newline).
 // Every copy is brought in from the work file in turn.
-std::string returnToJson();
+std::string returnToJson(TaxReturn& r);
 
 // Builds the return described by `text` into the blank return in memory, as if typed: the
 // Form 1040 first, then each copy attached to its line, its name, fields and overrides set;
 // then the header texts become the return's date, time and description and the return is
 // recalculated. True; or false with `error` saying where and what is wrong.
-bool returnFromJson(const std::string& text, std::string* error);
+bool returnFromJson(TaxReturn& r, const std::string& text, std::string* error);

@@ -85,7 +85,7 @@ int saveDialog() {
             dosClose(existing);
             if (!askYesNo("OK to write over existing file (Y/N)? ==>")) continue;
         }
-        if (writeReturn(path)) {
+        if (writeReturn(openReturn(), path)) {
             markReturnUnchanged();
             recoverySaved();
             discardTypedAhead();

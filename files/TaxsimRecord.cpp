@@ -177,7 +177,7 @@ void enterGain(Amount lossColumn, Amount gainColumn, double amount) {
 void startHousehold() {
     thread_local bool blankOnce = true;
     if (blankOnce) {
-        blankReturn();
+        blankReturn(openReturn());
         blankOnce = false;
     } else {
         for (int kind = 0; kind < FormKinds; ++kind) {
@@ -297,19 +297,19 @@ void typeDependentLine26(const TaxsimInput& in, double extraWages) {
     const double line26 = dependentLine26(amt(sch_a::TotalDeductions), amt(sch_a::ZeroBracketAmount), earned);
     if (static_cast<float>(line26) == amt(sch_a::ItemizedDeductions)) return;
     enter(sch_a::ItemizedDeductions, line26);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     selectForm(Kind1040);
 }
 
 // Computes the return in memory until it settles, with the benefits worksheet for line 21b,
 // and takes its figures; `extraWages` are the taxpayer's wages above the household's.
 Figures settle(const TaxsimInput& in, double extraWages) {
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
     if (in.value[TsGssi] > 0) {
         enter(F::SocialSecurityTaxable, taxableBenefitsWorksheet());
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         selectForm(Kind1040);
     }
     if (dependentFiler(in)) typeDependentLine26(in, extraWages);
@@ -318,7 +318,7 @@ Figures settle(const TaxsimInput& in, double extraWages) {
     const double credit = earnedIncomeCreditWorksheet();
     if (credit > 0 || amt(F::EarnedIncomeCredit) != 0) {
         enter(F::EarnedIncomeCredit, std::round(credit * 100) / 100);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         selectForm(Kind1040);
     }
     Figures f;
@@ -564,7 +564,8 @@ std::string taxsimHeader(const TaxsimColumns& columns) {
     return h;
 }
 
-bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, std::string* out, std::string* error) {
+bool computeTaxsimRecord(TaxReturn& r, const TaxsimInput& in, const TaxsimColumns& columns, std::string* out, std::string* error) {
+    const ReturnInUse use(r);
     appendStart(out, in);
     *error = refusal(in);
     if (!error->empty()) {

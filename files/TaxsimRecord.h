@@ -2,6 +2,8 @@
 // record becomes, and the output columns computed from it (income tax, FICA, marginal rates).
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,6 @@ std::string taxsimHeader(const TaxsimColumns& columns);
 // Computes the household on the return in memory and appends its output row (with a
 // newline); false with `error` saying why it cannot be computed, after appending a row that
 // holds the identifier, year and state and leaves the other columns empty.
-bool computeTaxsimRecord(const TaxsimInput& in, const TaxsimColumns& columns, std::string* out, std::string* error);
+bool computeTaxsimRecord(TaxReturn& r, const TaxsimInput& in, const TaxsimColumns& columns, std::string* out, std::string* error);
 // The row of a record that could not be read: its identifier (when it was read) and empty cells.
 void appendUnreadRow(const std::string& id, const TaxsimColumns& columns, std::string* out);

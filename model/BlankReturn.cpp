@@ -52,7 +52,8 @@ void blankReturnName() {
     openReturn().fileName[0] = 0;
 }
 
-void blankReturn() {
+void blankReturn(TaxReturn& r) {
+    const ReturnInUse use(r);
     // While the forms' screen files are still due, no return has been opened since start-up
     // and none can be before they are read, upon which the return is blanked: until then there
     // is nothing to blank (and the forms' variables are left untouched).

@@ -8,7 +8,7 @@
 // (openReturn().name, .description, .fileName); the save and load dialogs edit them.
 
 // Also marks the return unchanged: a blank return holds nothing unsaved.
-void blankReturn();
+void blankReturn(TaxReturn& r);
 // The defaults of a new return: filing status "1", the box "Yourself" of line 6a "Y", and the
 // inventory and accounting methods of Schedule C (lines F and G) "1".
 void setReturnDefaults();

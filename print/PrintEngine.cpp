@@ -370,9 +370,10 @@ const RunLayout* layoutOf(int kind) {
 
 }  // namespace
 
-int printCopy(int index) {
-    if (index < 0 || index > openReturn().table.lastInstance) return 0;
-    const int kind = openReturn().table.rec[index].kind;
+int printCopy(TaxReturn& r, int index) {
+    const ReturnInUse use(r);
+    if (index < 0 || index > r.table.lastInstance) return 0;
+    const int kind = r.table.rec[index].kind;
     if (kind < 0 || kind >= FormKinds) return 0;
     ensureFormScreens(kind);
     makeCurrent(kind, index);

@@ -2,6 +2,8 @@
 // of a layout line, and the printed text of a field.
 #pragma once
 
+#include "model/TaxReturn.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -13,7 +15,7 @@ constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs wit
 // Prints copy `index` of the instance table through its kind's layout file. Returns the last
 // key polled (Esc: the user stopped printing); 0 when the kind has no layout file. A read of
 // the layout that fails part way ends the copy and marks the run failed (layoutReadFailed).
-int printCopy(int index);
+int printCopy(TaxReturn& r, int index);
 // The fields the "+" markers of the kind's layout name, in the order printing meets them (the
 // kind's tables selected); none when the kind has no layout.
 std::vector<int> layoutReferenceFields(int kind);

@@ -69,12 +69,12 @@ bool anyMarked(const char* marks, int count) {
 // cannot be loaded is skipped: its message goes into `skipped` to be held when the run ends,
 // since the next return's "Loading" message would cover it at once.
 int printEntry(const ReturnEntry& entry, int selection, std::string* skipped) {
-    blankReturn();
+    blankReturn(openReturn());
     showMessage(MsgLoading);
     selectListedReturn(entry);
     createWorkFile();
     int key = 0;
-    if (loadReturn()) {
+    if (loadReturn(openReturn())) {
         showMessage(MsgPrinting);
         key = printReturn(selection);
     } else {

@@ -134,7 +134,7 @@ int printReturn(int selection) {
     for (int n = 0; n < count && selection != ReviewSelection; ++n) {
         const int index = order[n];
         if (!copySelected(index, selection) || copyLeftOut(index)) continue;
-        key = printCopy(index);
+        key = printCopy(openReturn(), index);
         if (key == KeyEsc || printerFailed() || layoutReadFailed()) return key;
     }
     if (selection == EntireReturnSelection || selection == ReviewSelection) key = printReviewPage();

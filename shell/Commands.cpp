@@ -63,11 +63,11 @@ bool fails(const std::string& file, const std::string& message) {
 // why it did not.
 std::string loadInput(const std::string& path) {
     closeWorkFile();
-    blankReturn();
+    blankReturn(openReturn());
     if (!createWorkFile()) return describe(lastWorkFileFailure());
     const FileHandle h = hostOpenInput(path.c_str());
     if (h == NoFile) return hostFailure();
-    if (!loadReturnFrom(h)) return describe(lastFileStatus());
+    if (!loadReturnFrom(openReturn(), h)) return describe(lastFileStatus());
     if (!returnSettled()) return "the computation of the return did not settle";
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
@@ -290,7 +290,7 @@ int whyCommand(const ShowOptions& options) {
     if (instance < 0) return report(options.file, "the return holds no such copy");
     if (field > FormIndex[filter.kind].lastFieldIndex || field >= MaxFormFields)
         return report(options.file, "the form has no field " + std::to_string(field));
-    const Explanation e = explainLine(instance, field);
+    const Explanation e = explainLine(openReturn(), instance, field);
     if (options.json) {
         json inputs = json::array();
         for (const ExplainedInput& in : e.inputs) {
@@ -564,7 +564,7 @@ int exportCommand(const std::string& file, const std::string& output, bool force
         if (!refusal.empty()) return report(output, refusal);
     }
     if (!loadFile(file)) return ExitFailed;
-    const std::string text = returnToJson();
+    const std::string text = returnToJson(openReturn());
     if (toOutput) {
         writeOut(text);
         return ExitOk;
@@ -580,9 +580,9 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     closeWorkFile();
     if (!createWorkFile()) return report(file, describe(lastWorkFileFailure()));
     std::string error;
-    if (!returnFromJson(text, &error)) return report(input, error);
+    if (!returnFromJson(openReturn(), text, &error)) return report(input, error);
     hostRemoveStaleTemporaries(file.c_str());
-    const int written = writeReturnToHost(file.c_str(), force);
+    const int written = writeReturnToHost(openReturn(), file.c_str(), force);
     if (written < 0) return report(file, "the file exists (--force writes over it)");
     if (written == 0) return report(file, describe(lastFileStatus()));
     return ExitOk;

@@ -55,7 +55,7 @@ void resetMainMenu() {
 
 void editOpenReturn(bool adopted) {
     recoveryBegin(adopted);
-    editForm(0);
+    editForm(openReturn(), 0);
     recoveryEnd();
 }
 
@@ -69,7 +69,7 @@ void mainMenu() {
     bool redraw = true;
     for (;;) {
         menuKeys();
-        blankReturn();
+        blankReturn(openReturn());
         if (redraw) drawMenu();
         const int key = fieldInputLoop(MenuPage, MenuKeys);
         redraw = true;
@@ -81,7 +81,7 @@ void mainMenu() {
             // Each of the four choices may need the forms' screens (and the settings screen
             // may move the program files): they are read before any of them, and the return
             // this pass blanked without their field types is blanked again with them.
-            if (Choice.text[0] >= '1' && Choice.text[0] <= '4' && readDueFormScreens()) blankReturn();
+            if (Choice.text[0] >= '1' && Choice.text[0] <= '4' && readDueFormScreens()) blankReturn(openReturn());
             switch (Choice.text[0]) {
                 case '1':
                     if (!createWorkFile())

@@ -54,7 +54,7 @@ void offerRecovery() {
     if (found < 0) readKey();  // the message stays in sight until a key
     if (found <= 0) {
         closeWorkFile();
-        blankReturn();
+        blankReturn(openReturn());
         return;
     }
     for (;;) {
@@ -72,5 +72,5 @@ void offerRecovery() {
         }
     }
     closeWorkFile();
-    blankReturn();
+    blankReturn(openReturn());
 }

@@ -76,7 +76,7 @@ int reviewCommand(const std::vector<std::string>& files, const ReviewOptions& op
             status = ExitFailed;
             continue;
         }
-        const std::vector<Finding> findings = reviewReturn();
+        const std::vector<Finding> findings = reviewReturn(openReturn());
         if (options.json)
             writeJson(file, findings);
         else

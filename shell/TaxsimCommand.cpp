@@ -95,7 +95,7 @@ bool computeLine(std::string_view line, long record, std::string* out, std::stri
         noteFailure(messages, record, in.id, why);
         return false;
     }
-    if (computeTaxsimRecord(in, Columns, out, &why)) return true;
+    if (computeTaxsimRecord(openReturn(), in, Columns, out, &why)) return true;
     noteFailure(messages, record, in.id, why);
     return false;
 }

@@ -100,14 +100,14 @@ bool snapshot(const fs::path& out, char status, double scale, double fillDivisor
     if (!writeText(out / (name + "-fields.txt"), fieldDump())) return false;
     std::strcpy(DateText.text, "12-22-85");
     std::strcpy(TimeText.text, "10:00");
-    bool ok = writeReturn("C:FULL.R85") && copyOut(folder / "FULL.R85", out / (name + ".R85"));
+    bool ok = writeReturn(openReturn(), "C:FULL.R85") && copyOut(folder / "FULL.R85", out / (name + ".R85"));
     ok = ok && print(printer, 1, "YYN", out / (name + "-print1.txt"));
     ok = ok && print(printer, 2, "NNN", out / (name + "-print2-NN.txt"));
     ok = ok && print(printer, 17, "NYN", out / (name + "-print17-NY.txt"));
-    blankReturn();
+    blankReturn(openReturn());
     std::memcpy(openReturn().name, "FULL    ", 8);
-    ok = ok && createWorkFile() && loadReturn();
-    ok = ok && writeReturn("C:AGAIN.R85") && copyOut(folder / "AGAIN.R85", out / (name + "-reloaded.R85"));
+    ok = ok && createWorkFile() && loadReturn(openReturn());
+    ok = ok && writeReturn(openReturn(), "C:AGAIN.R85") && copyOut(folder / "AGAIN.R85", out / (name + "-reloaded.R85"));
     closeWorkFile();
     deleteWorkFile();
     if (!ok) std::fprintf(stderr, "%s: failed\n", name.c_str());

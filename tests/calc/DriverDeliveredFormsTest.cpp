@@ -55,7 +55,7 @@ TEST_F(DeliveredForms, SingleFilerWithWagesOf20000) {
     setAmt(ws1::Wages, 20000);
     setAmt(ws1::FederalTaxWithheld, 2000);
     setAmt(ws1::FicaWithheld, 1410);
-    recalcChain(w2);
+    recalcChain(openReturn(), w2);
     EXPECT_AMT(f1040::WagesYou, 20000);
     EXPECT_AMT(f1040::TaxableIncome, 18960);
     EXPECT_AMT(f1040::TotalTax, 2858);
@@ -77,7 +77,7 @@ TEST_F(DeliveredForms, ItemizedDeductionsFromListsAndW2Worksheets) {
     setAmt(item_list::itemAmount(1), 1500.5);
     open(a);
     setAmt(sch_a::MortgageInterestInstitutions, 4000);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(f1040::WagesSpouse, 30000);
     EXPECT_AMT(sch_a::Medicines, 4000.5);
     EXPECT_AMT(sch_a::MedicalFloor, 3000);  // 5% of 60000

@@ -53,7 +53,7 @@ TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
     const int medical = list(a, sch_a::Medicines, {100, 250.5});
     open(a);
     set(sch_a::Medicines, 7);  // typed before the list existed
-    recalcChain(medical);
+    recalcChain(openReturn(), medical);
     EXPECT_AMT(sch_a::Medicines, 350.5);
     EXPECT_AMT(sch_a::TotalMedical, 350.5);
     EXPECT_EQ(copiesOf(KindLIST).residentCopy, medical);
@@ -62,7 +62,7 @@ TEST_F(Driver, ListTotalReplacesTheLineBeforeItsFormComputes) {
 TEST_F(Driver, ListOnAForm1040Line) {
     const int other = list(0, f1040::OtherIncome, {120, 80});
     set(f1040::OtherIncome, 5);
-    recalcChain(other);
+    recalcChain(openReturn(), other);
     EXPECT_AMT(f1040::OtherIncome, 200);
     EXPECT_AMT(f1040::TotalIncome, 200);
 }
@@ -72,7 +72,7 @@ TEST_F(Driver, GuardedLineKeepsTheListTotal) {
     set(ws1::StateTaxWithheld, 900);  // state tax withheld: what A:7 would take
     const int a = add(KindA, 0, f1040::ItemizedDeductions);
     list(a, sch_a::IncomeTaxes, {40, 2});
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(sch_a::IncomeTaxes, 42);
     EXPECT_AMT(sch_a::TotalTaxes, 42);
 }
@@ -82,7 +82,7 @@ TEST_F(Driver, EmptyListPutsZeroIntoItsLine) {
     list(c, sch_c::Returns, {});
     open(c);
     set(sch_c::Returns, 600);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     open(c);
     EXPECT_AMT(sch_c::Returns, 0);
     EXPECT_AMT(f1040::BusinessIncome, 5000);
@@ -100,7 +100,7 @@ TEST_F(Driver, ListOnALineThatHoldsNoAmountLeavesIt) {
         set(KindC, c.field, 33);
         add(KindLIST, sc, c.field);
         set(item_list::itemAmount(0), 11);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         open(sc);
         EXPECT_FLOAT_EQ(get(KindC, c.field), c.replaced ? 11 : 33) << c.field;
         TearDown();
@@ -111,7 +111,7 @@ TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
     w2('1', 10000, 0);
     w2('2', 2000, 0);
     w2(' ', 3000, 0);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(f1040::WagesYou, 10000);
     EXPECT_AMT(f1040::WagesSpouse, 5000);
     EXPECT_AMT(f1040::TotalWages, 15000);
@@ -120,12 +120,12 @@ TEST_F(Driver, W2WorksheetsOfOwnerTwoAndBlankAreTheSpouses) {
 TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
     const int first = w2('1', 30000, 2000);
     w2('1', 20000, 1500);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(f1040::WagesYou, 50000);
     EXPECT_NEAR(amt(f1040::ExcessFica), 708.20, 0.001);
     open(first);
     setChr(ws1::Owner, '2');
-    recalcChain(first);
+    recalcChain(openReturn(), first);
     EXPECT_AMT(f1040::WagesYou, 20000);
     EXPECT_AMT(f1040::WagesSpouse, 30000);
     EXPECT_AMT(f1040::ExcessFica, 0);
@@ -136,7 +136,7 @@ TEST_F(Driver, ChangingAW2OwnerMovesItsWagesAndTax) {
 TEST_F(Driver, RecalcAllOnAReturnOfOnlyTheForm1040) {
     set(f1040::WagesYou, 20000);
     selectForm(KindA);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(f1040::TaxTableTax, 2858);
     EXPECT_EQ(CurrentKind, KindA);
 }
@@ -145,11 +145,11 @@ TEST_F(Driver, RecalcChainFromAListUnderAScheduleCEndsWithTheList) {
     business('1', 1000);
     const int second = business('2', 0);
     const int receipts = list(second, sch_c::GrossReceipts, {2500, 400});
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     open(receipts);
     set(item_list::itemAmount(1), 500);
     // The chain: the list, copy 2 of Schedule C with the list's total, then the Form 1040.
-    recalcChain(receipts);
+    recalcChain(openReturn(), receipts);
     EXPECT_EQ(CurrentKind, KindLIST);
     EXPECT_EQ(copiesOf(KindLIST).residentCopy, receipts);
     EXPECT_EQ(copiesOf(KindC).residentCopy, second);
@@ -165,12 +165,12 @@ TEST_F(Driver, RecalcChainFromADeepWorksheetComputesEachAncestorOnce) {
     const int second = business('1', 5000);
     const int depreciation = add(Kind4562, second, sch_c::Depreciation);
     const int acrs = add(KindWS7, depreciation, f4562::Acrs3Year);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     open(second);
     set(sch_c::GrossReceipts, 7000);  // typed on the Schedule C, then the worksheet is edited
     set(f1040::WagesYou, 20000);
     open(acrs);
-    recalcChain(acrs);
+    recalcChain(openReturn(), acrs);
     EXPECT_EQ(CurrentKind, KindWS7);
     EXPECT_EQ(copiesOf(KindWS7).residentCopy, acrs);
     EXPECT_EQ(copiesOf(Kind4562).residentCopy, depreciation);
@@ -187,7 +187,7 @@ TEST_F(Driver, ScheduleCCopiesFeedTheirOwnersScheduleSE) {
     setChr(sch_se::Owner, '1');
     const int seSpouse = add(KindSE, 0, f1040::SelfEmploymentTax);
     setChr(sch_se::Owner, '2');
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 1), 1180);
     EXPECT_FLOAT_EQ(copyResult(KindSE, SE_Tax, 2), 2360);
     EXPECT_AMT(f1040::SelfEmploymentTax, 3540);
@@ -201,11 +201,11 @@ TEST_F(Driver, DeletingTheSecondOfThreeScheduleCCopiesLeavesTheOthers) {
     business('1', 1000);
     const int second = business('1', 20000);
     business('2', 300);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_AMT(f1040::BusinessIncome, 21300);
     deleteInstance(second);
     compactInstances();
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_EQ(copiesOf(KindC).copyCount, 2);
     EXPECT_AMT(f1040::BusinessIncome, 1300);
     EXPECT_AMT(f1040::CompensationYou, 1000);
@@ -234,19 +234,19 @@ TEST_F(Driver, AKindOutsideTheCatalogueComputesTheForm1040) {
     openReturn().table.rec[i].kind = 77;
     set(f1040::WagesYou, 100);
     set(f1040::WagesSpouse, 20);
-    computeInstance(i);
+    computeInstance(openReturn(), i);
     EXPECT_AMT(f1040::TotalWages, 120);
-    computeInstance(-1);  // no such instance: nothing happens
-    computeInstance(MaxInstances);
+    computeInstance(openReturn(), -1);  // no such instance: nothing happens
+    computeInstance(openReturn(), MaxInstances);
 }
 
 TEST_F(Driver, ListOfADamagedRecordWritesNothingOutsideTheTable) {
     const int c = business('1', 0);
     const int l = list(c, sch_c::GrossReceipts, {5});
     openReturn().table.rec[l].parentField = 500;
-    recalcChain(l);
+    recalcChain(openReturn(), l);
     openReturn().table.rec[l].parentField = -3;
-    recalcChain(l);
+    recalcChain(openReturn(), l);
     open(c);
     EXPECT_AMT(sch_c::GrossReceipts, 0);
 }

@@ -17,12 +17,12 @@ TEST_F(MinimumTaxInTheReturn, FollowsTheIncomeWhenTheForm1040IsRecomputed) {
     set(f1040::WagesYou, 60000);
     set(f1040::PoliticalCredit, 18000);
     const int form6251 = add(Kind6251, 0, f1040::MinimumTax);
-    recalcChain(form6251);
+    recalcChain(openReturn(), form6251);
     ASSERT_AMT(f1040::MinimumTax, 4000);
 
     open(0);
     set(f1040::WagesYou, 70000);
-    recalcChain(0);
+    recalcChain(openReturn(), 0);
     EXPECT_AMT(f1040::TaxLessAllCredits, 522);
     EXPECT_AMT(f6251::MinimumTaxableIncome, 70000);
     EXPECT_AMT(f1040::MinimumTax, 5478);
@@ -33,7 +33,7 @@ TEST_F(MinimumTaxInTheReturn, FollowsTheIncomeWhenTheForm1040IsRecomputed) {
 TEST_F(MinimumTaxInTheReturn, WithoutTheFormTheTypedAmountStays) {
     set(f1040::WagesYou, 20000);
     set(f1040::MinimumTax, 300);
-    recalcChain(0);
+    recalcChain(openReturn(), 0);
     EXPECT_AMT(f1040::MinimumTax, 300);
     EXPECT_AMT(f1040::TotalTax, 2858 + 300);
 }

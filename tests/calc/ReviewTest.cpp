@@ -187,7 +187,7 @@ protected:
     }
 
     static std::vector<Finding> settledFindings(const char* kind) {
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         return findingsOfKind(kind);
     }
 };
@@ -225,8 +225,8 @@ TEST_F(Review, EveryKindOfFindingHasItsCase) {
 TEST_F(Review, AWellPreparedReturnHasNoFindings) {
     w2(20000, 2000);
     business();
-    recalcEveryInstance();
-    const std::vector<Finding> found = reviewReturn();
+    recalcEveryInstance(openReturn());
+    const std::vector<Finding> found = reviewReturn(openReturn());
     for (const Finding& f : found) ADD_FAILURE() << f.kindName << ": " << findingPlace(f) << " " << f.figures;
 }
 
@@ -234,7 +234,7 @@ TEST_F(Review, AnOverriddenLineSaysWhatTheCalculationGivesNow) {
     w2(20000);
     open(Kind1040, 1);
     overrideWith(F::CompensationYou, 100);
-    const std::vector<Finding> found = reviewReturn();
+    const std::vector<Finding> found = reviewReturn(openReturn());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].figures, "typed 100.00; the calculation gives 20,000.00");
     EXPECT_EQ(found[0].group, FindingGroup::Overridden);
@@ -276,7 +276,7 @@ TEST_F(Review, FindingsOnLaterCopiesLeaveTheCopiesInMemoryAsTheyWere) {
     text(ws1::EmployerName, "");
     const int first = findCopy(KindWS1, 1);
     openCopy(first);
-    const std::vector<Finding> found = reviewReturn();
+    const std::vector<Finding> found = reviewReturn(openReturn());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].instance, second);
     EXPECT_EQ(found[0].copy, 2);
@@ -287,7 +287,7 @@ TEST_F(Review, FindingsOnLaterCopiesLeaveTheCopiesInMemoryAsTheyWere) {
 TEST_F(Review, CountsTheFindingsThatMayChangeTheTax) {
     text(F::SocialSecurityNumber, "");  // does not change the tax
     w2(1000000);                        // may
-    const std::vector<Finding> found = reviewReturn();
+    const std::vector<Finding> found = reviewReturn(openReturn());
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(findingsChangingTax(found), 1);
     EXPECT_STREQ(taxEffect(found[0]), "does not change the tax");

@@ -36,7 +36,7 @@ TEST_F(CopiesThroughTheReturn, EachScheduleSETakesTheBusinessesOfItsOwner) {
     business('2', 1200, 700);  // the nonfarm optional amount applies
     business(' ', 3000, 0);    // the spouse's on Form 1040, but no SE copy's
     const int yourSE = selfEmployment('1');
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 
     EXPECT_NEAR(copyResult(KindSE, SE_Tax, 1), 1200 * 0.118, 0.001);
     EXPECT_NEAR(copyResult(KindSE, SE_Tax, 2), 15000 * 0.118, 0.001);
@@ -68,7 +68,7 @@ TEST_F(CopiesThroughTheReturn, DepreciationCountsOnlyOnTheCopyItIsAttachedTo) {
     attachCopy(KindWS6, form2, f4562::Section179Elected);
     set(ws6::Cost, 2500);
     set(ws6::Elected, 2000);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 
     bringIn(asset);
     EXPECT_EQ(intVal(ws7::RecoveryPeriod), 5);
@@ -87,7 +87,7 @@ TEST_F(CopiesThroughTheReturn, DepreciationCountsOnlyOnTheCopyItIsAttachedTo) {
     EXPECT_AMT(f1040::BusinessIncome, 48500 + 29700 + 18000);
 
     // A second recalculation changes nothing.
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     bringIn(first);
     EXPECT_AMT(sch_c::Depreciation, 1500);
 }
@@ -105,7 +105,7 @@ TEST_F(CopiesThroughTheReturn, RentDepreciationCountsOnlyOnItsProperty) {
     const int shop = attachCopy(KindWS9, schedule, sch_e::Rents);
     set(ws9::Rents, 4000);
     set(ws9::Depreciation, 250);  // typed, nothing attached
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 
     bringIn(house);
     EXPECT_AMT(ws9::OtherDepreciation, 500);

@@ -66,7 +66,7 @@ protected:
         headlessClearKeys();
         closeWorkFile();
         resetRecovery();
-        blankReturn();
+        blankReturn(openReturn());
     }
     static void fkey(int n) { key(biosF(n)); }
     static void waitKeys(int n) {

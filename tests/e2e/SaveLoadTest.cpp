@@ -68,21 +68,21 @@ TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
     std::filesystem::rename(folder / "OTHER.R85", folder / "smith.r85");
     const std::string john = read("SMITH.R85");
 
-    blankReturn();
+    blankReturn(openReturn());
     keys("2\r");
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     EXPECT_EQ(row(7).substr(8, 10), "SMITH   * ");
     EXPECT_EQ(row(8).substr(8, 10), "smith   * ");
     EXPECT_TRUE(screenHas("* another file differs only in case"));
 
-    blankReturn();
+    blankReturn(openReturn());
     keys("2\rNY+");  // the second row: smith.r85
     EXPECT_THROW(mainMenu(), KeyScriptEnded);
     EXPECT_STREQ(openReturn().name, "smith   ");
     EXPECT_STREQ(openReturn().description, "LOWER'S                  ");
     EXPECT_EQ(std::string(valueOf(FormFields[Kind1040][0])->text, 5), "LOWER");
 
-    blankReturn();
+    blankReturn(openReturn());
     keys("2\rNY+LOWERED");  // loaded again, the first name typed over
     key(biosF(2));
     key(biosF(2));
@@ -94,7 +94,7 @@ TEST_F(SaveLoadTest, ReturnsWhoseNamesDifferOnlyInCaseAreEachTheirOwnFile) {
 
     // Printed: the row's own return.
     PrinterFile printer(folder);
-    blankReturn();
+    blankReturn(openReturn());
     keys("3\rNY+2");
     key(biosF(2));
     keys(" ");

@@ -18,7 +18,7 @@ protected:
         const int n = addInstance(kind, 0, field);
         EXPECT_GT(n, 0);
         headlessClearKeys();
-        EXPECT_THROW(editForm(n), KeyScriptEnded);
+        EXPECT_THROW(editForm(openReturn(), n), KeyScriptEnded);
         return n;
     }
     static int lineOf(int kind) {
@@ -32,7 +32,7 @@ TEST_F(EditorSetUpTest, TheOwnerFieldIsOpenOnlyOnAJointReturn) {
     for (int kind : {int(KindC), int(KindSE), int(Kind2106)}) {
         for (char status : {'1', '2', '3'}) {
             SCOPED_TRACE(testing::Message() << FormCatalogue[kind].title << " status " << status);
-            blankReturn();
+            blankReturn(openReturn());
             startNewReturnTable();
             ASSERT_EQ(createWorkFile(), 1);
             setChar(Kind1040, 13, status);
@@ -72,7 +72,7 @@ TEST_F(EditorSetUpTest, TheScheduleRBoxesFollowTheFilingStatus) {
         if (copiesOf(KindR).copyCount == 0)
             openNew(KindR, line);
         else
-            EXPECT_THROW(editForm(linkOf(FormFields[Kind1040][line])), KeyScriptEnded);
+            EXPECT_THROW(editForm(openReturn(), linkOf(FormFields[Kind1040][line])), KeyScriptEnded);
         for (int n = 0; n < 9; ++n) EXPECT_EQ(FormFields[KindR][n].protectFlag, c.open[n] == '1' ? 'N' : 'Y') << n;
     }
 }
@@ -98,7 +98,7 @@ TEST_F(EditorSetUpTest, AFormWithoutItsScreenFileDoesNotOpen) {
     FormCatalogue[KindB].screensLoaded = 0;  // and its file is not where the settings point
     headlessClearKeys();
     const std::string before = headlessScreen();
-    editForm(n);  // returns at once: it reads no key
+    editForm(openReturn(), n);  // returns at once: it reads no key
     EXPECT_EQ(headlessScreen(), before);
 }
 

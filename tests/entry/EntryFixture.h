@@ -62,7 +62,7 @@ protected:
         }
         bindFields(1);
         bindFields(2);
-        blankReturn();
+        blankReturn(openReturn());
         setReturnDefaults();
         startNewReturnTable();
         setWorkFileName("C:\\TEMP!.S85");

@@ -81,7 +81,7 @@ int lineFor(int kind) {
 TEST_F(KeyStormTest, NoKeyInAnyFormBreaksTheEditorOrTheTable) {
     for (int kind = 0; kind < FormKinds; ++kind) {
         SCOPED_TRACE(FormCatalogue[kind].title);
-        blankReturn();
+        blankReturn(openReturn());
         setReturnDefaults();
         startNewReturnTable();
         ASSERT_EQ(createWorkFile(), 1);
@@ -96,7 +96,7 @@ TEST_F(KeyStormTest, NoKeyInAnyFormBreaksTheEditorOrTheTable) {
         pushStorm(977u * static_cast<unsigned>(kind + 1), 3000);
         for (int round = 0; round < 200 && headlessKeysLeft() > 0; ++round) {
             try {
-                editForm(start <= openReturn().table.lastInstance ? start : 0);
+                editForm(openReturn(), start <= openReturn().table.lastInstance ? start : 0);
             } catch (const KeyScriptEnded&) {
                 break;
             }

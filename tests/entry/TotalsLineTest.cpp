@@ -79,7 +79,7 @@ TEST_F(TotalsLineOnTheDeliveredForms, ASingleFilerWithWagesOf20000) {
     setAmt(ws1::Wages, 20000);
     setAmt(ws1::FederalTaxWithheld, 2000);
     setAmt(ws1::FicaWithheld, 1410);
-    recalcChain(w2);
+    recalcChain(openReturn(), w2);
     drawTotalsLine();
     const std::string row = headlessRow(23);
     EXPECT_EQ(row.substr(3, 6), "TAX = ");

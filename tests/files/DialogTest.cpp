@@ -71,15 +71,15 @@ TEST_F(DialogTest, AFailedWriteIsShownAndTheDialogStays) {
 
 TEST_F(DialogTest, AReturnChosenFromTheListingIsLoaded) {
     setText(Kind1040, 0, "FIRST");
-    ASSERT_EQ(writeReturn("C:ALPHA.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:ALPHA.R85"), 1);
     setText(Kind1040, 0, "SECOND");
     const int c = addInstance(KindC, 0, 40);
     open(c);
     setText(KindC, 3, "SHOP");
     open(0);
     std::memcpy(openReturn().description, "THE SECOND ONE           ", 25);
-    ASSERT_EQ(writeReturn("C:BETA.R85"), 1);
-    blankReturn();
+    ASSERT_EQ(writeReturn(openReturn(), "C:BETA.R85"), 1);
+    blankReturn(openReturn());
     startNewReturnTable();
 
     key(biosF(2));     // no mark yet: the listing is read and shown again

@@ -49,7 +49,7 @@ TEST_F(ExplainFullReturnTest, EveryStepOfEveryFormIsWhatTheRunComputed) {
     for (char status : {'1', '2', '3'}) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
-        explainLine(0, 0);
+        explainLine(openReturn(), 0, 0);
         ASSERT_GT(traceSteps().size(), 1000u);
         expectSoundTrace();
         EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(givenOnlySometimes)), "");
@@ -65,7 +65,7 @@ TEST_F(ExplainFullReturnTest, EveryStepOfAFilledReturnIsWhatTheRunComputed) {
             SCOPED_TRACE(std::string("filing status ") + status + ", amounts divided by " + std::to_string(divisor));
             ASSERT_EQ(buildFullReturn(status).fault, "");
             fillEveryField(status, divisor);
-            explainLine(0, 0);
+            explainLine(openReturn(), 0, 0);
             ASSERT_GT(traceSteps().size(), 1000u);
             expectSoundTrace();
             EXPECT_EQ(trace_checks::joined(trace_checks::calculatedLinesWithoutStep(givenOnlySometimes)), "");

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(FieldNamesJsonTest, AFieldIsImportedByItsNameOrItsLineAndExportedWithItsName) {
     std::string error;
-    ASSERT_TRUE(returnFromJson(withFields(R"({"name": "f1040::WagesYou", "value": 5000},
+    ASSERT_TRUE(returnFromJson(openReturn(), withFields(R"({"name": "f1040::WagesYou", "value": 5000},
                                              {"line": "8", "value": 300},
                                              {"index": 53, "name": "f1040::OtherIncome", "value": 20})"),
                                &error))
@@ -33,7 +33,7 @@ TEST_F(FieldNamesJsonTest, AFieldIsImportedByItsNameOrItsLineAndExportedWithItsN
     EXPECT_EQ(valueOf(FormFields[F::Kind][F::WagesYou.field])->number, 5000.0f);
     EXPECT_EQ(valueOf(FormFields[F::Kind][F::InterestIncome.field])->number, 300.0f);
     EXPECT_EQ(valueOf(FormFields[F::Kind][F::OtherIncome.field])->number, 20.0f);
-    const std::string exported = returnToJson();
+    const std::string exported = returnToJson(openReturn());
     EXPECT_NE(exported.find(R"({"index":30,"name":"f1040::WagesYou","line":"7a","value":5000.0})"), std::string::npos)
         << exported;
 }
@@ -55,7 +55,7 @@ TEST_F(FieldNamesJsonTest, ANameOrLineThatNamesNoOneFieldIsRefusedWithTheReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         std::string error;
-        EXPECT_FALSE(returnFromJson(withFields(c.fields), &error));
+        EXPECT_FALSE(returnFromJson(openReturn(), withFields(c.fields), &error));
         EXPECT_EQ(error, c.error);
     }
 }

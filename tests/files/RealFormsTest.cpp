@@ -85,7 +85,7 @@ protected:
         }
         selectForm(Kind1040);
         makeCurrent(Kind1040, 0);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
     }
 };
 
@@ -94,15 +94,15 @@ TEST_F(RealFormsTest, SavingALoadedReturnGivesTheSameFile) {
     buildReturn();
     ASSERT_GT(openReturn().table.lastInstance, 0);
     std::memcpy(openReturn().description, "ROUND TRIP               ", 25);
-    ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:FIRST.R85"), 1);
 
-    blankReturn();
+    blankReturn(openReturn());
     std::memcpy(openReturn().name, "FIRST   ", 8);  // as the listing gives them
     std::memcpy(openReturn().description, "ROUND TRIP               ", 25);
-    ASSERT_EQ(loadReturn(), 1);
+    ASSERT_EQ(loadReturn(openReturn()), 1);
     EXPECT_TRUE(instanceTableSound());
     EXPECT_STREQ(openReturn().name, "FIRST   ");
-    ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SECOND.R85"), 1);
     const std::string first = bytes("FIRST.R85"), second = bytes("SECOND.R85");
     EXPECT_EQ(first.size(), second.size());
     size_t at = 0;
@@ -124,11 +124,11 @@ TEST_F(RealFormsTest, TheFullReturnOfTheBenchmarksIsOneTheProgramAccepts) {
             EXPECT_EQ(FormFields[c.parentKind][c.parentField].supportKind, c.kind) << "copy " << i;
         }
         InstanceTableData before = openReturn().table;
-        ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
-        blankReturn();
+        ASSERT_EQ(writeReturn(openReturn(), "C:FIRST.R85"), 1);
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, "FIRST   ", 8);
         ASSERT_EQ(createWorkFile(), 1);
-        ASSERT_EQ(loadReturn(), 1);
+        ASSERT_EQ(loadReturn(openReturn()), 1);
         ASSERT_EQ(openReturn().table.lastInstance, before.lastInstance);
         for (int i = 0; i < r.instances; ++i) {
             const FormInstance &a = before.rec[i], &b = openReturn().table.rec[i];
@@ -137,7 +137,7 @@ TEST_F(RealFormsTest, TheFullReturnOfTheBenchmarksIsOneTheProgramAccepts) {
                         a.nextSibling == b.nextSibling)
                 << "copy " << i;
         }
-        ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+        ASSERT_EQ(writeReturn(openReturn(), "C:SECOND.R85"), 1);
         EXPECT_TRUE(bytes("FIRST.R85") == bytes("SECOND.R85"));
         closeWorkFile();
     }
@@ -159,18 +159,18 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     ASSERT_GT(addInstance(KindC, 0, 40), 0);
     overrideOf(FormFields[Kind1040][55]) = 'Y';
     var(Kind1040, 6).text[0] = static_cast<char>(0x81);  // u with diaeresis
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     std::memcpy(openReturn().description, "JSON ROUND TRIP          ", 25);
-    ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:FIRST.R85"), 1);
 
-    const std::string json = returnToJson();
-    blankReturn();
+    const std::string json = returnToJson(openReturn());
+    blankReturn(openReturn());
     std::string error;
-    ASSERT_TRUE(returnFromJson(json, &error)) << error;
+    ASSERT_TRUE(returnFromJson(openReturn(), json, &error)) << error;
     EXPECT_TRUE(instanceTableSound());
-    ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SECOND.R85"), 1);
     EXPECT_TRUE(bytes("SECOND.R85") == bytes("FIRST.R85")) << "the rebuilt return saves other bytes";
-    EXPECT_EQ(returnToJson(), json);
+    EXPECT_EQ(returnToJson(openReturn()), json);
     EXPECT_NE(json.find("\u00fc"), std::string::npos) << "the text goes as UTF-8";
 
     // The 100-copy return of the benchmarks, for every filing status, goes through as well.
@@ -178,13 +178,13 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
         SCOPED_TRACE(std::string("filing status ") + status);
         ASSERT_EQ(buildFullReturn(status).fault, "");
         onlyWhatTypingTakes();
-        ASSERT_EQ(writeReturn("C:FIRST.R85"), 1);
-        const std::string full = returnToJson();
-        blankReturn();
-        ASSERT_TRUE(returnFromJson(full, &error)) << error;
-        ASSERT_EQ(writeReturn("C:SECOND.R85"), 1);
+        ASSERT_EQ(writeReturn(openReturn(), "C:FIRST.R85"), 1);
+        const std::string full = returnToJson(openReturn());
+        blankReturn(openReturn());
+        ASSERT_TRUE(returnFromJson(openReturn(), full, &error)) << error;
+        ASSERT_EQ(writeReturn(openReturn(), "C:SECOND.R85"), 1);
         EXPECT_TRUE(bytes("SECOND.R85") == bytes("FIRST.R85")) << "the rebuilt return saves other bytes";
-        EXPECT_EQ(returnToJson(), full);
+        EXPECT_EQ(returnToJson(openReturn()), full);
     }
 }
 

@@ -34,10 +34,10 @@ protected:
     }
     // Loads the file's records into a blank return, as the loader does before recalculating.
     int read(const char* name) {
-        blankReturn();
+        blankReturn(openReturn());
         const FileHandle h = dosOpen((std::string("C:") + name).c_str(), OpenMode::Read);
         EXPECT_NE(h, NoFile);
-        const int ok = readReturnRecords(h).ok() ? 1 : 0;
+        const int ok = readReturnRecords(openReturn(), h).ok() ? 1 : 0;
         dosClose(h);
         return ok;
     }
@@ -74,7 +74,7 @@ Bytes smallReturnBytes() {
 
 TEST_F(ReturnFileTest, ASmallReturnIsWrittenByteForByteAndReadBack) {
     smallReturn();
-    ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 1);
     EXPECT_EQ(firstDifference(fileBytes("SMITH.R85"), smallReturnBytes()), "same");
     EXPECT_FALSE(std::filesystem::exists(folder / "SMITH.$$$"));
 
@@ -123,7 +123,7 @@ TEST_F(ReturnFileTest, AWholeReturnComesBackAsItWasSaved) {
     open(c[1]);
 
     const InstanceTableData before = openReturn().table;
-    ASSERT_EQ(writeReturn("C:ROUND.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:ROUND.R85"), 1);
     EXPECT_EQ(copiesOf(KindC).residentCopy, c[1]);
     EXPECT_EQ(textOf(KindC, 3).substr(0, 3), "TWO") << "the copy shown is still in memory";
     EXPECT_EQ(CurrentKind, KindC);
@@ -267,9 +267,9 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("BAD.R85", bytesOf(c.bytes));
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, "BAD     ", 8);
-        EXPECT_EQ(loadReturn(), 0);
+        EXPECT_EQ(loadReturn(openReturn()), 0);
         EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos);
         EXPECT_EQ(describe(lastFileStatus()), c.reason);
     }
@@ -280,7 +280,7 @@ TEST_F(DamagedFileTest, EveryDamagedFileIsRefusedWithItsOwnReason) {
     EXPECT_EQ(var(Kind1040, 13).text[0], '2');
 
     std::memcpy(openReturn().name, "MISSING ", 8);
-    EXPECT_EQ(loadReturn(), 0);
+    EXPECT_EQ(loadReturn(openReturn()), 0);
     EXPECT_NE(headlessRow(23).find("Disk drive not available"), std::string::npos);
     EXPECT_EQ(describe(lastFileStatus()), "No such file or directory");
 }
@@ -302,13 +302,13 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
         open(n);
         setText(KindC, 3, "MORE");
     }
-    ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 1);
     const Bytes saved = fileBytes("SMITH.R85");
     var(Kind1040, 21).number = 99.0f;  // a change the failing saves try to write
     const InstanceTableData table = openReturn().table;
 
     fileFaultReset();
-    ASSERT_EQ(writeReturn("C:OTHER.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:OTHER.R85"), 1);
     const long writes = fileFaultCalls(FileOp::Write);
     ASSERT_EQ(writes, 1);  // the file is built in memory and written in one call
     // Copies the work file already holds unchanged cost the save no seek or read.
@@ -333,7 +333,7 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.op) << " #" << f.count);
         fileFaultReset();
         fileFaultFailNth(f.op, f.count);
-        EXPECT_EQ(writeReturn("C:SMITH.R85"), 0);
+        EXPECT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 0);
         EXPECT_NE(headlessRow(23).find(f.message), std::string::npos) << headlessRow(23);
         fileFaultReset();
         EXPECT_EQ(firstDifference(fileBytes("SMITH.R85"), saved), "same");
@@ -349,13 +349,13 @@ TEST_F(FailingSaveTest, NoFailedSaveTouchesTheSavedFile) {
 
     fileFaultReset();
     fileFaultDiskFull(100);
-    EXPECT_EQ(writeReturn("C:SMITH.R85"), 0);
+    EXPECT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 0);
     EXPECT_NE(headlessRow(23).find("Cannot write tax return to disk"), std::string::npos);
     fileFaultReset();
     EXPECT_EQ(fileBytes("SMITH.R85"), saved);
 
     // Once the disk is well again the change is saved.
-    ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 1);
     EXPECT_NE(fileBytes("SMITH.R85"), saved);
 }
 
@@ -368,7 +368,7 @@ namespace {
 TEST_F(DamagedFileTest, MutatedFilesAreRefusedOrLoadSoundly) {
     smallReturn();
     for (int i = 0; i < 3; ++i) addInstance(KindLIST, 1, 8);
-    ASSERT_EQ(writeReturn("C:SEED.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:SEED.R85"), 1);
     const Bytes seed = fileBytes("SEED.R85");
     uint32_t state = 12345;
     auto next = [&state] { return state = state * 1103515245u + 12345u, state >> 8; };
@@ -403,7 +403,7 @@ namespace {
 TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     smallReturn();
     for (int i = 0; i < 2; ++i) addInstance(KindC, 0, 40);
-    ASSERT_EQ(writeReturn("C:LOAD.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:LOAD.R85"), 1);
     const Bytes saved = fileBytes("LOAD.R85");
     std::memcpy(openReturn().name, "LOAD    ", 8);
 
@@ -424,11 +424,11 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     for (long n = 1; n <= seeks; ++n) all.push_back({FileOp::Seek, n});
     for (const Fault& f : all) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.op) << " #" << f.count);
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, "LOAD    ", 8);
         fileFaultReset();
         fileFaultFailNth(f.op, f.count);
-        EXPECT_EQ(loadReturn(), 0);
+        EXPECT_EQ(loadReturn(openReturn()), 0);
         EXPECT_TRUE(messageIs(f.op == FileOp::Read ? "Error loading tax return" : "Error with temp storage file"))
             << headlessRow(23);
         EXPECT_EQ(describe(lastFileStatus()), f.op == FileOp::Read ? "cannot be read: Input/output error"
@@ -438,17 +438,17 @@ TEST_F(FailingSaveTest, EveryFailingCallOfALoadIsRefused) {
     }
     // A disk without room for the work file: the return is sound, the work file is not.
     for (long room : {0L, 40L}) {
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, "LOAD    ", 8);
         fileFaultReset();
         fileFaultDiskFull(room);
-        EXPECT_EQ(loadReturn(), 0);
+        EXPECT_EQ(loadReturn(openReturn()), 0);
         EXPECT_TRUE(messageIs("Unable to allocate work file")) << headlessRow(23);
         EXPECT_EQ(describe(lastFileStatus()), "the work file cannot be written: No space left on device");
     }
     fileFaultReset();
     fileFaultFailNth(FileOp::Open, 1);
-    EXPECT_EQ(loadReturn(), 0);
+    EXPECT_EQ(loadReturn(openReturn()), 0);
     EXPECT_TRUE(messageIs("Disk drive not available"));
 }
 

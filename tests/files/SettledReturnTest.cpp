@@ -57,7 +57,7 @@ protected:
 
     std::string save(const char* name) {
         std::memcpy(openReturn().description, "SETTLED                  ", 25);
-        EXPECT_EQ(writeReturn((std::string("C:") + name + ".R85").c_str()), 1);
+        EXPECT_EQ(writeReturn(openReturn(), (std::string("C:") + name + ".R85").c_str()), 1);
         std::ifstream in(folder / (std::string(name) + ".R85"), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -65,10 +65,10 @@ protected:
     // Loads C:NAME.R85 into a blank return as menu choice 2 and the commands do.
     void load(const char* name) {
         closeWorkFile();
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, name, std::strlen(name));
         ASSERT_EQ(createWorkFile(), 1);
-        ASSERT_EQ(loadReturn(), 1);
+        ASSERT_EQ(loadReturn(openReturn()), 1);
     }
 
     // Every calculated amount of every copy (a number line marked "C" that the user has not
@@ -114,20 +114,20 @@ TEST_P(SettledReturnTest, EveryPathGivesTheSettledFigures) {
     for (int i = openReturn().table.lastInstance; i >= 0; --i) {
         selectForm(openReturn().table.rec[i].kind);
         makeCurrent(openReturn().table.rec[i].kind, i);
-        computeInstance(i);
+        computeInstance(openReturn(), i);
     }
     selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
     EXPECT_TRUE(save("PASS") == settled) << "one more pass changed the return";
-    ASSERT_TRUE(recalcEveryInstance());
+    ASSERT_TRUE(recalcEveryInstance(openReturn()));
     EXPECT_TRUE(save("AGAIN") == settled) << "one more computation changed the return";
 
     // Export and import give the settled return again.
     if (GetParam().imports) {
-        const std::string json = returnToJson();
-        blankReturn();
+        const std::string json = returnToJson(openReturn());
+        blankReturn(openReturn());
         std::string error;
-        ASSERT_TRUE(returnFromJson(json, &error)) << error;
+        ASSERT_TRUE(returnFromJson(openReturn(), json, &error)) << error;
         EXPECT_TRUE(save("IMPORTED") == settled) << "the imported return computes other figures";
     }
 

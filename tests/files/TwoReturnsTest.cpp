@@ -49,9 +49,9 @@ protected:
 
     Figures figures(const char* name) {
         Figures f;
-        f.json = returnToJson();
+        f.json = returnToJson(openReturn());
         std::memcpy(openReturn().description, "TWO RETURNS              ", 25);
-        EXPECT_EQ(writeReturn((std::string("C:") + name + ".R85").c_str()), 1);
+        EXPECT_EQ(writeReturn(openReturn(), (std::string("C:") + name + ".R85").c_str()), 1);
         std::ifstream in(folder / (std::string(name) + ".R85"), std::ios::binary);
         f.saved.assign(std::istreambuf_iterator<char>(in), {});
         return f;
@@ -68,7 +68,7 @@ TEST_F(TwoReturnsTest, ReturnsComputedInTurnsEachGiveWhatTheyGiveAlone) {
         ReturnInUse use(*r);
         start();
         (*build)();
-        ASSERT_TRUE(recalcEveryInstance());
+        ASSERT_TRUE(recalcEveryInstance(openReturn()));
         *out = figures("ALONE");
         closeWorkFile();
     }
@@ -80,8 +80,8 @@ TEST_F(TwoReturnsTest, ReturnsComputedInTurnsEachGiveWhatTheyGiveAlone) {
     // back from its own file while the other stays open.
     { ReturnInUse use(*a); start(); BuildA(); }
     { ReturnInUse use(*b); start(); BuildB(); }
-    { ReturnInUse use(*a); ASSERT_TRUE(recalcEveryInstance()); }
-    { ReturnInUse use(*b); ASSERT_TRUE(recalcEveryInstance()); }
+    { ReturnInUse use(*a); ASSERT_TRUE(recalcEveryInstance(openReturn())); }
+    { ReturnInUse use(*b); ASSERT_TRUE(recalcEveryInstance(openReturn())); }
     Figures turnA, turnB;
     { ReturnInUse use(*a); turnA = figures("A"); }
     { ReturnInUse use(*b); turnB = figures("B"); }
@@ -93,13 +93,13 @@ TEST_F(TwoReturnsTest, ReturnsComputedInTurnsEachGiveWhatTheyGiveAlone) {
     for (auto [r, name] : {std::pair{a.get(), "B"}, std::pair{b.get(), "A"}}) {
         ReturnInUse use(*r);
         closeWorkFile();
-        blankReturn();
+        blankReturn(openReturn());
         std::memcpy(openReturn().name, name, 1);
         ASSERT_EQ(createWorkFile(), 1);
-        ASSERT_EQ(loadReturn(), 1);
+        ASSERT_EQ(loadReturn(openReturn()), 1);
     }
-    { ReturnInUse use(*a); EXPECT_EQ(returnToJson(), aloneB.json); }
-    { ReturnInUse use(*b); EXPECT_EQ(returnToJson(), aloneA.json); }
+    { ReturnInUse use(*a); EXPECT_EQ(returnToJson(openReturn()), aloneB.json); }
+    { ReturnInUse use(*b); EXPECT_EQ(returnToJson(openReturn()), aloneA.json); }
     for (TaxReturn* r : {a.get(), b.get()}) {
         ReturnInUse use(*r);
         closeWorkFile();

@@ -43,11 +43,11 @@ protected:
 // neither answered (a saved file without them) computes another.
 TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
     valueOf(FormFields[F::Kind][F::WagesYou.field])->number = 5000.0f;
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     const float typed = tax();
 
     std::string error;
-    ASSERT_TRUE(returnFromJson(R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "value": 5000}]}]})",
+    ASSERT_TRUE(returnFromJson(openReturn(), R"({"copies": [{"form": "1040", "copy": 1, "fields": [{"index": 30, "value": 5000}]}]})",
                                &error))
         << error;
     EXPECT_EQ(valueOf(FormFields[F::Kind][F::FilingStatus.field])->text[0], '1');
@@ -55,7 +55,7 @@ TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
 
     valueOf(FormFields[F::Kind][F::FilingStatus.field])->text[0] = ' ';
     valueOf(FormFields[F::Kind][F::ExemptYourself.field])->text[0] = '_';
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     EXPECT_EQ(typed, 179.0f);
     EXPECT_EQ(tax(), 174.0f) << "the defaults make a difference to this return";
 }
@@ -64,7 +64,7 @@ TEST_F(WaysInTest, ALeftOutFilingStatusComputesAsANewReturnDoes) {
 // the Supp key and the form editor give a first copy: owner 1, methods 1.
 TEST_F(WaysInTest, AScheduleCLeftUnansweredIsAnsweredAsTheEditorDoes) {
     std::string error;
-    ASSERT_TRUE(returnFromJson(R"({"copies": [{"form": "1040", "copy": 1},
+    ASSERT_TRUE(returnFromJson(openReturn(), R"({"copies": [{"form": "1040", "copy": 1},
         {"form": "C", "copy": 1, "attachedTo": {"form": "1040", "copy": 1, "field": 40},
          "fields": [{"index": 10, "value": 20000}]}]})",
                                &error))
@@ -106,7 +106,7 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
             }
         }
         openCopy(0);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         for (int i = 0; i <= openReturn().table.lastInstance; ++i) {
             openCopy(i);
             const int kind = openReturn().table.rec[i].kind;
@@ -128,8 +128,8 @@ TEST_F(WaysInTest, TheWidestAmountsTheFieldsTakeKeepEveryTotalFinite) {
 // and the return is not opened.
 TEST_F(WaysInTest, ASavedAmountThatIsNotANumberIsRefusedOnLoading) {
     valueOf(FormFields[F::Kind][F::WagesYou.field])->number = 25000.0f;
-    recalcEveryInstance();
-    ASSERT_EQ(writeReturn("C:INF.R85"), 1);
+    recalcEveryInstance(openReturn());
+    ASSERT_EQ(writeReturn(openReturn(), "C:INF.R85"), 1);
     std::string bytes;
     {
         std::ifstream in(folder / "INF.R85", std::ios::binary);
@@ -140,9 +140,9 @@ TEST_F(WaysInTest, ASavedAmountThatIsNotANumberIsRefusedOnLoading) {
     bytes.replace(at, 4, std::string("\x00\x00\x80\x7f", 4));
     std::ofstream(folder / "INF.R85", std::ios::binary) << bytes;
 
-    blankReturn();
+    blankReturn(openReturn());
     std::memcpy(openReturn().name, "INF     ", 8);
-    EXPECT_EQ(loadReturn(), 0);
+    EXPECT_EQ(loadReturn(openReturn()), 0);
     EXPECT_NE(headlessRow(23).find("Error loading tax return"), std::string::npos);
     EXPECT_NE(describe(lastFileStatus()).find("(Form 1040 copy 1, field 30): the amount inf is not a finite number"),
               std::string::npos)

@@ -42,7 +42,7 @@ void fill(int kind, int salt) {
 
 // The Form 1040 and a copy on each of its first supported lines, all filled to the brim.
 void sampleReturn() {
-    blankReturn();
+    blankReturn(openReturn());
     resetCopyResults();
     startNewReturnTable();
     if (!createWorkFile()) fuzzFault("work file");
@@ -61,7 +61,7 @@ void sampleReturn() {
         makeCurrent(kind, i);
         fill(kind, added);
     }
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 }
 
 void setUpOnce() {
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzWriteFile(name.c_str(), data + 2, size - 2);
     headlessClearKeys();
     if (!openPrinterDevice()) fuzzFault("no printer");
-    printCopy(index);
+    printCopy(openReturn(), index);
     if (printerFailed()) fuzzFault("the printer failed");
     closePrinterDevice();
     static std::string printout;  // kept from input to input, so its room is made once

@@ -27,7 +27,7 @@ void setUpOnce() {
 }
 
 void freshReturn() {
-    blankReturn();
+    blankReturn(openReturn());
     resetCopyResults();
     if (!createWorkFile()) fuzzFault("work file");
 }
@@ -64,17 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkListing(listed);
 
     std::strcpy(openReturn().name, "FUZZ    ");
-    if (!loadReturn()) return 0;
+    if (!loadReturn(openReturn())) return 0;
     if (!instanceTableSound()) fuzzFault("a loaded table that is not sound");
     drawEveryKindLoaded();
-    if (!writeReturn("C:OUT1.R85")) fuzzFault("a loaded return could not be saved");
+    if (!writeReturn(openReturn(), "C:OUT1.R85")) fuzzFault("a loaded return could not be saved");
 
     freshReturn();
     const FileHandle h = dosOpen("C:OUT1.R85", OpenMode::Read);
-    const int again = readReturnRecords(h).ok() ? 1 : 0;
+    const int again = readReturnRecords(openReturn(), h).ok() ? 1 : 0;
     dosClose(h);
     if (!again) fuzzFault("a saved return does not read back");
-    if (!writeReturn("C:OUT2.R85")) fuzzFault("a read-back return could not be saved");
+    if (!writeReturn(openReturn(), "C:OUT2.R85")) fuzzFault("a read-back return could not be saved");
     if (fuzzReadFile("OUT1.R85") != fuzzReadFile("OUT2.R85")) fuzzFault("saving what was read back changed the file");
     return 0;
 }

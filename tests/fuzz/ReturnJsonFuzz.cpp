@@ -19,7 +19,7 @@ namespace {
 
 void freshReturn() {
     closeWorkFile();
-    blankReturn();
+    blankReturn(openReturn());
     resetCopyResults();
     if (!createWorkFile()) fuzzFault("work file");
 }
@@ -27,10 +27,10 @@ void freshReturn() {
 // Builds the return from `text`; when it is built, saves it as `saved` and gives its export.
 bool import(const std::string& text, const char* saved, std::string* exported, std::string* error) {
     freshReturn();
-    if (!returnFromJson(text, error)) return false;
+    if (!returnFromJson(openReturn(), text, error)) return false;
     if (!instanceTableSound()) fuzzFault("an imported table that is not sound");
-    *exported = returnToJson();
-    if (!writeReturn(saved)) fuzzFault("an imported return could not be saved");
+    *exported = returnToJson(openReturn());
+    if (!writeReturn(openReturn(), saved)) fuzzFault("an imported return could not be saved");
     return true;
 }
 

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int kind = MultiCopyKinds[data[0] % MultiCopyCount];
     const int16_t position = static_cast<int16_t>(data[1] | (data[2] << 8));
 
-    blankReturn();
+    blankReturn(openReturn());
     startNewReturnTable();
     if (!createWorkFile()) fuzzFault("work file");
     fuzzWriteFile("TEMP!.S85", data + 3, size - 3);  // the same file, now holding the bytes

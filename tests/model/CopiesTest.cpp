@@ -41,7 +41,7 @@ TEST_F(CopiesTest, PairedLinesLinkBothFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << ":" << c.field);
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
         const int n = addInstance(c.kind, 0, c.field);
         ASSERT_GT(n, 0);
@@ -67,7 +67,7 @@ TEST_F(CopiesTest, EachKindStopsAtItsLimit) {
     EXPECT_EQ(addInstance(KindLIST, 0, 41), 0);
     for (int i = 0; i < 44; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
     EXPECT_EQ(openReturn().table.lastInstance, MaxInstances - 1);
-    blankReturn();
+    blankReturn(openReturn());
     startNewReturnTable();
     for (int i = 0; i < 50; ++i) ASSERT_GT(addInstance(Kind4562, 0, 20), 0) << i;
     EXPECT_EQ(addInstance(Kind4562, 0, 20), 0);
@@ -206,7 +206,7 @@ TEST_F(CopiesTest, TheBlankReturnClearsEveryValueAndSetsTheDefaults) {
     boundValues().variable[KindE * MaxFormFields + 3].number = 4.0f;  // a form whose screens never loaded
     std::memcpy(boundValues().variable[KindE * MaxFormFields + 4].text, "OLD", 4);
 
-    blankReturn();
+    blankReturn(openReturn());
     for (int kind = 0; kind < FormKinds; ++kind) {
         for (int n = 0; n <= FormIndex[kind].lastFieldIndex; ++n) {
             const FieldDef& f = FormFields[kind][n];

@@ -269,7 +269,7 @@ TEST_F(WorkFileTest, AfterAFailedStoreTheCopyKeepsItsEditsAndTheNextStoreWritesT
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         resetInstanceTable();
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
         ASSERT_EQ(createWorkFile(), 1);
         int c[3];
@@ -355,7 +355,7 @@ TEST_F(WorkFileTest, AFaultAnywhereInASwitchIsToldAndNoCopyDisagreesWithItsRecor
         SCOPED_TRACE(fromDisk ? "incoming record read from the disk" : "incoming record stored by this run");
         int c[3];
         resetInstanceTable();
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
         ASSERT_EQ(createWorkFile(), 1);
         threeStoredCopies(c);

@@ -180,7 +180,7 @@ protected:
         type(KindG, 2, "72000");
         type(KindG, 28, "Y");
         open(0);
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
     }
 };
 

@@ -607,7 +607,7 @@ protected:
         const int below = listDescendants(order, 0);
         order[0] = 0;
         EXPECT_EQ(openPrinterDevice(), 1);
-        for (int i = 0; i <= below; ++i) printCopy(order[i]);
+        for (int i = 0; i <= below; ++i) printCopy(openReturn(), order[i]);
         closePrinterDevice();
         bool found = false;
         return readFile(folder / "PRN.TXT", &found);
@@ -617,7 +617,7 @@ protected:
 TEST_F(DeliveredLayoutsPrint, EveryLayoutPrintsWholeWithEveryMarkerFilled) {
     buildEveryKind();
     open(0);
-    recalcEveryInstance();  // as a print run finds a loaded return: every copy's figures computed
+    recalcEveryInstance(openReturn());  // as a print run finds a loaded return: every copy's figures computed
     const std::string out = printEveryCopy();
 
     // Each layout ends its pages with a form feed, so each printed copy adds its pages.

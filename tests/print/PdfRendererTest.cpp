@@ -122,7 +122,7 @@ protected:
     std::string printTo(const std::string& target) {
         setenv("Q85_PRINTER", target.c_str(), 1);
         EXPECT_EQ(openPrinterDevice(), 1);
-        printCopy(0);
+        printCopy(openReturn(), 0);
         return closePrinterDevice() == 1 ? "ok" : "failed";
     }
 };

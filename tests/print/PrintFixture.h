@@ -81,7 +81,7 @@ protected:
             defineField(KindLIST, n, 'A', 40);
             defineField(KindLIST, n + 1, '$', 12);
         }
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
     }
 

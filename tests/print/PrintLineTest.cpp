@@ -72,7 +72,7 @@ class PrintLineTest : public PrintTest {};
 TEST_F(PrintLineTest, MarkersAndKeywordsOfTheForm1040) {
     for (const LineCase& c : cases1040()) {
         SCOPED_TRACE(c.name);
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
         c.given();
         EXPECT_EQ(printOf(c.layout), c.expected);
@@ -229,7 +229,7 @@ protected:
         defineField(Kind1040, 41, '$', 12, "13", KindD);
         defineField(Kind1040, 103, '$', 12, "51", KindSE);
         for (int n = 0; n <= 10; ++n) defineField(KindWS3, n, '$', 12);
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
     }
     static std::string reference(int field) {

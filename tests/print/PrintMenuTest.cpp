@@ -32,7 +32,7 @@ protected:
 
     // Saves a return whose 1040 carries the name, with `schedules` copies of Schedule C.
     void saveReturn(const char* file, const char* name, int schedules = 0) {
-        blankReturn();
+        blankReturn(openReturn());
         startNewReturnTable();
         setText(Kind1040, 0, name);
         for (int i = 0; i < schedules; ++i) {
@@ -40,8 +40,8 @@ protected:
             setText(KindC, 3, "SHOP");  // an entry: an empty copy would not print
         }
         open(0);
-        ASSERT_EQ(writeReturn((std::string("C:") + file).c_str()), 1);
-        blankReturn();
+        ASSERT_EQ(writeReturn(openReturn(), (std::string("C:") + file).c_str()), 1);
+        blankReturn(openReturn());
         startNewReturnTable();
     }
     static void keys(const std::string& text) { headlessPushText(text); }
@@ -230,7 +230,7 @@ TEST_F(PrintMenuTest, ThePagePausePromptStandsAloneWhereThePrinterBoxWas) {
     for (int row = 2; row <= 21; ++row) box.push_back(headlessRow(row));
     ASSERT_NE(headlessRow(9).find("Check that the printer"), std::string::npos);
 
-    EXPECT_THROW(printCopy(0), KeyScriptEnded);  // waiting at the new page
+    EXPECT_THROW(printCopy(openReturn(), 0), KeyScriptEnded);  // waiting at the new page
     for (int row = 2; row <= 21; ++row) {
         std::string expected(80, ' ');
         if (row == 7) expected.replace(18, 34, "READY TO GO TO A NEW PAGE.........");
@@ -241,7 +241,7 @@ TEST_F(PrintMenuTest, ThePagePausePromptStandsAloneWhereThePrinterBoxWas) {
 
     keys("k");
     ASSERT_EQ(openPrinterDevice(), 1);
-    printCopy(0);
+    printCopy(openReturn(), 0);
     closePrinterDevice();
     for (int row = 2; row <= 21; ++row) EXPECT_EQ(headlessRow(row), box[row - 2]) << "row " << row;
 }

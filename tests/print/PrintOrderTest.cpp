@@ -144,13 +144,13 @@ TEST_F(PrintOrderTest, ACopyThatGivesNothingAndHoldsNoEntryIsNotPrinted) {
 TEST_F(PrintOrderTest, LayoutLinesAsTheFileHoldsThem) {
     writeLayout("SE", "ONE\r\nT\rWO\n" + std::string(85, 'x') + "\nSTOP\x1aNOT\nSHOWN\n");
     ASSERT_EQ(openPrinterDevice(), 1);
-    EXPECT_EQ(printCopy(se), 0);
+    EXPECT_EQ(printCopy(openReturn(), se), 0);
     closePrinterDevice();
     EXPECT_EQ(printed(), Line("ONE").str() + Line("TWO").str() + Line(std::string(80, 'x')).str());
 
     writeLayout("SE", "FIRST\nUNTERMINATED");
     ASSERT_EQ(openPrinterDevice(), 1);
-    printCopy(se);
+    printCopy(openReturn(), se);
     closePrinterDevice();
     EXPECT_EQ(printed(), Line("FIRST").str());
 }
@@ -161,14 +161,14 @@ TEST_F(PrintOrderTest, AlternateLinesAreUnderlinedAndANewPageLineCounts) {
     const std::string underline = "\r" + std::string(79, '_') + "\r\n";
     for (int run = 0; run < 2; ++run) {  // every layout starts unmarked
         ASSERT_EQ(openPrinterDevice(), 1);
-        printCopy(se);
+        printCopy(openReturn(), se);
         closePrinterDevice();
         EXPECT_EQ(printed(), Line("A").str() + "\f" + Line("B").str() + Line("C").str().substr(0, 80) + underline);
     }
     // Alternation on, underline off: nothing is underlined.
     Settings.printOptions[0] = 'Y';
     ASSERT_EQ(openPrinterDevice(), 1);
-    printCopy(se);
+    printCopy(openReturn(), se);
     closePrinterDevice();
     EXPECT_EQ(printed(), Line("A").str() + "\f" + Line("B").str() + Line("C").str());
 }
@@ -179,7 +179,7 @@ TEST_F(PrintOrderTest, PagePauseWaitsForAKeyAtEveryNewPage) {
     headlessPushText("k");
     const int beeps = headlessBeeps();
     ASSERT_EQ(openPrinterDevice(), 1);
-    printCopy(se);
+    printCopy(openReturn(), se);
     closePrinterDevice();
     EXPECT_EQ(printed(), "\f" + Line("B").str());
     EXPECT_EQ(headlessKeysLeft(), 0u);
@@ -187,7 +187,7 @@ TEST_F(PrintOrderTest, PagePauseWaitsForAKeyAtEveryNewPage) {
     EXPECT_EQ(headlessRow(7).find("READY"), std::string::npos);
 
     ASSERT_EQ(openPrinterDevice(), 1);
-    EXPECT_THROW(printCopy(se), KeyScriptEnded);  // no key: it is still waiting
+    EXPECT_THROW(printCopy(openReturn(), se), KeyScriptEnded);  // no key: it is still waiting
     EXPECT_NE(headlessRow(7).find("READY TO GO TO A NEW PAGE........."), std::string::npos);
     EXPECT_NE(headlessRow(9).find("STRIKE ANY KEY WHEN READY TO PRINT"), std::string::npos);
 }
@@ -262,7 +262,7 @@ TEST_F(PrintOrderTest, ThePrinterGetsAWriteAPageOrEvery4KB) {
         writeLayout("1040", c.layout);
         ASSERT_EQ(openPrinterDevice(), 1);
         const long before = fileFaultCalls(FileOp::Write);
-        printCopy(0);
+        printCopy(openReturn(), 0);
         EXPECT_EQ(closePrinterDevice(), 1);
         EXPECT_EQ(fileFaultCalls(FileOp::Write) - before, c.writes);
         const std::string out = printed();

@@ -41,7 +41,7 @@ protected:
 TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
     sampleReturn();
     std::strcpy(openReturn().description, "JONES 1985               ");
-    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
     // Changes since the last save, on the Form 1040 and on a resident Schedule copy.
     var(Kind1040, 21).number = 4242.0f;
@@ -54,7 +54,7 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
     selectForm(Kind1040);
     const ReturnPicture before = pictureOfReturn();
 
-    const std::vector<long> calls = callsOf([] { ASSERT_EQ(writeReturn("C:NEW.R85"), 1); });
+    const std::vector<long> calls = callsOf([] { ASSERT_EQ(writeReturn(openReturn(), "C:NEW.R85"), 1); });
     const std::string fresh = fileBytes("NEW.R85");
     ASSERT_NE(fresh, saved);
     const std::vector<std::string> names = folderNames();
@@ -62,7 +62,7 @@ TEST_F(FaultWalkTest, AFailedSaveKeepsTheSavedFileAndTheReturnInMemory) {
 
     walk(calls, sizeOf(fresh) + 4096, 61, [&](auto arm) {
         arm();
-        const int ok = writeReturn("C:JONES.R85");
+        const int ok = writeReturn(openReturn(), "C:JONES.R85");
         const Status status = lastFileStatus();
         const std::string row = headlessRow(23);
         fileFaultReset();
@@ -86,7 +86,7 @@ TEST_F(FaultWalkTest, AFailedRecoveryWriteKeepsTheLastCopyWholeAndTheSavedReturn
     sampleReturn();
     std::strcpy(openReturn().name, "JONES   ");
     std::strcpy(openReturn().description, "JONES 1985               ");
-    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
     recoveryBegin();
     ASSERT_EQ(writeRecoveryCopy(), 1);
@@ -125,17 +125,17 @@ TEST_F(FaultWalkTest, AFailedRecoveryWriteKeepsTheLastCopyWholeAndTheSavedReturn
 TEST_F(FaultWalkTest, AFailedLoadSaysSoAndTheSavedFileStaysWhole) {
     sampleReturn();
     std::strcpy(openReturn().description, "JONES 1985               ");
-    ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
+    ASSERT_EQ(writeReturn(openReturn(), "C:JONES.R85"), 1);
     const std::string saved = fileBytes("JONES.R85");
 
     auto load = [&](auto arm) {
-        blankReturn();
+        blankReturn(openReturn());
         resetCopyResults();
         EXPECT_EQ(createWorkFile(), 1);
         std::strcpy(openReturn().name, "JONES   ");
         fileFaultReset();  // the counters count the load alone
         arm();
-        const int ok = loadReturn();
+        const int ok = loadReturn(openReturn());
         disarmFaults();
         return ok;
     };

@@ -70,12 +70,12 @@ protected:
     // unless it is one of `unreported`.
     void walkPrintRun(const std::vector<FileOp>& ops, const std::vector<FileOp>& unreported) {
         sampleReturn();
-        ASSERT_EQ(writeReturn("C:JONES.R85"), 1);
-        blankReturn();
+        ASSERT_EQ(writeReturn(openReturn(), "C:JONES.R85"), 1);
+        blankReturn(openReturn());
         startNewReturnTable();
         selectForm(Kind1040);
         fill(Kind1040, 2);
-        ASSERT_EQ(writeReturn("C:SMITH.R85"), 1);
+        ASSERT_EQ(writeReturn(openReturn(), "C:SMITH.R85"), 1);
         closeWorkFile();
         const std::string jones = fileBytes("JONES.R85"), smith = fileBytes("SMITH.R85");
 

@@ -192,14 +192,14 @@ protected:
     void saveAndLoadGiveTheSameReturn() {
         ASSERT_TRUE(instanceTableSound());
         std::strcpy(Settings.returnDir.combined, "C:");  // the keys may have visited the settings
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         const ReturnPicture before = pictureOfReturn();
-        ASSERT_EQ(writeReturn("C:RANDOM.R85"), 1) << headlessRow(23);
-        blankReturn();
+        ASSERT_EQ(writeReturn(openReturn(), "C:RANDOM.R85"), 1) << headlessRow(23);
+        blankReturn(openReturn());
         resetCopyResults();
         ASSERT_EQ(createWorkFile(), 1);
         std::strcpy(openReturn().name, "RANDOM  ");
-        ASSERT_EQ(loadReturn(), 1) << headlessRow(23);
+        ASSERT_EQ(loadReturn(openReturn()), 1) << headlessRow(23);
         const ReturnPicture after = pictureOfReturn();
         EXPECT_EQ(after.table, before.table) << "the table came back changed";
         EXPECT_TRUE(after.copies == before.copies) << "copies came back changed: " << differences(after, before)

@@ -205,7 +205,7 @@ protected:
     // A new return with the Form 1040 filled in and copies on its supported lines (two of
     // each kind that allows several), each with a supporting copy of its own where it can.
     void sampleReturn(int lines = 6) {
-        blankReturn();
+        blankReturn(openReturn());
         resetCopyResults();
         startNewReturnTable();
         setReturnDefaults();
@@ -240,7 +240,7 @@ protected:
                 }
             }
         }
-        recalcEveryInstance();
+        recalcEveryInstance(openReturn());
         ASSERT_TRUE(instanceTableSound());
         selectForm(Kind1040);
     }

@@ -46,10 +46,10 @@ protected:
     // Loads a saved return of the fixtures as the load menu does, recalculated.
     static bool load(const std::string& name) {
         closeWorkFile();
-        blankReturn();
+        blankReturn(openReturn());
         if (!createWorkFile()) return false;
         const FileHandle h = hostOpenRead((Returns / name).c_str());
-        return h != NoFile && loadReturnFrom(h) == 1;
+        return h != NoFile && loadReturnFrom(openReturn(), h) == 1;
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(ExplainTest, EveryCalculatedLineListsTheValuesItsComputationUsed) {
     for (const char* name : {"ONE.R85", "RICH.R85"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(load(name));
-        explainLine(0, 0);
+        explainLine(openReturn(), 0, 0);
         const std::vector<TraceStep>& steps = traceSteps();
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(trace_checks::joined(trace_checks::faultsOfTrace()), "");
@@ -340,7 +340,7 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
         setAmt(F::OtherIncome, c.otherIncome);
         if (c.attach) c.attach();
         const int instance = c.kind == Kind1040 ? 0 : findCopy(c.kind, 1);
-        EXPECT_EQ(trace_checks::joined(explanationText(explainLine(instance, c.field))), c.text);
+        EXPECT_EQ(trace_checks::joined(explanationText(explainLine(openReturn(), instance, c.field))), c.text);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(ExplainTest, ExplainsEachKindOfRule) {
 TEST_F(ExplainTest, AnInputThatAnotherFormGivesIsExplainedByThatFormsStep) {
     ASSERT_TRUE(load("RICH.R85"));
     attachAveraging();
-    const Explanation e = explainLine(findCopy(KindG, 1), sch_g::IncomeLessPenaltyAmounts.field);
+    const Explanation e = explainLine(openReturn(), findCopy(KindG, 1), sch_g::IncomeLessPenaltyAmounts.field);
     EXPECT_EQ(trace_checks::joined(explanationText(e)),
               "SCHEDULE G 1, line 9 Line 7 less line 8: 24,370.50\n"
               "rule: line 9 = line 7 - line 8, but not less than 0\n"
@@ -384,10 +384,10 @@ TEST_F(ExplainTest, LeavesTheReturnAsARecalculationDoes) {
     ASSERT_TRUE(load("RICH.R85"));
     int16_t resident[FormKinds];
     for (int k = 0; k < FormKinds; ++k) resident[k] = copiesOf(k).residentCopy;
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     std::vector<char> before(reinterpret_cast<const char*>(boundValues().variable),
                              reinterpret_cast<const char*>(boundValues().variable) + sizeof boundValues().variable);
-    const Explanation e = explainLine(findCopy(KindWS1, 2), 0);
+    const Explanation e = explainLine(openReturn(), findCopy(KindWS1, 2), 0);
     EXPECT_FALSE(Tracing);
     EXPECT_EQ(e.line.form, "W-2 INCOME");
     EXPECT_EQ(e.line.copy, 2);

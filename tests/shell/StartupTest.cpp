@@ -157,7 +157,7 @@ TEST_F(DeferredFormsTest, TheFormsAreReadAtTheFirstNeedAsStartUpWouldHaveReadThe
     for (int k = 0; k < FormKinds; ++k) EXPECT_EQ(FormCatalogue[k].screensLoaded, 0) << k;
     EXPECT_EQ(ensureFormScreens(KindWS8), 1);
     EXPECT_EQ(readDueFormScreens(), 0);
-    blankReturn();
+    blankReturn(openReturn());
     const std::string first = formsState();
     EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, 1);
     run("q\r", true);

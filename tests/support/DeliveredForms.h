@@ -20,7 +20,7 @@ inline void resetReturnTables() {
 // Blanks every form (with the defaults a new return starts with when asked), starts the
 // instance table with the Form 1040 and creates the work file C:\TEMP!.S85; 1 when created.
 inline int startBlankReturn(bool withDefaults = true) {
-    blankReturn();
+    blankReturn(openReturn());
     if (withDefaults) setReturnDefaults();
     startNewReturnTable();
     setWorkFileName("C:\\TEMP!.S85");

@@ -137,7 +137,7 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                 return f.type == 'I' ? static_cast<double>(valueOf(f)->integer) : static_cast<double>(valueOf(f)->number);
             };
             overrideOf(f) = 'N';
-            recalcEveryInstance();
+            recalcEveryInstance(openReturn());
             const double given = held();
             // A value above what the calculation gives and one below it: a limit the typed
             // amount is held to shows with one of them.
@@ -152,16 +152,16 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
                         valueOf(f)->number = static_cast<float>(typed);
                 };
                 typeOver('N');
-                recalcEveryInstance();
+                recalcEveryInstance(openReturn());
                 const double calculated = held();
                 typeOver('Y');
-                recalcEveryInstance();
+                recalcEveryInstance(openReturn());
                 // Left out: a line whose flag changes nothing (the calculation writes over it,
                 // or does not give it here and it keeps what was typed either way).
                 if (held() == calculated) continue;
                 typeOver('Y');
                 ++count;
-                const Explanation e = explainLine(i, n);
+                const Explanation e = explainLine(openReturn(), i, n);
                 const TraceStep* step = stepOfField(i, n);
                 const std::string where = std::string(formFileCode(kind)) + " copy " +
                                           std::to_string(openReturn().table.rec[i].copy) + " field " + std::to_string(n) +
@@ -178,7 +178,7 @@ inline std::vector<std::string> overriddenLinesWithoutCalculation(int* tried = n
             *valueOf(f) = kept;
         }
     }
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
     if (tried) *tried = count;
     return faults;
 }

@@ -39,5 +39,5 @@ inline void onlyWhatTypingTakes() {
         }
     }
     openCopy(0);
-    recalcEveryInstance();
+    recalcEveryInstance(openReturn());
 }
