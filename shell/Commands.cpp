@@ -61,24 +61,25 @@ bool fails(const std::string& file, const std::string& message) {
 // Loads the saved return at a host path ("-" standard input, a pipe copied whole first) as menu
 // choice 2 does, recalculated, with its header texts as the return's; "" when it loaded, else
 // why it did not.
-std::string loadInput(const std::string& path) {
+std::string loadInput(TaxReturn& r, const std::string& path) {
+    const ReturnInUse use(r);
     closeWorkFile();
-    blankReturn(openReturn());
+    blankReturn(r);
     if (!createWorkFile()) return describe(lastWorkFileFailure());
     const FileHandle h = hostOpenInput(path.c_str());
     if (h == NoFile) return hostFailure();
-    if (!loadReturnFrom(openReturn(), h)) return describe(lastFileStatus());
+    if (!loadReturnFrom(r, h)) return describe(lastFileStatus());
     if (!returnSettled()) return "the computation of the return did not settle";
     const ReturnHeaderTexts& header = lastReadHeader();
     std::memcpy(DateText.text, header.date, sizeof header.date);
     std::memcpy(TimeText.text, header.time, sizeof header.time);
-    std::memcpy(openReturn().description, header.description, sizeof header.description);
+    std::memcpy(r.description, header.description, sizeof header.description);
     return "";
 }
 
 // The same, false after reporting why.
-bool loadFile(const std::string& path) {
-    const std::string refusal = loadInput(path);
+bool loadFile(TaxReturn& r, const std::string& path) {
+    const std::string refusal = loadInput(r, path);
     return refusal.empty() || fails(path, refusal);
 }
 
@@ -283,7 +284,7 @@ int whyCommand(const ShowOptions& options) {
         return ExitUsage;
     }
     const int field = std::atoi(fieldPart.c_str());
-    if (!loadFile(options.file)) return ExitFailed;
+    if (!loadFile(openReturn(), options.file)) return ExitFailed;
     int instance = -1;
     for (int i = 0; i <= openReturn().table.lastInstance; ++i)
         if (passes(filter, openReturn().table.rec[i])) instance = i;
@@ -371,7 +372,7 @@ bool startCommands() {
 int totalsCommand(const std::vector<std::string>& files, bool asJson) {
     int status = ExitOk;
     for (const std::string& file : files) {
-        if (!loadFile(file)) {
+        if (!loadFile(openReturn(), file)) {
             status = ExitFailed;
             continue;
         }
@@ -401,7 +402,7 @@ int totalsCommand(const std::vector<std::string>& files, bool asJson) {
 int checkCommand(const std::vector<std::string>& files, bool asJson) {
     int status = ExitOk;
     for (const std::string& file : files) {
-        const std::string refusal = loadInput(file);
+        const std::string refusal = loadInput(openReturn(), file);
         if (!refusal.empty()) status = ExitFailed;
         if (asJson) {
             json line = {{"file", file}, {"status", refusal.empty() ? "ok" : "refused"}};
@@ -422,7 +423,7 @@ int showCommand(const ShowOptions& options) {
                      options.form.c_str());
         return ExitUsage;
     }
-    if (!loadFile(options.file)) return ExitFailed;
+    if (!loadFile(openReturn(), options.file)) return ExitFailed;
     json copies = json::array();
     json lines = json::array();
     std::string copyTable = "FORM  COPY  NAME                  ATTACHED TO\n";
@@ -522,7 +523,7 @@ int printCommand(const PrintOptions& options) {
     clearLayoutFailure();
     int status = ExitOk;
     for (const std::string& input : options.files) {
-        if (!loadFile(input)) {
+        if (!loadFile(openReturn(), input)) {
             status = ExitFailed;
             continue;
         }
@@ -563,7 +564,7 @@ int exportCommand(const std::string& file, const std::string& output, bool force
         const std::string refusal = targetRefusal(output, {file}, force);
         if (!refusal.empty()) return report(output, refusal);
     }
-    if (!loadFile(file)) return ExitFailed;
+    if (!loadFile(openReturn(), file)) return ExitFailed;
     const std::string text = returnToJson(openReturn());
     if (toOutput) {
         writeOut(text);
@@ -588,4 +589,4 @@ int importCommand(const std::string& input, const std::string& file, bool force)
     return ExitOk;
 }
 
-bool loadCommandFile(const std::string& path) { return loadFile(path); }
+bool loadCommandFile(const std::string& path) { return loadFile(openReturn(), path); }

@@ -87,7 +87,7 @@ void noteFailure(std::string* messages, long record, const std::string& id, cons
 }
 
 // Computes one record into `out`; false after noting in `messages` why it failed.
-bool computeLine(std::string_view line, long record, std::string* out, std::string* messages) {
+bool computeLine(TaxReturn& household, std::string_view line, long record, std::string* out, std::string* messages) {
     TaxsimInput in;
     std::string why;
     if (!readTaxsimRecord(line, Columns, &in, &why)) {
@@ -95,7 +95,7 @@ bool computeLine(std::string_view line, long record, std::string* out, std::stri
         noteFailure(messages, record, in.id, why);
         return false;
     }
-    if (computeTaxsimRecord(openReturn(), in, Columns, out, &why)) return true;
+    if (computeTaxsimRecord(household, in, Columns, out, &why)) return true;
     noteFailure(messages, record, in.id, why);
     return false;
 }
@@ -198,7 +198,7 @@ void workOnChunks(ChunkQueue* queue, std::atomic<bool>* failed) {
         std::string_view rest = c->lines;
         while (!rest.empty()) {
             const size_t newline = rest.find('\n');
-            if (!computeLine(rest.substr(0, newline), record++, &c->rows, &c->messages)) c->failed = true;
+            if (!computeLine(*household, rest.substr(0, newline), record++, &c->rows, &c->messages)) c->failed = true;
             rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
         }
         c->lines.clear();
@@ -274,6 +274,9 @@ int finish(Output& out, bool failed) {
 }  // namespace
 
 int taxsimCommand(const TaxsimOptions& options) {
+    // The households of the first record, and of all when there are no workers, are built one
+    // after another in the return of this thread.
+    TaxReturn& household = openReturn();
     InputName = options.input.empty() || options.input == "-" ? "standard input" : options.input;
     std::string error;
     const int fd = openInputStream(options.input, &error);
@@ -330,7 +333,7 @@ int taxsimCommand(const TaxsimOptions& options) {
         std::string ignored;
         if (readTaxsimRecord(line, Columns, &first, &ignored)) Columns.detail = first.value[TsIdtl] >= 1;
         if (!options.noHeader) out.put(taxsimHeader(Columns));
-        recordFailed = !computeLine(line, ++record, &rows, &messages);
+        recordFailed = !computeLine(household, line, ++record, &rows, &messages);
         break;
     }
     if (record == 0 && !options.noHeader) out.put(taxsimHeader(Columns));
@@ -350,7 +353,7 @@ int taxsimCommand(const TaxsimOptions& options) {
         while (reader.next(&line, flush)) {
             if (blank(line)) continue;
             messages.clear();
-            if (!computeLine(line, ++record, &rows, &messages)) {
+            if (!computeLine(household, line, ++record, &rows, &messages)) {
                 recordFailed = true;
                 flush();
                 std::fputs(messages.c_str(), stderr);
