@@ -9,8 +9,8 @@
 #include "screens/lines/Line.h"
 
 // The variable of X:n in the return in use: every line the computation names is a bound form
-// field, so its variable is taken without asking.
-inline Value& lineVariable(int kind, int n) { return boundValues().variable[FormFields[kind][n].variable]; }
+// field, whose variable is where the binding puts it.
+inline Value& lineVariable(int kind, int n) { return boundValues().variable[VariablePlaces[kind * MaxFormFields + n]]; }
 
 // X:n as a double (the variable holds a single-precision value).
 inline double amt(int kind, int n) {

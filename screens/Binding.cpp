@@ -58,7 +58,7 @@ void bindFields(int group) {
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].bindGroup != group) continue;
         for (const SharedLine& s : descriptorOf(k).sharedLines)
-            FormFields[s.line.kind][s.line.field].variable = placeOf(s.owner.kind, s.owner.field);
+            FormFields[s.line.kind][s.line.field].variable = VariablePlaces[placeOf(s.line.kind, s.line.field)];
     }
 }
 

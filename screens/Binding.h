@@ -2,10 +2,27 @@
 // several lines share, and the values of the return this thread works on.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "screens/Catalogue.h"
-#include "screens/Binding.h"
+#include "screens/kinds/Kinds.h"
 
 constexpr int FormPlaces = FormKinds * MaxFormFields;
+
+// The place of the variable each form field is bound to, by the field's own place: its own,
+// or for a line that stands in several places the place of its first (its descriptor names
+// it). Known when the program is built, so a named line's variable is a fixed place.
+consteval std::array<int16_t, FormPlaces> variablePlaces() {
+    std::array<int16_t, FormPlaces> places{};
+    for (int p = 0; p < FormPlaces; ++p) places[p] = static_cast<int16_t>(p);
+    for (const KindDescriptor* d : KindDescriptors)
+        for (const SharedLine& s : d->sharedLines)
+            places[s.line.kind * MaxFormFields + s.line.field] =
+                static_cast<int16_t>(s.owner.kind * MaxFormFields + s.owner.field);
+    return places;
+}
+inline constexpr std::array<int16_t, FormPlaces> VariablePlaces = variablePlaces();
 
 // What a return holds for its form fields, in the copy of each kind that is in memory: the
 // variable of field n of kind k at [k * MaxFormFields + n] (unless the field shares the

@@ -99,6 +99,10 @@ TEST_F(DescriptorsAndScreens, ASharedLineAndItsOwnerAreBoundLinesOfOneType) {
     // An owner is no shared line itself, so it holds the variable every line of it reads.
     for (const KindDescriptor* d : KindDescriptors)
         for (const SharedLine& s : d->sharedLines) EXPECT_EQ(shared.count({s.owner.kind, s.owner.field}), 0u);
+    // The places the computation takes for its lines are those the binding gave every field.
+    for (int k = 0; k < FormKinds; ++k)
+        for (int n = 0; n < descriptorOf(k).boundFields; ++n)
+            EXPECT_EQ(FormFields[k][n].variable, VariablePlaces[k * MaxFormFields + n]) << formFileCode(k) << ":" << n;
 }
 
 TEST_F(DescriptorsAndScreens, APairedLineIsThePairOfASupportedLineOfAParent) {
