@@ -125,6 +125,8 @@ int addInstance(int kind, int parent, int field) {
         showMessage(MsgNoMoreForms);
         return 0;
     }
+    // The supporting link goes into the parent's fields, so the parent is the copy in memory.
+    makeCurrent(openReturn().table.rec[parent].kind, parent);
     const int n = appendInstance();
     if (n < 0) return 0;
     noteReturnChanged();
@@ -211,6 +213,7 @@ void deleteInstance(int instance) {
 void nameCopy(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds || instance < 0 || instance >= MaxInstances) return;
     if (FormCatalogue[kind].maxCopies <= 1) return;
+    makeCurrent(kind, instance);
     char* name = openReturn().table.rec[instance].name;
     const KindDescriptor& d = descriptorOf(kind);
     if (!d.nameLine.present() && d.ownerLine.present()) {  // "Your 2106", "Spouse's SE"

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-// A copy of `kind` supporting field `field` of `parent` (whose kind's tables are current and
-// which is its kind's resident copy); returns its index, or 0 when the table is full.
+// A copy of `kind` supporting field `field` of `parent` (which it puts in memory first, as the
+// link is the parent's); returns its index, or 0 when the table is full.
 int addInstance(int kind, int parent, int field);
 // Deletes the copy and every copy below it, marking their records for compactInstances.
 void deleteInstance(int instance);
-// Sets the copy's name from its fields (the copy must be its kind's resident copy).
+// Sets the copy's name from its fields (it puts the copy in memory first).
 void nameCopy(int kind, int instance);
 // The lineRef of the parent field whose partner is the next field, for kinds whose copies
 // support a pair of lines; nullptr for other kinds.

@@ -16,8 +16,8 @@ constexpr int PrintTextRoom = 160;  // bytes any field or keyword text needs wit
 // key polled (Esc: the user stopped printing); 0 when the kind has no layout file. A read of
 // the layout that fails part way ends the copy and marks the run failed (layoutReadFailed).
 int printCopy(TaxReturn& r, int index);
-// The fields the "+" markers of the kind's layout name, in the order printing meets them (the
-// kind's tables selected); none when the kind has no layout.
+// The fields the "+" markers of the kind's layout name, in the order printing meets them; none
+// when the kind has no layout.
 std::vector<int> layoutReferenceFields(int kind);
 // True once a layout read has failed since clearLayoutFailure: the run is to end.
 bool layoutReadFailed();

@@ -30,6 +30,22 @@ TEST_F(CopiesTest, TheFirstCopyOfALineKeepsTheLinkAndCopiesChainInOrder) {
     EXPECT_EQ(list[2], c2);
 }
 
+// A copy added under a parent that is not the copy of its kind in memory still links the
+// parent's line, not the line of the copy that was in memory.
+TEST_F(CopiesTest, ACopyLinksTheLineOfItsOwnParentWhicheverIsInMemory) {
+    const int c1 = addInstance(KindC, 0, 40);
+    const int c2 = addInstance(KindC, 0, 40);
+    open(c2);
+    const int list = addInstance(KindLIST, c1, 8);
+    ASSERT_GT(list, 0);
+    EXPECT_EQ(copiesOf(KindC).residentCopy, c1);
+    EXPECT_EQ(linkOf(FormFields[KindC][8]), list);
+    open(c2);
+    EXPECT_EQ(linkOf(FormFields[KindC][8]), 0);
+    open(c1);
+    EXPECT_EQ(linkOf(FormFields[KindC][8]), list);
+}
+
 TEST_F(CopiesTest, PairedLinesLinkBothFields) {
     struct Case {
         int kind, field, partner;
