@@ -528,16 +528,16 @@ Status readReturnRecords(TaxReturn& r, int handle) {
             highestLinkCopy = copy;
             highestLinkField = index;
         }
-        linkOf(f) = static_cast<int16_t>(link);
-        overrideOf(f) = static_cast<char>(record[field::Override]);
-        if (valueBytes > 0 && valueOf(f)) {
+        linkOf(r.values, f) = static_cast<int16_t>(link);
+        overrideOf(r.values, f) = static_cast<char>(record[field::Override]);
+        if (Value* held = valueOf(r.values, f); valueBytes > 0 && held) {
             decodeFieldValue(f, record + field::Value, valueBytes < full ? valueBytes : full);
-            if (f.type == 'A') valueOf(f)->text[fieldValueSize('A', f.width)] = 0;
+            if (f.type == 'A') held->text[fieldValueSize('A', f.width)] = 0;
             // An amount no field holds (not a finite number, or too wide for its field) would
             // make the totals it joins infinite. The labels tell the calculated lines.
-            std::string unheld = unheldValue(kind, index, f, *valueOf(f));
+            std::string unheld = unheldValue(kind, index, f, *held);
             if (!unheld.empty() && !FormCatalogue[kind].screensLoaded && ensureFormScreens(kind))
-                unheld = unheldValue(kind, index, f, *valueOf(f));
+                unheld = unheldValue(kind, index, f, *held);
             if (!unheld.empty()) return bad(recordNumber, place(), unheld);
         }
     }

@@ -71,7 +71,7 @@ void blankReturn(TaxReturn& r) {
             const FieldDef* fields = FormFields[kind];
             static constexpr Value Zero{};
             for (int n = 0; n < bound; ++n)
-                if (Value* v = valueOf(fields[n])) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
+                if (Value* v = valueOf(r.values, fields[n])) std::memcpy(static_cast<void*>(v), &Zero, sizeof Zero);
         }
         KindCopies& defCopies = copiesOf(kind);
         defCopies.copyCount = 0;

@@ -8,12 +8,6 @@
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
 
-ReturnValues::ReturnValues() {
-    zeroVariables();
-    std::memset(overridden, 'N', sizeof overridden);
-    std::memset(supportLink, 0, sizeof supportLink);
-}
-
 void ReturnValues::zeroVariables() { std::memset(static_cast<void*>(variable), 0, sizeof variable); }
 
 namespace {

@@ -29,10 +29,13 @@ inline constexpr std::array<int16_t, FormPlaces> VariablePlaces = variablePlaces
 // variable of another), its override flag ('Y' typed over the calculation) and the instance
 // of the copy attached to it (0: none).
 struct ReturnValues {
-    Value variable[FormPlaces];
-    char overridden[FormPlaces];
-    int16_t supportLink[FormPlaces];
-    ReturnValues();
+    Value variable[FormPlaces]{};
+    char overridden[FormPlaces]{};
+    int16_t supportLink[FormPlaces]{};
+    // Known when the program is built, so a return with static storage costs nothing to start.
+    constexpr ReturnValues() {
+        for (char& c : overridden) c = 'N';
+    }
     // Every variable zero bytes; flags and links left as they are.
     void zeroVariables();
 };
