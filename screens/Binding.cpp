@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
@@ -14,9 +15,12 @@ namespace {
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
 
+// Made when first asked for (as a thread's image, half a megabyte would be copied at the start
+// of every thread).
 ReturnValues& ownValues() {
-    thread_local ReturnValues values;
-    return values;
+    thread_local std::unique_ptr<ReturnValues> values;
+    if (!values) values = std::make_unique<ReturnValues>();
+    return *values;
 }
 ReturnValues& (*DefaultValues)() = ownValues;
 
