@@ -29,8 +29,9 @@ inline void setAmt(int kind, int n, double v, Rule rule = {}) {
 // The guard: a field is written by the computation only while it is neither overridden by
 // the user nor supported by an attached copy (the flags of the copy in memory).
 inline bool isCalculated(int kind, int n) {
-    const FieldDef& f = FormFields[kind][n];
-    return overrideOf(f) != 'Y' && linkOf(f) == 0;
+    const ReturnValues& held = boundValues();
+    const int place = kind * MaxFormFields + n;  // a bound form field's own place
+    return held.overridden[place] != 'Y' && held.supportLink[place] == 0;
 }
 // A traced computation keeps what a guarded line would have been given.
 inline void setGuarded(int kind, int n, double v, Rule rule = {}) {
@@ -91,12 +92,12 @@ template <char T>
 inline bool isCalculated(FormLine<T> l) { return isCalculated(l.kind, l.field); }
 // The line's override flag as held ('Y' overridden with F9, 'N' not), and whether it is 'Y'.
 template <char T>
-inline char overrideFlag(FormLine<T> l) { return overrideOf(FormFields[l.kind][l.field]); }
+inline char overrideFlag(FormLine<T> l) { return boundValues().overridden[l.kind * MaxFormFields + l.field]; }
 template <char T>
 inline bool isOverridden(FormLine<T> l) { return overrideFlag(l) == 'Y'; }
 // Whether a copy of another form is attached to the line and supplies its amount.
 template <char T>
-inline bool isSupported(FormLine<T> l) { return linkOf(FormFields[l.kind][l.field]) > 0; }
+inline bool isSupported(FormLine<T> l) { return boundValues().supportLink[l.kind * MaxFormFields + l.field] > 0; }
 inline int intVal(Count l) { return intVal(l.kind, l.field); }
 inline void setInt(Count l, int v, Rule rule = {}) { setInt(l.kind, l.field, v, rule); }
 // The guard for a count: stored only while the line is the calculation's.
