@@ -175,21 +175,7 @@ void enterGain(Amount lossColumn, Amount gainColumn, double amount) {
 // it shares with another form is blanked with that form. The work file is emptied, so it never
 // grows past a bound with the records.
 void startHousehold() {
-    thread_local bool blankOnce = true;
-    if (blankOnce) {
-        blankReturn(openReturn());
-        blankOnce = false;
-    } else {
-        for (int kind = 0; kind < FormKinds; ++kind) {
-            KindCopies& defCopies = copiesOf(kind);
-            if (kind != Kind1040 && defCopies.copyCount == 0) continue;
-            selectForm(kind);
-            resetFields(FormFields[kind], &FormIndex[kind], 0);
-            clearKindResults(kind);
-            defCopies.copyCount = defCopies.firstCopy = defCopies.lastCopy = defCopies.residentCopy = 0;
-        }
-        setReturnDefaults();
-    }
+    blankUsedKinds(openReturn());
     size_t stored = 0;
     if (workFileImage(&stored) && stored > WorkFileRoom) createWorkFile();
     startNewReturnTable();

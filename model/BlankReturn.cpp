@@ -83,4 +83,23 @@ void blankReturn(TaxReturn& r) {
     clearCopyResults();
     blankReturnName();
     markReturnUnchanged();
+    r.blankedWhole = true;
+}
+
+void blankUsedKinds(TaxReturn& r) {
+    const ReturnInUse use(r);
+    if (!r.blankedWhole || formScreensDue()) {
+        blankReturn(r);
+        return;
+    }
+    for (int kind = 0; kind < FormKinds; ++kind) {
+        KindCopies& copies = copiesOf(kind);
+        if (kind != Kind1040 && copies.copyCount == 0) continue;
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        clearKindResults(kind);
+        copies.copyCount = copies.firstCopy = copies.lastCopy = copies.residentCopy = 0;
+    }
+    setReturnDefaults();
+    blankReturnName();
+    markReturnUnchanged();
 }

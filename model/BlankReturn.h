@@ -9,6 +9,11 @@
 
 // Also marks the return unchanged: a blank return holds nothing unsaved.
 void blankReturn(TaxReturn& r);
+// The same for a return blanked whole before and since then filled only through copies of its
+// kinds, as a command's next file or the next household of taxsim: only the kinds it holds a
+// copy of, and the Form 1040, are blanked (what they share with another form is blanked with
+// them), which leaves the blank return blankReturn leaves. A return never blanked whole is.
+void blankUsedKinds(TaxReturn& r);
 // The defaults of a new return: filing status "1", the box "Yourself" of line 6a "Y", and the
 // inventory and accounting methods of Schedule C (lines F and G) "1".
 void setReturnDefaults();

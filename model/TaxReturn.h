@@ -92,6 +92,7 @@ struct TaxReturn {
     char fileName[13] = "";
     bool changed = false;
     unsigned long changeCount = 0;  // grows with every change and never goes back
+    bool blankedWhole = false;      // blankReturn has blanked every form of it once
     WorkStore work;
     ComputationState computed;
 };

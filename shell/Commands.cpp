@@ -64,7 +64,7 @@ bool fails(const std::string& file, const std::string& message) {
 std::string loadInput(TaxReturn& r, const std::string& path) {
     const ReturnInUse use(r);
     closeWorkFile();
-    blankReturn(r);
+    blankUsedKinds(r);
     if (!createWorkFile()) return describe(lastWorkFileFailure());
     const FileHandle h = hostOpenInput(path.c_str());
     if (h == NoFile) return hostFailure();

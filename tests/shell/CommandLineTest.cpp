@@ -271,6 +271,20 @@ TEST_F(CommandLineTest, PrintRunsAsTheMenuDoesToTheTargetGiven) {
     EXPECT_NE(read(folder / "piped.txt").find("JOHN"), std::string::npos);
 }
 
+// Returns read in one call are each what they are alone: a form of the return before (RICH's
+// Schedule A and its list) leaves nothing in the next, and one read later finds it blank.
+TEST_F(CommandLineTest, EachReturnOfOneCallIsWhatItIsAlone) {
+    std::string alone;
+    for (const char* file : {"RICH.R85", "ONE.R85", "RICH.R85"}) {
+        ASSERT_EQ(run(std::string("print ") + file + " --to alone.txt --force").status, 0);
+        alone += read(folder / "alone.txt");
+    }
+    ASSERT_EQ(run("print RICH.R85 ONE.R85 RICH.R85 --to together.txt").status, 0);
+    EXPECT_EQ(read(folder / "together.txt"), alone);
+    const Outcome totals = run("totals RICH.R85 ONE.R85 RICH.R85");
+    EXPECT_EQ(totals.out, std::string(RichTotals) + OneTotals + RichTotals);
+}
+
 // A reader that goes away: the command stops writing at once and ends with status 1, quietly.
 TEST_F(CommandLineTest, AClosedPipeEndsTheCommandQuietly) {
     std::string many;
