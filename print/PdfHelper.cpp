@@ -64,6 +64,9 @@ bool pdfFromHelper(const std::string& bytes, std::string* pdf, const char* insta
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    // Whatever the helper might say goes nowhere: under the full-screen program it would land
+    // on the screen.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // The signals this program ignores or handles are the default ones in the helper.
@@ -90,9 +93,10 @@ bool pdfFromHelper(const std::string& bytes, std::string* pdf, const char* insta
     close(output[0]);
     if (failed != 0) return false;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
-    made = made && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !result.empty();
+    made = made && waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !result.empty();
     if (made) *pdf = std::move(result);
     return made;
 }
