@@ -71,7 +71,8 @@ coverage: deps coverage-deps
 	  --json-summary $(COVERAGE_BUILD)/coverage.json --txt $(COVERAGE_BUILD)/coverage.txt
 	python3 tests/coverage-summary.py $(COVERAGE_BUILD)/coverage.json
 
-# Installs bin/quillon85 (stripped), its screen and print files in share/quillon85, the manual
+# Installs bin/quillon85 (stripped) with the helper that makes its PDFs in libexec/quillon85,
+# its screen and print files in share/quillon85, the manual
 # page in share/man/man1 and the bash completion in share/bash-completion/completions under
 # PREFIX (staged under DESTDIR when it is set).
 install: deps
@@ -85,6 +86,8 @@ uninstall:
 	  $(DESTDIR)$(PREFIX)/share/bash-completion/completions/quillon85
 	rm -f $(DESTDIR)$(PREFIX)/share/quillon85/*.S85 $(DESTDIR)$(PREFIX)/share/quillon85/*.P85
 	-rmdir $(DESTDIR)$(PREFIX)/share/quillon85 2>/dev/null
+	rm -f $(DESTDIR)$(PREFIX)/libexec/quillon85/quillon85-pdf
+	-rmdir $(DESTDIR)$(PREFIX)/libexec/quillon85 2>/dev/null
 
 fuzz-deps:
 	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \

@@ -9,12 +9,15 @@
 
 #include "platform/Cp437.h"
 #include "platform/Platform.h"
+#include "print/PdfHelper.h"
 
 #ifdef Q85_HAVE_HPDF
 #include <dlfcn.h>
 #include <hpdf.h>
 #endif
 
+// The pages are laid out here unless a helper program makes them.
+#ifndef Q85_PDF_HELPER
 namespace {
 
 struct Cell {
@@ -212,9 +215,13 @@ void drawSheet(const Haru& h, HPDF_Page page, HPDF_Font font, const Sheet& sheet
 #endif
 
 }  // namespace
+#endif
 
 int renderPdf(const std::string& bytes, std::string* out) {
-#ifdef Q85_HAVE_HPDF
+#if defined(Q85_PDF_HELPER)
+    // A statically linked program: the helper that links libharu makes the PDF.
+    return pdfFromHelper(bytes, out, Q85_PDF_HELPER) ? 1 : 0;
+#elif defined(Q85_HAVE_HPDF)
     const Haru* library = haru();
     if (!library) return 0;
     const Haru& h = *library;

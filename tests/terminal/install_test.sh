@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program installed into a temporary prefix, stripped, as make install does, and started from
 # an empty folder: the main menu appears, a command finds the installed screen files, the manual
-# page renders cleanly, the bash completion knows the commands and form codes, and make
+# page renders cleanly, the bash completion knows the commands and form codes, a PDF is made, and make
 # uninstall takes it all away again.
 set -euo pipefail
 source "$(dirname "$0")/lib.bash"
@@ -52,6 +52,21 @@ cp "$returns/ONE.R85" "$work/"
 totals="$(cd "$work" && "$prefix/bin/quillon85" totals ONE.R85)" || fail "totals failed"
 [ "$totals" = "ONE.R85  ONE COPY  TAX = 4158  BALANCE DUE = 1158" ] || fail "totals printed: $totals"
 [ ! -e "$work/DEV85.OPT" ] || fail "a command wrote the settings file"
+
+# The installed program makes a PDF, through its installed helper where it has one; without
+# the helper it says the printer is not ready and writes nothing.
+(cd "$work" && "$prefix/bin/quillon85" print ONE.R85 --to one.pdf --select 2) || fail "print to a PDF failed"
+[ "$(head -c 5 "$work/one.pdf")" = "%PDF-" ] || fail "one.pdf is not a PDF"
+helper="$prefix/libexec/quillon85/quillon85-pdf"
+if [ -e "$helper" ]; then
+    mv "$helper" "$work/"
+    status=0
+    message="$(cd "$work" && "$prefix/bin/quillon85" print ONE.R85 --to two.pdf --select 2 2>&1)" || status=$?
+    [ "$status" = 1 ] || fail "print without the helper ended with $status"
+    [[ "$message" == *"two.pdf: Printer not ready"* ]] || fail "print without the helper said: $message"
+    [ ! -e "$work/two.pdf" ] || fail "print without the helper wrote two.pdf"
+    mv "$work/quillon85-pdf" "$helper"
+fi
 
 warnings="$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/quillon85.1" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
