@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -81,7 +82,18 @@ struct ComputationState {
 };
 
 struct TaxReturn {
-    ReturnValues values;
+    // A return with values of its own, and the program's first return, whose values are the
+    // screens' first (both built with the program).
+    TaxReturn() : ownValues_(std::make_unique<ReturnValues>()), values(*ownValues_) {}
+    constexpr explicit TaxReturn(ReturnValues& first) : values(first) {}
+    TaxReturn(const TaxReturn&) = delete;
+    TaxReturn& operator=(const TaxReturn&) = delete;
+
+private:
+    std::unique_ptr<ReturnValues> ownValues_;
+
+public:
+    ReturnValues& values;
     InstanceTableData table;
     int16_t copyHints[FormKinds][MaxCopyHint + 1] = {};  // where copy n of a kind was last found
     CopyResultArrays results{};
@@ -97,15 +109,12 @@ struct TaxReturn {
     ComputationState computed;
 };
 
-// The return this thread works on: the one last put in use, or the thread's own.
+// The program's first return, the one the editor and the commands open.
+extern constinit TaxReturn FirstReturn;
+// The return this thread works on: the one last put in use, else the first return (so a thread
+// of its own puts its return in use before it touches one).
 extern thread_local constinit TaxReturn* ReturnOfThread;
-TaxReturn& useThreadsOwnReturn();
-inline TaxReturn& openReturn() {
-    TaxReturn* r = ReturnOfThread;
-    if (!r) [[unlikely]]
-        return useThreadsOwnReturn();
-    return *r;
-}
+inline TaxReturn& openReturn() { return *ReturnOfThread; }
 
 // Puts a return in use on this thread for as long as it lives (they nest).
 class ReturnInUse {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
@@ -15,26 +14,15 @@ namespace {
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
 
-// Made when first asked for (as a thread's image, half a megabyte would be copied at the start
-// of every thread).
-ReturnValues& ownValues() {
-    thread_local std::unique_ptr<ReturnValues> values;
-    if (!values) values = std::make_unique<ReturnValues>();
-    return *values;
-}
-ReturnValues& (*DefaultValues)() = ownValues;
 
 int16_t placeOf(int kind, int field) { return static_cast<int16_t>(kind * MaxFormFields + field); }
 
 }  // namespace
 
-thread_local constinit ReturnValues* BoundValues = nullptr;
+constinit ReturnValues FirstValues;
+thread_local constinit ReturnValues* BoundValues = &FirstValues;
 
-ReturnValues& bindDefaultValues() { return *(BoundValues = &DefaultValues()); }
-
-void setDefaultValues(ReturnValues& (*of)()) { DefaultValues = of ? of : ownValues; }
-
-void bindValues(ReturnValues* values) { BoundValues = values; }
+void bindValues(ReturnValues& values) { BoundValues = &values; }
 
 void bindFields(int group) {
     // Nothing uses a form's fields before its file is read: a group bound while the files are

@@ -40,21 +40,15 @@ struct ReturnValues {
     void zeroVariables();
 };
 
+// The values of the program's first return, built with the program.
+extern constinit ReturnValues FirstValues;
 // The values the screens, the field checks and the computation reach on this thread: those of
-// the return in use (the model binds it). Never null.
+// the return in use (the model binds it); a thread that has bound none reaches the first
+// return's, so a thread of its own binds its return before it touches a field.
 extern thread_local constinit ReturnValues* BoundValues;
-ReturnValues& bindDefaultValues();
-inline ReturnValues& boundValues() {
-    ReturnValues* v = BoundValues;
-    if (!v) [[unlikely]]
-        return bindDefaultValues();
-    return *v;
-}
-// Makes `values` the ones in use on this thread (nullptr: the thread's default again).
-void bindValues(ReturnValues* values);
-// Where a thread that has bound none finds its values (the return the thread works on); until
-// one is given, each thread has values of its own.
-void setDefaultValues(ReturnValues& (*of)());
+inline ReturnValues& boundValues() { return *BoundValues; }
+// Makes `values` the ones in use on this thread.
+void bindValues(ReturnValues& values);
 
 // A field's value: a form field's among `values`, a dialog field's as its screen bound it;
 // nullptr when the field is bound to none. A field's override flag and supporting link, of
