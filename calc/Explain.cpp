@@ -319,10 +319,10 @@ Explanation explainLine(TaxReturn& r, int instance, int field) {
         e = explainTraced(step->target);
         e.line = viewOfField(kind, instance, field, step->held);
         e.rule = ruleOf(*step, kind);
-    } else if (valueOf(f)) {
-        const double v = f.type == 'I' ? valueOf(f)->integer
-                         : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(valueOf(f)->text[0])
-                                                             : static_cast<double>(valueOf(f)->number);
+    } else if (const Value* held = valueOf(f)) {
+        const double v = f.type == 'I' ? held->integer
+                         : (f.type == 'B' || f.type == 'Y') ? static_cast<unsigned char>(held->text[0])
+                                                             : static_cast<double>(held->number);
         e.line = viewOfField(kind, instance, field, v);
         e.overridden = overrideOf(f) == 'Y';
     }

@@ -25,7 +25,7 @@ namespace {
 
 bool validInstance(int i) { return i >= 0 && i <= openReturn().table.lastInstance && i < MaxInstances; }
 
-// Selects the instance's kind and brings its copy into memory.
+// Brings the instance's copy into memory.
 void bringIn(int i) {
     const int kind = openReturn().table.rec[i].kind;
     makeCurrent(kind, i);
@@ -109,7 +109,6 @@ void recalcChain(TaxReturn& r, int start) {
 }
 
 namespace {
-
 
 // Everything a pass of the computation reads that an earlier pass may have written: the values
 // of every copy (from the field table for the copy in memory, from the stored record for the

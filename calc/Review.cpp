@@ -121,10 +121,11 @@ bool married() { return status() == '2' || status() == '3'; }
 
 // The value a field holds, written as the review writes figures.
 std::string heldText(const FieldDef& f) {
-    if (!valueOf(f)) return "";
-    if (f.type == 'I') return std::to_string(valueOf(f)->integer);
-    if (f.type == 'A' || f.type == 'B' || f.type == 'Y') return trimmedText(valueOf(f)->text);
-    return money(valueOf(f)->number);
+    const Value* v = valueOf(f);
+    if (!v) return "";
+    if (f.type == 'I') return std::to_string(v->integer);
+    if (f.type == 'A' || f.type == 'B' || f.type == 'Y') return trimmedText(v->text);
+    return money(v->number);
 }
 
 // A field that says nothing: blank, not overridden and not supported. One-character codes
@@ -133,12 +134,13 @@ std::string heldText(const FieldDef& f) {
 // protected, since the filing status opens and closes the boxes of Schedule R.
 bool saysNothing(const FieldDef& f) {
     if (overrideOf(f) == 'Y' || linkOf(f) != 0) return false;
-    if (!valueOf(f) || f.type == 'B' || (f.protectFlag == 'Y' && f.type != 'Y')) return true;
+    const Value* v = valueOf(f);
+    if (!v || f.type == 'B' || (f.protectFlag == 'Y' && f.type != 'Y')) return true;
     switch (f.type) {
-        case 'A': return trimmedText(valueOf(f)->text).empty();
-        case 'Y': return valueOf(f)->text[0] != 'Y' && valueOf(f)->text[0] != 'N';
-        case 'I': return valueOf(f)->integer == 0;
-        default: return valueOf(f)->number == 0;
+        case 'A': return trimmedText(v->text).empty();
+        case 'Y': return v->text[0] != 'Y' && v->text[0] != 'N';
+        case 'I': return v->integer == 0;
+        default: return v->number == 0;
     }
 }
 

@@ -146,7 +146,6 @@ std::string taxRule(const RateRow* schedule, const RateRow* row, double taxed, b
 
 }  // namespace
 
-
 void resetZeroBracketAmount() { openReturn().computed.zeroBracketAmount = 0; }
 
 double zeroBracketAmount(char filingStatus) {

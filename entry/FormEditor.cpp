@@ -99,7 +99,7 @@ void ownerField(LineRef owner) {
         f.protectFlag = 'N';
         return;
     }
-    if (valueOf(f)) valueOf(f)->text[0] = '1';
+    if (Value* held = valueOf(f)) held->text[0] = '1';
     f.protectFlag = 'Y';
 }
 
@@ -127,7 +127,7 @@ void setUpByKind(const Editor& e) {
         case KindR: scheduleRBoxes(); break;
         case KindLIST: {
             FieldDef& heading = FormFields[KindLIST][item_list::Heading.field];
-            if (valueOf(heading)) supportedLineTitle(e.instance, valueOf(heading)->text, heading.width);
+            if (Value* held = valueOf(heading)) supportedLineTitle(e.instance, held->text, heading.width);
             break;
         }
         case Kind2441: apply2441Answer(form2441AnswerField(), 0); break;
@@ -201,10 +201,11 @@ void redrawPage(Editor& e) {
 void showListTotal(const Editor& e) {
     computeItemizedList(e.copy);
     const FieldDef& total = FormFields[KindLIST][item_list::Total.field];
-    if (!valueOf(total)) return;
+    const Value* held = valueOf(total);
+    if (!held) return;
     char text[NumberTextRoom(99)];
     const int width = fieldTextWidth(total);
-    formatAmount(valueOf(total)->number, text, width, 2);
+    formatAmount(held->number, text, width, 2);
     setAttribute(colourAttribute(Settings.fieldColour));
     writeText(total.position / 100 - 1, total.position % 100 - 1, text);
 }
@@ -394,8 +395,9 @@ After calculator(Editor& e) {
     float cell = 0.0f;
     const int transfer = runCalculator(&cell);
     FieldDef& f = FormFields[e.kind][e.field];
-    if (transfer == 1 && (f.type == '$' || f.type == 'N') && valueOf(f) && valueOf(f)->number != cell) {
-        valueOf(f)->number = cell;
+    Value* held = valueOf(f);
+    if (transfer == 1 && (f.type == '$' || f.type == 'N') && held && held->number != cell) {
+        held->number = cell;
         noteReturnChanged();
     }
     editorKeyBar();

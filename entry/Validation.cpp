@@ -33,16 +33,17 @@ void setProtected(FormLine<T> line, bool closed) {
 }
 
 void setAnswer(YesNo line, char c) {
-    if (valueOf(FormFields[line.kind][line.field])) valueOf(FormFields[line.kind][line.field])->text[0] = c;
+    if (Value* v = valueOf(FormFields[line.kind][line.field])) v->text[0] = c;
 }
 
 void setZero(Amount line) {
     FieldDef& f = FormFields[line.kind][line.field];
-    if (!valueOf(f)) return;
+    Value* v = valueOf(f);
+    if (!v) return;
     if (f.type == 'I')
-        valueOf(f)->integer = 0;
+        v->integer = 0;
     else
-        valueOf(f)->number = 0.0f;
+        v->number = 0.0f;
 }
 
 // The fields the filing status opens or closes, and the values it resets.
@@ -96,8 +97,10 @@ int form1040Rules(const FieldDef& f) {
         if (!isRef(f, w.part.line)) continue;
         const FieldDef& a = FormFields[w.whole.kind][w.whole.field];
         const FieldDef& b = FormFields[w.part.kind][w.part.field];
-        if (!valueOf(a) || !valueOf(b)) return 1;
-        if (valueOf(b)->number > valueOf(a)->number || valueOf(b)->number < 0) warnLine(w.line);
+        const Value* most = valueOf(a);
+        const Value* part = valueOf(b);
+        if (!most || !part) return 1;
+        if (part->number > most->number || part->number < 0) warnLine(w.line);
         return 1;
     }
     return 1;
@@ -135,11 +138,11 @@ void apply2441Answer(int field, int blank) {
     answer.protectFlag = yes ? 'N' : 'Y';
     text.protectFlag = yes ? 'N' : 'Y';
     if (yes || !blank) return;
-    if (valueOf(answer)) valueOf(answer)->text[0] = ' ';
-    if (valueOf(text)) {
+    if (Value* a = valueOf(answer)) a->text[0] = ' ';
+    if (Value* t = valueOf(text)) {
         const int width = fieldTextWidth(text);
-        std::memset(valueOf(text)->text, ' ', static_cast<size_t>(width));
-        valueOf(text)->text[width] = 0;
+        std::memset(t->text, ' ', static_cast<size_t>(width));
+        t->text[width] = 0;
     }
 }
 

@@ -307,7 +307,7 @@ void ownersAsOpened(const std::vector<GivenField>& given) {
             for (const GivenField& g : given) stated = stated || (g.instance == i && g.field == owner.field);
             if (stated) continue;
             makeCurrent(kind, i);
-            if (valueOf(FormFields[kind][owner.field])) valueOf(FormFields[kind][owner.field])->text[0] = '1';
+            if (Value* held = valueOf(FormFields[kind][owner.field])) held->text[0] = '1';
         }
     }
 }

@@ -124,10 +124,7 @@ void typeOver(FormLine<T> line) {
 // the resident copy of its kind, so its lines can be entered.
 template <char T>
 void attach(int kind, FormLine<T> line) {
-    selectForm(Kind1040);
-    makeCurrent(Kind1040, 0);
     const int index = addInstance(kind, 0, line.field);
-    selectForm(kind);
     makeCurrent(kind, index);
 }
 
@@ -187,7 +184,6 @@ void buildReturn(const TaxsimInput& in) {
     const double* v = in.value;
     Refused.clear();
     startHousehold();
-    selectForm(Kind1040);
     const char status = filingStatusOf(in);
     enterCode(F::FilingStatus, status);
     if (v[TsPage] >= 65) enterCode(F::YouOver65, 'Y');
@@ -204,7 +200,6 @@ void buildReturn(const TaxsimInput& in) {
         attach(KindB, F::InterestIncome);
         enter(sch_b::OtherInterest, v[TsIntrec]);
         enter(sch_b::DividendIncome, v[TsDividends]);
-        selectForm(Kind1040);
     } else {
         enter(F::InterestIncome, v[TsIntrec]);
         enter(F::Dividends, v[TsDividends]);
@@ -248,7 +243,6 @@ void attachScheduleW(const TaxsimInput& in, double wagesYou) {
 void raiseWages(const TaxsimInput& in, double more) {
     const double wages = in.value[TsPwages] + more;
     if (TaxpayerW2 > 0) {
-        selectForm(KindWS1);
         makeCurrent(KindWS1, TaxpayerW2);
         enter(ws1::Wages, wages);
         enter(ws1::FicaWithheld, ficaWithheld(wages));
@@ -284,19 +278,16 @@ void typeDependentLine26(const TaxsimInput& in, double extraWages) {
     if (static_cast<float>(line26) == amt(sch_a::ItemizedDeductions)) return;
     enter(sch_a::ItemizedDeductions, line26);
     recalcEveryInstance(openReturn());
-    selectForm(Kind1040);
 }
 
 // Computes the return in memory until it settles, with the benefits worksheet for line 21b,
 // and takes its figures; `extraWages` are the taxpayer's wages above the household's.
 Figures settle(const TaxsimInput& in, double extraWages) {
     recalcEveryInstance(openReturn());
-    selectForm(Kind1040);
     makeCurrent(Kind1040, 0);
     if (in.value[TsGssi] > 0) {
         enter(F::SocialSecurityTaxable, taxableBenefitsWorksheet());
         recalcEveryInstance(openReturn());
-        selectForm(Kind1040);
     }
     if (dependentFiler(in)) typeDependentLine26(in, extraWages);
     // Line 59 is typed on the form: the household's credit is worked out as its worksheet
@@ -305,7 +296,6 @@ Figures settle(const TaxsimInput& in, double extraWages) {
     if (credit > 0 || amt(F::EarnedIncomeCredit) != 0) {
         enter(F::EarnedIncomeCredit, std::round(credit * 100) / 100);
         recalcEveryInstance(openReturn());
-        selectForm(Kind1040);
     }
     Figures f;
     f.incomeTax = amt(F::TaxLessAllCredits) + amt(F::MinimumTax) - amt(F::EarnedIncomeCredit);
@@ -600,7 +590,6 @@ void appendExtraColumns(std::string* out, const TaxsimColumns& columns) {
             out->append(holdsNumber(FormFields[e.kind][e.field]) || FormFields[e.kind][e.field].type == 'I' ? ",0" : ",");
             continue;
         }
-        selectForm(e.kind);
         makeCurrent(e.kind, e.kind == Kind1040 ? 0 : findCopy(e.kind, 1));
         appendField(out, e.kind, e.field);
     }

@@ -13,7 +13,6 @@
 #include "screens/lines/C.h"
 #include "screens/Binding.h"
 
-
 namespace {
 
 // The lines a new return fills in, and with what.
@@ -34,7 +33,7 @@ constexpr ReturnDefault ReturnDefaults[] = {
 void setReturnDefaults() {
     for (const ReturnDefault& d : ReturnDefaults) {
         FieldDef& f = FormFields[d.kind][d.field];
-        if (valueOf(f)) valueOf(f)->text[0] = d.value;
+        if (Value* held = valueOf(f)) held->text[0] = d.value;
     }
 }
 

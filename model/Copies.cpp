@@ -29,12 +29,13 @@ void setLink(int kind, int field, int instance) {
 void zeroLine(int kind, int field) {
     if (!validField(field)) return;
     FieldDef& f = FormFields[kind][field];
-    if (!valueOf(f)) return;
+    Value* v = valueOf(f);
+    if (!v) return;
     switch (f.type) {
-        case 'I': valueOf(f)->integer = 0; break;
+        case 'I': v->integer = 0; break;
         case '$':
         case 'N':
-        case '%': valueOf(f)->number = 0.0f; break;
+        case '%': v->number = 0.0f; break;
         default: break;
     }
 }

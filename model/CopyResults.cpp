@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 void clearKindResults(int kind) {
     if (kind < 0 || kind >= FormKinds || descriptorOf(kind).resultsKeptWhenBlank) return;
     // All bits zero is 0.0f; one fill per kind instead of a store per entry.

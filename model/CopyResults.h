@@ -6,7 +6,6 @@
 #include "screens/Catalogue.h"
 #include "screens/kinds/Kinds.h"
 
-
 // The slots of each kind are named in its descriptor's file (screens/kinds/), each for the
 // line of the copy it holds; the descriptor says how many the kind uses.
 

@@ -10,7 +10,6 @@
 #include "screens/ScreenLoader.h"
 #include "screens/Binding.h"
 
-
 Status makeCurrent(int kind, int instance) {
     if (kind < 0 || kind >= FormKinds) return {};
     KindCopies& copies = copiesOf(kind);
@@ -37,11 +36,9 @@ Status makeCurrent(int kind, int instance) {
 
 namespace {
 
-// Where copy n of a kind was last found (the return's copyHints). A hint is taken only while
-// that record is still copy n of the kind, which in a sound table is the n-th record of the
-// kind's chain; so the recalculation finds each copy at once instead of walking the chain from
-// its first copy.
-
+// Whether record i is still copy n of the kind, as the hint of where it was last found (the
+// return's copyHints) says: in a sound table the n-th record of the kind's chain, so the
+// recalculation finds each copy at once instead of walking the chain from its first copy.
 bool hintHolds(int kind, int copy, int i) {
     return i > 0 && i <= openReturn().table.lastInstance && i < MaxInstances && openReturn().table.rec[i].kind == kind &&
            openReturn().table.rec[i].copy == copy;

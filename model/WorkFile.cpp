@@ -30,18 +30,20 @@ thread_local WorkFileWatch* Innermost = nullptr;
 WorkStore& store() { return openReturn().work; }
 
 bool isUnfetched(int32_t pos) {
-    for (int i = 0; i < store().unfetchedCount; ++i)
-        if (store().unfetched[i] == pos) return true;
+    WorkStore& w = store();
+    for (int i = 0; i < w.unfetchedCount; ++i)
+        if (w.unfetched[i] == pos) return true;
     return false;
 }
 
 void markFetched(int32_t pos, bool fetched) {
-    for (int i = 0; i < store().unfetchedCount; ++i) {
-        if (store().unfetched[i] != pos) continue;
-        if (fetched) store().unfetched[i] = store().unfetched[--store().unfetchedCount];
+    WorkStore& w = store();
+    for (int i = 0; i < w.unfetchedCount; ++i) {
+        if (w.unfetched[i] != pos) continue;
+        if (fetched) w.unfetched[i] = w.unfetched[--w.unfetchedCount];
         return;
     }
-    if (!fetched && store().unfetchedCount < MaxInstances) store().unfetched[store().unfetchedCount++] = pos;
+    if (!fetched && w.unfetchedCount < MaxInstances) w.unfetched[w.unfetchedCount++] = pos;
 }
 
 // The bytes of the file as this program last wrote or read them, and the records whose
@@ -58,41 +60,46 @@ constexpr size_t ImageReserve = 256 * 1024;  // a full return's records, taken o
 // A record of no bytes (a form without fields) is known wherever it lies inside the image,
 // which may hold nothing yet and so have no storage to point into.
 bool imageKnows(long pos, size_t n) {
-    if (pos < 0 || static_cast<size_t>(pos) + n > store().known.size()) return false;
-    return n == 0 || std::memchr(store().known.data() + pos, Unknown, n) == nullptr;
+    WorkStore& w = store();
+    if (pos < 0 || static_cast<size_t>(pos) + n > w.known.size()) return false;
+    return n == 0 || std::memchr(w.known.data() + pos, Unknown, n) == nullptr;
 }
 
 // The file itself holds these bytes there.
 bool imageHolds(long pos, const unsigned char* bytes, size_t n) {
+    WorkStore& w = store();
     if (!imageKnows(pos, n)) return false;
-    return n == 0 || (std::memchr(store().known.data() + pos, Unwritten, n) == nullptr &&
-                      std::memcmp(store().image.data() + pos, bytes, n) == 0);
+    return n == 0 || (std::memchr(w.known.data() + pos, Unwritten, n) == nullptr &&
+                      std::memcmp(w.image.data() + pos, bytes, n) == 0);
 }
 
 void imageLearn(long pos, const unsigned char* bytes, size_t n, unsigned char state) {
+    WorkStore& w = store();
     if (pos < 0 || n == 0) return;
     const size_t end = static_cast<size_t>(pos) + n;
-    if (end > store().image.size()) {
-        if (store().image.capacity() < ImageReserve) {
+    if (end > w.image.size()) {
+        if (w.image.capacity() < ImageReserve) {
             // Taken when the first record is learnt, not for a work file that never holds one.
-            store().image.reserve(ImageReserve);
-            store().known.reserve(ImageReserve);
+            w.image.reserve(ImageReserve);
+            w.known.reserve(ImageReserve);
         }
-        store().image.resize(end);
-        store().known.resize(end, Unknown);
+        w.image.resize(end);
+        w.known.resize(end, Unknown);
     }
-    std::memcpy(store().image.data() + pos, bytes, n);
-    std::memset(store().known.data() + pos, state, n);
+    std::memcpy(w.image.data() + pos, bytes, n);
+    std::memset(w.known.data() + pos, state, n);
 }
 
 void imageClear() {
-    store().image.clear();
-    store().known.clear();
+    WorkStore& w = store();
+    w.image.clear();
+    w.known.clear();
 }
 
 Status failed(Status status) {
-    ++store().failures;
-    store().lastFailure = status;
+    WorkStore& w = store();
+    ++w.failures;
+    w.lastFailure = status;
     WorkFileWatch::noteFailure(status);
     showStatus(status);
     return status;
@@ -132,42 +139,45 @@ void removeUnheld(const char* name) {
 }  // namespace
 
 int createWorkFile() {
+    WorkStore& w = store();
     closeWorkFile();
-    if (store().made[0] && std::strcmp(store().made, Name) != 0) {
-        removeUnheld(store().made);  // made before the work location changed
-        store().made[0] = 0;
+    if (w.made[0] && std::strcmp(w.made, Name) != 0) {
+        removeUnheld(w.made);  // made before the work location changed
+        w.made[0] = 0;
     }
-    store().unfetchedCount = 0;
+    w.unfetchedCount = 0;
     // The lock is taken before the file is emptied: a file another program holds stays whole.
     if (Private) {
-        store().memoryOpen = true;
+        w.memoryOpen = true;
         return 1;
     }
-    store().handle = dosCreateLocked(Name);
-    if (store().handle == NoFile) {
-        store().lastFailure = hostFailed(FileRole::WorkFile, FileStep::Create, Name);
+    w.handle = dosCreateLocked(Name);
+    if (w.handle == NoFile) {
+        w.lastFailure = hostFailed(FileRole::WorkFile, FileStep::Create, Name);
         return 0;
     }
-    std::snprintf(store().made, sizeof store().made, "%s", Name);
+    std::snprintf(w.made, sizeof w.made, "%s", Name);
     return 1;
 }
 
 void closeWorkFile() {
-    if (store().handle != NoFile) dosClose(store().handle);
-    store().handle = NoFile;
-    store().memoryOpen = false;
+    WorkStore& w = store();
+    if (w.handle != NoFile) dosClose(w.handle);
+    w.handle = NoFile;
+    w.memoryOpen = false;
     imageClear();
 }
 
 void deleteWorkFile() {
+    WorkStore& w = store();
     if (Private) {
         closeWorkFile();  // nothing on the disk to delete
         return;
     }
-    char name[sizeof store().made];
-    std::snprintf(name, sizeof name, "%s", store().made[0] ? store().made : Name);
-    store().made[0] = 0;
-    if (store().handle != NoFile) {
+    char name[sizeof w.made];
+    std::snprintf(name, sizeof name, "%s", w.made[0] ? w.made : Name);
+    w.made[0] = 0;
+    if (w.handle != NoFile) {
         dosDelete(name);
         closeWorkFile();
         return;
@@ -179,8 +189,9 @@ void deleteWorkFile() {
 long workFileFailures() { return store().failures; }
 
 const unsigned char* workFileImage(size_t* size) {
-    *size = store().image.size();
-    return store().image.empty() ? nullptr : store().image.data();
+    WorkStore& w = store();
+    *size = w.image.size();
+    return w.image.empty() ? nullptr : w.image.data();
 }
 
 const Status& lastWorkFileFailure() { return store().lastFailure; }
@@ -204,13 +215,14 @@ void WorkFileWatch::tellUntold() {
 }
 
 void resetWorkFile() {
+    WorkStore& w = store();
     closeWorkFile();
     std::snprintf(Name, sizeof Name, "%s", "TEMP!.S85");
     Private = false;
-    store().made[0] = 0;
-    store().failures = 0;
-    store().lastFailure = Status{};
-    store().unfetchedCount = 0;
+    w.made[0] = 0;
+    w.failures = 0;
+    w.lastFailure = Status{};
+    w.unfetchedCount = 0;
     imageClear();
 }
 
@@ -225,6 +237,7 @@ void setWorkFileName(const char* dosName) {
 }
 
 Status storeCopy(int instance) {
+    WorkStore& w = store();
     if (!validInstance(instance)) return refused(FileStep::Write, "no such copy");
     if (!workFileOpen()) return refused(FileStep::Write, "not open");
     FormInstance& r = openReturn().table.rec[instance];
@@ -233,25 +246,25 @@ Status storeCopy(int instance) {
     const size_t size = encodeWorkRecord(r.kind, Buffer);
     // Unchanged since it was last stored or fetched: the file already holds these bytes.
     if (r.workPos != -1 && imageHolds(r.workPos, Buffer, size)) return Status{};
-    if (store().memoryOpen) {
+    if (w.memoryOpen) {
         // The image is the whole file: a new record goes at its end.
-        if (r.workPos == -1) r.workPos = static_cast<int32_t>(store().image.size());
+        if (r.workPos == -1) r.workPos = static_cast<int32_t>(w.image.size());
         imageLearn(r.workPos, Buffer, size, OnDisk);
         return Status{};
     }
     long pos;
     if (r.workPos != -1) {
-        pos = dosSeek(store().handle, r.workPos, SEEK_SET);
+        pos = dosSeek(w.handle, r.workPos, SEEK_SET);
         // Writing anywhere but at the record's own place would spoil another record.
         if (pos != r.workPos) return keepUnwritten(r.workPos, size, hostFailed(FileRole::WorkFile, FileStep::Seek));
     } else {
-        pos = dosSeek(store().handle, 0, SEEK_END);
+        pos = dosSeek(w.handle, 0, SEEK_END);
         if (pos < 0) return hostFailedAt(FileStep::Seek);
         // A record whose write failed at the end of the file may reach past it: the new
         // record goes after it, never over it.
-        const long placed = static_cast<long>(store().image.size());
+        const long placed = static_cast<long>(w.image.size());
         if (pos < placed) {
-            pos = dosSeek(store().handle, placed, SEEK_SET);
+            pos = dosSeek(w.handle, placed, SEEK_SET);
             if (pos != placed) return hostFailedAt(FileStep::Seek);
         }
         r.workPos = static_cast<int32_t>(pos);
@@ -259,34 +272,35 @@ Status storeCopy(int instance) {
     // A write that fails may leave some of the bytes on the disk: the record is written whole
     // at the next store.
     errno = 0;
-    if (dosWrite(store().handle, Buffer, size) != static_cast<long>(size))
+    if (dosWrite(w.handle, Buffer, size) != static_cast<long>(size))
         return keepUnwritten(pos, size, hostFailed(FileRole::WorkFile, FileStep::Write));
     imageLearn(pos, Buffer, size, OnDisk);
     return Status{};
 }
 
 Status fetchCopy(int instance) {
+    WorkStore& w = store();
     if (!validInstance(instance)) return refused(FileStep::Read, "no such copy");
     if (!workFileOpen()) return refused(FileStep::Read, "not open");
     const FormInstance& r = openReturn().table.rec[instance];
     const size_t want = workRecordSize(r.kind);
     constexpr const char* Mismatch = "a record that does not fit the form's fields";
     if (imageKnows(r.workPos, want)) {
-        const bool ok = decodeWorkRecord(r.kind, store().image.data() + r.workPos, want);
+        const bool ok = decodeWorkRecord(r.kind, w.image.data() + r.workPos, want);
         markFetched(r.workPos, ok);
         return ok ? Status{} : refused(FileStep::Read, Mismatch);
     }
-    if (r.workPos < 0 || store().memoryOpen) {
+    if (r.workPos < 0 || w.memoryOpen) {
         return refused(FileStep::Read, "the copy was never stored");
     }
-    const long pos = dosSeek(store().handle, r.workPos, SEEK_SET);
+    const long pos = dosSeek(w.handle, r.workPos, SEEK_SET);
     const Status sought = pos != r.workPos ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     if (!sought.ok()) {
         // Reading from wherever the file happens to stand would load another copy's bytes.
         markFetched(r.workPos, false);
         return failed(sought);
     }
-    long got = dosRead(store().handle, Buffer, want);
+    long got = dosRead(w.handle, Buffer, want);
     const Status read = got < 0 ? hostFailed(FileRole::WorkFile, FileStep::Read) : Status{};
     if (got < 0) got = 0;
     imageLearn(pos, Buffer, static_cast<size_t>(got), OnDisk);

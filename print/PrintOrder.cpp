@@ -55,16 +55,17 @@ bool copySelected(int index, int selection) {
 namespace {
 
 bool blankValue(const FieldDef& f) {
-    if (!valueOf(f)) return true;
+    const Value* v = valueOf(f);
+    if (!v) return true;
     switch (f.type) {
         case 'A':
-            for (const char* t = valueOf(f)->text; *t; ++t)
+            for (const char* t = v->text; *t; ++t)
                 if (*t != ' ') return false;
             return true;
         case 'B':
-        case 'Y': return valueOf(f)->text[0] == ' ' || valueOf(f)->text[0] == '_' || valueOf(f)->text[0] == 0;
-        case 'I': return valueOf(f)->integer == 0;
-        default: return valueOf(f)->number == 0.0f;
+        case 'Y': return v->text[0] == ' ' || v->text[0] == '_' || v->text[0] == 0;
+        case 'I': return v->integer == 0;
+        default: return v->number == 0.0f;
     }
 }
 

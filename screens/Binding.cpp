@@ -14,7 +14,6 @@ namespace {
 
 int DueGroups = 0;  // groups left to bind when the forms' files are read (a bit per group)
 
-
 int16_t placeOf(int kind, int field) { return static_cast<int16_t>(kind * MaxFormFields + field); }
 
 }  // namespace
@@ -31,20 +30,14 @@ void bindFields(int group) {
         if (group == 1 || group == 2) DueGroups |= 1 << group;
         return;
     }
+    // A shared line takes its owner's variable (each descriptor names its own shared lines, all
+    // of them bound fields); an owner is no shared line, so the order of the groups does not matter.
     for (int k = 0; k < FormKinds; ++k) {
         if (FormCatalogue[k].bindGroup != group) continue;
         for (int n = 0; n < FormCatalogue[k].boundFields; ++n) {
             FormFields[k][n].place = placeOf(k, n);
-            FormFields[k][n].variable = placeOf(k, n);
+            FormFields[k][n].variable = VariablePlaces[placeOf(k, n)];
         }
-    }
-    // A shared line takes its owner's variable when the line's form is in this group (each
-    // descriptor names its own shared lines); the owner's own binding is always the plain
-    // one, so the order of the groups does not matter.
-    for (int k = 0; k < FormKinds; ++k) {
-        if (FormCatalogue[k].bindGroup != group) continue;
-        for (const SharedLine& s : descriptorOf(k).sharedLines)
-            FormFields[s.line.kind][s.line.field].variable = VariablePlaces[placeOf(s.line.kind, s.line.field)];
     }
 }
 

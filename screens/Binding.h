@@ -24,6 +24,15 @@ consteval std::array<int16_t, FormPlaces> variablePlaces() {
 }
 inline constexpr std::array<int16_t, FormPlaces> VariablePlaces = variablePlaces();
 
+consteval bool sharedLinesAreBound() {
+    for (const KindDescriptor* d : KindDescriptors)
+        for (const SharedLine& s : d->sharedLines)
+            if (s.line.field >= d->boundFields || s.owner.field >= KindDescriptors[s.owner.kind]->boundFields)
+                return false;
+    return true;
+}
+static_assert(sharedLinesAreBound(), "a shared line and its owner are bound fields of their forms");
+
 // What a return holds for its form fields, in the copy of each kind that is in memory: the
 // variable of field n of kind k at [k * MaxFormFields + n] (unless the field shares the
 // variable of another), its override flag ('Y' typed over the calculation) and the instance
