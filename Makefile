@@ -4,7 +4,7 @@
 BUILD   ?= build
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils python3-pyte \
+PACKAGES = cmake g++ make lld libncurses-dev libgtest-dev libbenchmark-dev tmux libhpdf-dev poppler-utils python3-pyte \
            libcli11-dev nlohmann-json3-dev man-db parallel
 
 ASAN_BUILD ?= build-asan
