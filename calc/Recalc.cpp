@@ -2,6 +2,7 @@
 // return computed until it settles, and the per-instance step with the itemized-list totals.
 #include "calc/Recalc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -111,22 +112,31 @@ void recalcChain(TaxReturn& r, int start) {
 namespace {
 
 // Everything a pass of the computation reads that an earlier pass may have written: the values
-// of every copy (from the field table for the copy in memory, from the stored record for the
-// others, so the snapshot does not depend on which copy a pass left in memory), the per-copy
-// results of the kinds present and the zero bracket amount the Form 1040 leaves for Schedule A.
-void takeSnapshot(std::vector<unsigned char>& out) {
-    thread_local unsigned char record[MaxWorkRecordSize];
-    const auto append = [&out](const void* bytes, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        out.insert(out.end(), p, p + n);
+// of every copy, the per-copy results of the kinds present and the zero bracket amount the
+// Form 1040 leaves for Schedule A. A copy of a kind that has several is taken as its record
+// (from the field table for the copy in memory, from the stored record for the others), so the
+// snapshot does not depend on which copy a pass left in memory; a kind of one copy, always in
+// memory, as the bytes its record is made from. The buffer only grows; returns the bytes taken.
+size_t takeSnapshot(std::vector<unsigned char>& out) {
+    size_t used = 0;
+    const auto room = [&out, &used](size_t n) {
+        if (used + n > out.size()) out.resize(std::max(out.size() * 2, used + n));
+        return out.data() + used;
     };
-    out.clear();
+    const auto append = [&](const void* bytes, size_t n) {
+        std::memcpy(room(n), bytes, n);
+        used += n;
+    };
+    const auto appendRecord = [&](int kind) { used += encodeWorkRecord(kind, room(MaxWorkRecordSize)); };
+    const auto appendFields = [&](int kind) { used += takeRecordSource(kind, room(recordSourceRoom(kind))); };
     // A kind the return holds no copy of is never computed, and what other forms write into
     // the lines it shares with them is in their own records.
     for (int kind = 0; kind < FormKinds; ++kind) {
         if (copiesOf(kind).copyCount <= 0) continue;
-        if (FormCatalogue[kind].maxCopies <= 1 || copiesOf(kind).residentCopy == 0)
-            append(record, encodeWorkRecord(kind, record));
+        if (FormCatalogue[kind].maxCopies <= 1)
+            appendFields(kind);
+        else if (copiesOf(kind).residentCopy == 0)
+            appendRecord(kind);
         append(openReturn().results.value[kind], sizeof openReturn().results.value[kind]);
         append(openReturn().results.owner[kind], sizeof openReturn().results.owner[kind]);
     }
@@ -137,13 +147,14 @@ void takeSnapshot(std::vector<unsigned char>& out) {
         const FormInstance& r = openReturn().table.rec[i];
         if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
         if (copiesOf(r.kind).residentCopy == i) {
-            append(record, encodeWorkRecord(r.kind, record));
+            appendRecord(r.kind);
         } else {
             const size_t n = workRecordSize(r.kind);
             if (image && r.workPos >= 0 && static_cast<size_t>(r.workPos) + n <= stored) append(image + r.workPos, n);
         }
     }
     append(&openReturn().computed.zeroBracketAmount, sizeof openReturn().computed.zeroBracketAmount);
+    return used;
 }
 
 // One pass: every copy below its parent first, the Form 1040 last.
@@ -170,12 +181,13 @@ bool recalcEveryInstance(TaxReturn& r) {
     // how many passes happened to run before.
     std::vector<unsigned char>& before = r.computed.before;
     std::vector<unsigned char>& after = r.computed.after;
-    takeSnapshot(before);
+    size_t taken = takeSnapshot(before);
     for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
         computeUpwards(last);
-        takeSnapshot(after);
-        if (after == before) return r.computed.settled = true;
+        const size_t now = takeSnapshot(after);
+        if (now == taken && std::memcmp(after.data(), before.data(), now) == 0) return r.computed.settled = true;
         before.swap(after);
+        taken = now;
     }
     return r.computed.settled = false;
 }

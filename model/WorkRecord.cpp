@@ -3,6 +3,7 @@
 #include "model/WorkRecord.h"
 #include "screens/Binding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -114,6 +115,49 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
         at += 4 + encodeValue(valueOf(values, f), f, out + at + 4);
     }
     return at;
+}
+
+namespace {
+
+// The bytes of a variable every type's record bytes come from: the number, the count and a
+// code's character lie in them (a text's first characters too).
+constexpr size_t HeadBytes = 8;
+static_assert(offsetof(Value, number) + sizeof(Value::number) <= HeadBytes);
+static_assert(offsetof(Value, integer) + sizeof(Value::integer) <= HeadBytes);
+static_assert(offsetof(Value, text) < HeadBytes);
+
+}  // namespace
+
+size_t recordSourceRoom(int kind) {
+    return static_cast<size_t>(lastField(kind) + 1) * (1 + 2 + HeadBytes + sizeof(Value::text));
+}
+
+// A bound field's flag and link are at its own place and its value is its variable's; an unbound
+// one's are its dialog members, which only a switch of copies writes, so they are left out.
+size_t takeRecordSource(int kind, unsigned char* out) {
+    const int last = lastField(kind);
+    if (last < 0) return 0;
+    const ReturnValues& values = boundValues();
+    const size_t count = static_cast<size_t>(last) + 1;
+    const int base = kind * MaxFormFields;
+    unsigned char* at = out;
+    std::memcpy(at, values.overridden + base, count);
+    at += count;
+    std::memcpy(at, values.supportLink + base, count * sizeof values.supportLink[0]);
+    at += count * sizeof values.supportLink[0];
+    const FieldDef* fields = FormFields[kind];
+    for (size_t n = 0; n < count; ++n) {
+        const FieldDef& f = fields[n];
+        if (f.variable < 0) continue;
+        const Value& held = values.variable[f.variable];
+        std::memcpy(at, &held, HeadBytes);
+        at += HeadBytes;
+        if (f.type == 'A') {
+            std::memcpy(at, held.text, sizeof held.text);
+            at += sizeof held.text;
+        }
+    }
+    return static_cast<size_t>(at - out);
 }
 
 bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
