@@ -489,7 +489,7 @@ Status readReturnRecords(TaxReturn& r, int handle) {
                 if (!stored.ok()) return stored;
             }
             if (!selectFormFields(kind)) return formScreensStatus(kind);
-            resetFields(FormFields[kind], &FormIndex[kind], 0);
+            blankFormFields(kind);
             defCopies.lastCopy = static_cast<int16_t>(n);
             defCopies.residentCopy = static_cast<int16_t>(n);
             current = n;

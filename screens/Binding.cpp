@@ -39,6 +39,7 @@ void bindFields(int group) {
             FormFields[k][n].variable = VariablePlaces[placeOf(k, n)];
         }
     }
+    noteFieldTablesChanged();
 }
 
 void bindDueFields() {
@@ -53,4 +54,5 @@ void resetVariables() {
     boundValues().zeroVariables();
     for (auto& table : FormFields)
         for (FieldDef& f : table) f.variable = -1;
+    noteFieldTablesChanged();
 }

@@ -12,6 +12,9 @@
 #include "screens/ScreenLoader.h"
 
 #include <cerrno>
+#include <atomic>
+#include <bitset>
+#include <cstddef>
 #include <cstring>
 
 #include "screens/Binding.h"
@@ -83,27 +86,31 @@ const char* storeLineRef(const char* text) {
     return at;
 }
 
-void blankValue(Value* v, const FieldDef& field) {
-    if (!v) return;
-    switch (field.type) {
-        case 'A': {
-            int width = fieldTextWidth(field);
-            fillText(v->text, width, ' ');
+// The variable at its type's blank: amounts and other quantities 0 (the commonest first), a
+// count 0, a text blanks to its width, a yes/no box "_" and a code " ".
+inline void blankValue(Value& v, char type, int width) {
+    if (type == '$') {
+        v.number = 0.0f;
+        return;
+    }
+    switch (type) {
+        case 'A':
+            std::memset(v.text, ' ', static_cast<size_t>(width));
+            v.text[width] = 0;
             break;
-        }
         case 'Y':
-            v->text[0] = '_';
-            v->text[1] = 0;
+            v.text[0] = '_';
+            v.text[1] = 0;
             break;
         case 'B':
-            v->text[0] = ' ';
-            v->text[1] = 0;
+            v.text[0] = ' ';
+            v.text[1] = 0;
             break;
         case 'I':
-            v->integer = 0;
+            v.integer = 0;
             break;
         default:
-            v->number = 0.0f;
+            v.number = 0.0f;
             break;
     }
 }
@@ -212,6 +219,7 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     index->lastFieldIndex = static_cast<int16_t>(fieldCount - 1);
     index->lastLabelIndex = static_cast<int16_t>(labelCount - 1);
     index->pageCount = static_cast<int16_t>(page);
+    noteFieldTablesChanged();
     return 1;
 }
 
@@ -282,9 +290,103 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     ReturnValues& values = boundValues();
     for (int i = first < 0 ? 0 : first; i <= last; ++i) {
         FieldDef& field = fields[i];
-        overrideOf(values, field) = 'N';
-        linkOf(values, field) = 0;
-        blankValue(valueOf(values, field), field);
+        // Read once: a store into the values could otherwise be the field's own bytes.
+        const int place = field.place;
+        const int variable = field.variable;
+        const char type = field.type;
+        if (place >= 0) {
+            values.overridden[place] = 'N';
+            values.supportLink[place] = 0;
+        } else {
+            field.dialogOverride = 'N';
+            field.dialogLink = 0;
+        }
+        Value* v = variable >= 0 ? &values.variable[variable] : field.dialogValue;
+        if (v) blankValue(*v, type, type == 'A' ? fieldTextWidth(field) : 0);
+    }
+}
+
+namespace {
+
+std::atomic<unsigned> FieldTablesGeneration{1};
+
+// How to blank one field of a form that holds no amount or quantity: its variable, its type
+// and a text's width.
+struct FieldBlank {
+    int16_t variable;
+    char type;
+    uint8_t width;
+};
+// The blanks of a form's fields 0..count-1 for the field table of one generation: the byte
+// offsets of the variables that hold a number (0 blanks them), then the other fields in their
+// order. Fields that share a variable keep their order: all of them are among the others then.
+// `fieldByField` where a field does not lie at its own place (resetFields does the work).
+struct FormBlanks {
+    unsigned generation = 0;
+    int16_t count = 0;
+    bool fieldByField = false;
+    int16_t numbers = 0;
+    int16_t others = 0;
+    uint32_t numberAt[MaxFormFields];
+    FieldBlank other[MaxFormFields];
+};
+thread_local constinit FormBlanks BlanksOf[FormKinds];
+
+bool holdsNumber(char type) { return type != 'A' && type != 'Y' && type != 'B' && type != 'I'; }
+
+void makeBlanks(int kind, FormBlanks& blanks) {
+    const int last = FormIndex[kind].lastFieldIndex < MaxFormFields ? FormIndex[kind].lastFieldIndex : MaxFormFields - 1;
+    const FieldDef* fields = FormFields[kind];
+    blanks.count = static_cast<int16_t>(last + 1);
+    blanks.fieldByField = false;
+    std::bitset<FormPlaces> seen;
+    bool shared = false;
+    for (int n = 0; n <= last; ++n) {
+        const FieldDef& f = fields[n];
+        if (f.place != kind * MaxFormFields + n || (f.variable < 0 && f.dialogValue)) blanks.fieldByField = true;
+        if (f.variable < 0) continue;
+        shared = shared || seen.test(static_cast<size_t>(f.variable));
+        seen.set(static_cast<size_t>(f.variable));
+    }
+    blanks.numbers = blanks.others = 0;
+    for (int n = 0; n <= last; ++n) {
+        const FieldDef& f = fields[n];
+        if (f.variable < 0) continue;
+        if (!shared && holdsNumber(f.type))
+            blanks.numberAt[blanks.numbers++] = static_cast<uint32_t>(f.variable) * sizeof(Value) + offsetof(Value, number);
+        else
+            blanks.other[blanks.others++] =
+                FieldBlank{f.variable, f.type, static_cast<uint8_t>(f.type == 'A' ? fieldTextWidth(f) : 0)};
+    }
+    blanks.generation = FieldTablesGeneration.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void noteFieldTablesChanged() { FieldTablesGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+void blankFormFields(int kind) {
+    if (kind < 0 || kind >= FormKinds) return;
+    FormBlanks& blanks = BlanksOf[kind];
+    if (blanks.generation != FieldTablesGeneration.load(std::memory_order_relaxed) ||
+        blanks.count != FormIndex[kind].lastFieldIndex + 1)
+        makeBlanks(kind, blanks);
+    const int count = blanks.count;
+    if (blanks.fieldByField || count <= 0) {
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        return;
+    }
+    ReturnValues& values = boundValues();
+    const int base = kind * MaxFormFields;
+    std::memset(values.overridden + base, 'N', static_cast<size_t>(count));
+    std::memset(values.supportLink + base, 0, static_cast<size_t>(count) * sizeof values.supportLink[0]);
+    auto* bytes = reinterpret_cast<unsigned char*>(values.variable);
+    const int numbers = blanks.numbers, others = blanks.others;
+    constexpr float Zero = 0.0f;
+    for (int i = 0; i < numbers; ++i) std::memcpy(bytes + blanks.numberAt[i], &Zero, sizeof Zero);
+    for (int i = 0; i < others; ++i) {
+        const FieldBlank b = blanks.other[i];
+        blankValue(values.variable[b.variable], b.type, b.width);
     }
 }
 
