@@ -2,6 +2,7 @@
 // flag, supporting link and value, all numbers little-endian.
 #include "model/WorkRecord.h"
 #include "screens/Binding.h"
+#include "screens/FormLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -133,10 +134,12 @@ size_t recordSourceRoom(int kind) {
 }
 
 // A bound field's flag and link are at its own place and its value is its variable's; an unbound
-// one's are its dialog members, which only a switch of copies writes, so they are left out.
+// one's are its dialog members, which only a switch of copies writes, so they are left out. A
+// number is its own bytes; any other value its first bytes, and a text all its characters.
 size_t takeRecordSource(int kind, unsigned char* out) {
     const int last = lastField(kind);
     if (last < 0) return 0;
+    const FormLayout& layout = formLayout(kind);
     const ReturnValues& values = boundValues();
     const size_t count = static_cast<size_t>(last) + 1;
     const int base = kind * MaxFormFields;
@@ -145,18 +148,27 @@ size_t takeRecordSource(int kind, unsigned char* out) {
     at += count;
     std::memcpy(at, values.supportLink + base, count * sizeof values.supportLink[0]);
     at += count * sizeof values.supportLink[0];
-    const FieldDef* fields = FormFields[kind];
-    for (size_t n = 0; n < count; ++n) {
-        const FieldDef& f = fields[n];
-        if (f.variable < 0) continue;
-        const Value& held = values.variable[f.variable];
+    const auto takeValue = [&at](const Value& held, char type) {
         std::memcpy(at, &held, HeadBytes);
         at += HeadBytes;
-        if (f.type == 'A') {
+        if (type == 'A') {
             std::memcpy(at, held.text, sizeof held.text);
             at += sizeof held.text;
         }
+    };
+    if (!layout.atOwnPlaces || static_cast<size_t>(layout.count) != count) {
+        const FieldDef* fields = FormFields[kind];
+        for (size_t n = 0; n < count; ++n)
+            if (fields[n].variable >= 0) takeValue(values.variable[fields[n].variable], fields[n].type);
+        return static_cast<size_t>(at - out);
     }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.variable);
+    const int numbers = layout.numbers, others = layout.others;
+    for (int i = 0; i < numbers; ++i) {
+        std::memcpy(at, bytes + layout.numberAt[i], sizeof(float));
+        at += sizeof(float);
+    }
+    for (int i = 0; i < others; ++i) takeValue(values.variable[layout.other[i].variable], layout.other[i].type);
     return static_cast<size_t>(at - out);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screens/FormLayout.h"
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "screens/ScreenLoader.h"
+#include "screens/FormLayout.h"
 #include "screens/kinds/Kinds.h"
 
 namespace {

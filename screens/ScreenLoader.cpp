@@ -12,13 +12,11 @@
 #include "screens/ScreenLoader.h"
 
 #include <cerrno>
-#include <atomic>
-#include <bitset>
-#include <cstddef>
 #include <cstring>
 
 #include "screens/Binding.h"
 #include "screens/Drawing.h"
+#include "screens/FormLayout.h"
 #include "screens/KeyBar.h"
 #include "screens/LineReader.h"
 #include "screens/Messages.h"
@@ -306,73 +304,11 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     }
 }
 
-namespace {
-
-std::atomic<unsigned> FieldTablesGeneration{1};
-
-// How to blank one field of a form that holds no amount or quantity: its variable, its type
-// and a text's width.
-struct FieldBlank {
-    int16_t variable;
-    char type;
-    uint8_t width;
-};
-// The blanks of a form's fields 0..count-1 for the field table of one generation: the byte
-// offsets of the variables that hold a number (0 blanks them), then the other fields in their
-// order. Fields that share a variable keep their order: all of them are among the others then.
-// `fieldByField` where a field does not lie at its own place (resetFields does the work).
-struct FormBlanks {
-    unsigned generation = 0;
-    int16_t count = 0;
-    bool fieldByField = false;
-    int16_t numbers = 0;
-    int16_t others = 0;
-    uint32_t numberAt[MaxFormFields];
-    FieldBlank other[MaxFormFields];
-};
-thread_local constinit FormBlanks BlanksOf[FormKinds];
-
-bool holdsNumber(char type) { return type != 'A' && type != 'Y' && type != 'B' && type != 'I'; }
-
-void makeBlanks(int kind, FormBlanks& blanks) {
-    const int last = FormIndex[kind].lastFieldIndex < MaxFormFields ? FormIndex[kind].lastFieldIndex : MaxFormFields - 1;
-    const FieldDef* fields = FormFields[kind];
-    blanks.count = static_cast<int16_t>(last + 1);
-    blanks.fieldByField = false;
-    std::bitset<FormPlaces> seen;
-    bool shared = false;
-    for (int n = 0; n <= last; ++n) {
-        const FieldDef& f = fields[n];
-        if (f.place != kind * MaxFormFields + n || (f.variable < 0 && f.dialogValue)) blanks.fieldByField = true;
-        if (f.variable < 0) continue;
-        shared = shared || seen.test(static_cast<size_t>(f.variable));
-        seen.set(static_cast<size_t>(f.variable));
-    }
-    blanks.numbers = blanks.others = 0;
-    for (int n = 0; n <= last; ++n) {
-        const FieldDef& f = fields[n];
-        if (f.variable < 0) continue;
-        if (!shared && holdsNumber(f.type))
-            blanks.numberAt[blanks.numbers++] = static_cast<uint32_t>(f.variable) * sizeof(Value) + offsetof(Value, number);
-        else
-            blanks.other[blanks.others++] =
-                FieldBlank{f.variable, f.type, static_cast<uint8_t>(f.type == 'A' ? fieldTextWidth(f) : 0)};
-    }
-    blanks.generation = FieldTablesGeneration.load(std::memory_order_relaxed);
-}
-
-}  // namespace
-
-void noteFieldTablesChanged() { FieldTablesGeneration.fetch_add(1, std::memory_order_relaxed); }
-
 void blankFormFields(int kind) {
     if (kind < 0 || kind >= FormKinds) return;
-    FormBlanks& blanks = BlanksOf[kind];
-    if (blanks.generation != FieldTablesGeneration.load(std::memory_order_relaxed) ||
-        blanks.count != FormIndex[kind].lastFieldIndex + 1)
-        makeBlanks(kind, blanks);
-    const int count = blanks.count;
-    if (blanks.fieldByField || count <= 0) {
+    const FormLayout& layout = formLayout(kind);
+    const int count = layout.count;
+    if (!layout.atOwnPlaces || count <= 0) {
         resetFields(FormFields[kind], &FormIndex[kind], 0);
         return;
     }
@@ -381,11 +317,11 @@ void blankFormFields(int kind) {
     std::memset(values.overridden + base, 'N', static_cast<size_t>(count));
     std::memset(values.supportLink + base, 0, static_cast<size_t>(count) * sizeof values.supportLink[0]);
     auto* bytes = reinterpret_cast<unsigned char*>(values.variable);
-    const int numbers = blanks.numbers, others = blanks.others;
+    const int numbers = layout.numbers, others = layout.others;
     constexpr float Zero = 0.0f;
-    for (int i = 0; i < numbers; ++i) std::memcpy(bytes + blanks.numberAt[i], &Zero, sizeof Zero);
+    for (int i = 0; i < numbers; ++i) std::memcpy(bytes + layout.numberAt[i], &Zero, sizeof Zero);
     for (int i = 0; i < others; ++i) {
-        const FieldBlank b = blanks.other[i];
+        const FieldSlot b = layout.other[i];
         blankValue(values.variable[b.variable], b.type, b.width);
     }
 }

@@ -16,7 +16,7 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
-#include "screens/ScreenLoader.h"
+#include "screens/FormLayout.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
 #include "support/ResidentCopies.h"

@@ -1,0 +1,55 @@
+// The layouts of the forms' values, one set per thread (a thread of the batch computation
+// makes its own), each made again when its generation of the field tables has passed.
+#include "screens/FormLayout.h"
+
+#include <atomic>
+#include <bitset>
+#include <cstddef>
+
+#include "screens/Binding.h"
+
+namespace {
+
+std::atomic<unsigned> FieldTablesGeneration{1};
+thread_local constinit FormLayout LayoutOf[FormKinds];
+
+bool holdsNumber(char type) { return type != 'A' && type != 'Y' && type != 'B' && type != 'I'; }
+
+void makeLayout(int kind, FormLayout& layout) {
+    const int last = FormIndex[kind].lastFieldIndex < MaxFormFields ? FormIndex[kind].lastFieldIndex : MaxFormFields - 1;
+    const FieldDef* fields = FormFields[kind];
+    layout.count = static_cast<int16_t>(last + 1);
+    layout.atOwnPlaces = true;
+    std::bitset<FormPlaces> seen;
+    bool shared = false;
+    for (int n = 0; n <= last; ++n) {
+        const FieldDef& f = fields[n];
+        if (f.place != kind * MaxFormFields + n || (f.variable < 0 && f.dialogValue)) layout.atOwnPlaces = false;
+        if (f.variable < 0) continue;
+        shared = shared || seen.test(static_cast<size_t>(f.variable));
+        seen.set(static_cast<size_t>(f.variable));
+    }
+    layout.numbers = layout.others = 0;
+    for (int n = 0; n <= last; ++n) {
+        const FieldDef& f = fields[n];
+        if (f.variable < 0) continue;
+        if (!shared && holdsNumber(f.type))
+            layout.numberAt[layout.numbers++] = static_cast<uint32_t>(f.variable) * sizeof(Value) + offsetof(Value, number);
+        else
+            layout.other[layout.others++] =
+                FieldSlot{f.variable, f.type, static_cast<uint8_t>(f.type == 'A' ? fieldTextWidth(f) : 0)};
+    }
+    layout.generation = FieldTablesGeneration.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void noteFieldTablesChanged() { FieldTablesGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+const FormLayout& formLayout(int kind) {
+    FormLayout& layout = LayoutOf[kind];
+    if (layout.generation != FieldTablesGeneration.load(std::memory_order_relaxed) ||
+        layout.count != FormIndex[kind].lastFieldIndex + 1)
+        makeLayout(kind, layout);
+    return layout;
+}
