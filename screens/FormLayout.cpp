@@ -19,13 +19,17 @@ void makeLayout(int kind, FormLayout& layout) {
     const int last = FormIndex[kind].lastFieldIndex < MaxFormFields ? FormIndex[kind].lastFieldIndex : MaxFormFields - 1;
     const FieldDef* fields = FormFields[kind];
     layout.count = static_cast<int16_t>(last + 1);
-    layout.atOwnPlaces = true;
+    layout.atOwnPlaces = layout.allBound = true;
     std::bitset<FormPlaces> seen;
     bool shared = false;
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         if (f.place != kind * MaxFormFields + n || (f.variable < 0 && f.dialogValue)) layout.atOwnPlaces = false;
-        if (f.variable < 0) continue;
+        layout.field[n] = FieldSlot{f.variable, f.type, static_cast<uint8_t>(f.type == 'A' ? fieldTextWidth(f) : 0)};
+        if (f.variable < 0) {
+            layout.allBound = false;
+            continue;
+        }
         shared = shared || seen.test(static_cast<size_t>(f.variable));
         seen.set(static_cast<size_t>(f.variable));
     }

@@ -6,7 +6,7 @@
 
 #include "screens/Catalogue.h"
 
-// A field that holds no amount or other quantity: its variable, its type and a text's width.
+// A field's variable, its type and a text's width.
 struct FieldSlot {
     int16_t variable;
     char type;
@@ -17,15 +17,18 @@ struct FieldSlot {
 // the fields that hold one, then the other bound fields in their order. Fields that share a
 // variable keep their order: all of them are among the others then. `atOwnPlaces` unless a
 // field's flag and link lie elsewhere than at its own place or an unbound field shows a value
-// of a dialog (then the field table is to be gone through field by field).
+// of a dialog (then the field table is to be gone through field by field). `allBound` when every
+// field is bound to a variable; `field` holds every field in its order.
 struct FormLayout {
     unsigned generation = 0;
     int16_t count = 0;
     bool atOwnPlaces = false;
+    bool allBound = false;
     int16_t numbers = 0;
     int16_t others = 0;
     uint32_t numberAt[MaxFormFields];
     FieldSlot other[MaxFormFields];
+    FieldSlot field[MaxFormFields];
 };
 
 // The form's layout for its field table as it stands now.
