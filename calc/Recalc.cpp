@@ -113,10 +113,12 @@ namespace {
 
 // Everything a pass of the computation reads that an earlier pass may have written: the values
 // of every copy, the per-copy results of the kinds present and the zero bracket amount the
-// Form 1040 leaves for Schedule A. A copy of a kind that has several is taken as its record
-// (from the field table for the copy in memory, from the stored record for the others), so the
-// snapshot does not depend on which copy a pass left in memory; a kind of one copy, always in
-// memory, as the bytes its record is made from. The buffer only grows; returns the bytes taken.
+// Form 1040 leaves for Schedule A. A kind of one copy, always in memory, is taken as the bytes
+// its record is made from, and so is a kind that has several copies but holds one. A copy of a
+// kind that holds several is taken as its record (from the field table for the copy in memory,
+// from the stored record for the others), so the snapshot does not depend on which copy a pass
+// left in memory; a mark before each copy says which of the two it is, so that equal snapshots
+// mean equal records. The buffer only grows; returns the bytes taken.
 size_t takeSnapshot(std::vector<unsigned char>& out) {
     size_t used = 0;
     const auto room = [&out, &used](size_t n) {
@@ -146,8 +148,15 @@ size_t takeSnapshot(std::vector<unsigned char>& out) {
     for (int i = 1; i <= last; ++i) {
         const FormInstance& r = openReturn().table.rec[i];
         if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
-        if (copiesOf(r.kind).residentCopy == i) {
-            appendRecord(r.kind);
+        const KindCopies& copies = copiesOf(r.kind);
+        const bool alone = copies.copyCount == 1;
+        *room(1) = alone && copies.residentCopy == i ? 'F' : 'R';
+        ++used;
+        if (copies.residentCopy == i) {
+            if (alone)
+                appendFields(r.kind);
+            else
+                appendRecord(r.kind);
         } else {
             const size_t n = workRecordSize(r.kind);
             if (image && r.workPos >= 0 && static_cast<size_t>(r.workPos) + n <= stored) append(image + r.workPos, n);
