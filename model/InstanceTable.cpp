@@ -26,7 +26,7 @@ Status makeCurrent(int kind, int instance) {
     if (cur == instance) return {};
     Status status = storeCopy(cur);
     if (instance < 0 || instance >= MaxInstances || openReturn().table.rec[instance].workPos == -1) {
-        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        blankFormFields(kind);
     } else if (Status fetched = fetchCopy(instance); status.ok()) {
         status = fetched;
     }
