@@ -20,8 +20,8 @@ void makeLayout(int kind, FormLayout& layout) {
     const FieldDef* fields = FormFields[kind];
     layout.count = static_cast<int16_t>(last + 1);
     layout.atOwnPlaces = layout.allBound = true;
-    std::bitset<FormPlaces> seen;
-    bool shared = false;
+    // A variable two fields share is blanked and taken in the order of its fields.
+    std::bitset<FormPlaces> seen, shared;
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         if (f.place != kind * MaxFormFields + n || (f.variable < 0 && f.dialogValue)) layout.atOwnPlaces = false;
@@ -30,18 +30,18 @@ void makeLayout(int kind, FormLayout& layout) {
             layout.allBound = false;
             continue;
         }
-        shared = shared || seen.test(static_cast<size_t>(f.variable));
-        seen.set(static_cast<size_t>(f.variable));
+        const auto v = static_cast<size_t>(f.variable);
+        if (seen.test(v)) shared.set(v);
+        seen.set(v);
     }
     layout.numbers = layout.others = 0;
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         if (f.variable < 0) continue;
-        if (!shared && holdsNumber(f.type))
+        if (!shared.test(static_cast<size_t>(f.variable)) && holdsNumber(f.type))
             layout.numberAt[layout.numbers++] = static_cast<uint32_t>(f.variable) * sizeof(Value) + offsetof(Value, number);
         else
-            layout.other[layout.others++] =
-                FieldSlot{f.variable, f.type, static_cast<uint8_t>(f.type == 'A' ? fieldTextWidth(f) : 0)};
+            layout.other[layout.others++] = layout.field[n];
     }
     layout.generation = FieldTablesGeneration.load(std::memory_order_relaxed);
 }

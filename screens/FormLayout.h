@@ -15,7 +15,7 @@ struct FieldSlot {
 
 // Fields 0..count-1 of a form: the byte offsets (among a return's variables) of the numbers of
 // the fields that hold one, then the other bound fields in their order. Fields that share a
-// variable keep their order: all of them are among the others then. `atOwnPlaces` unless a
+// variable keep their order: they are among the others. `atOwnPlaces` unless a
 // field's flag and link lie elsewhere than at its own place or an unbound field shows a value
 // of a dialog (then the field table is to be gone through field by field). `allBound` when every
 // field is bound to a variable; `field` holds every field in its order.
