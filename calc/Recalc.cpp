@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CopyAccess.h"
@@ -111,6 +113,9 @@ void recalcChain(TaxReturn& r, int start) {
 
 namespace {
 
+// What a snapshot of a return of a few forms takes, so that it seldom grows.
+constexpr size_t InitialSnapshotRoom = 32768;
+
 // Everything a pass of the computation reads that an earlier pass may have written: the values
 // of every copy, the per-copy results of the kinds present and the zero bracket amount the
 // Form 1040 leaves for Schedule A. A kind of one copy, always in memory, is taken as the bytes
@@ -118,12 +123,18 @@ namespace {
 // kind that holds several is taken as its record (from the field table for the copy in memory,
 // from the stored record for the others), so the snapshot does not depend on which copy a pass
 // left in memory; a mark before each copy says which of the two it is, so that equal snapshots
-// mean equal records. The buffer only grows; returns the bytes taken.
-size_t takeSnapshot(std::vector<unsigned char>& out) {
+// mean equal records.
+void takeSnapshot(SnapshotBytes& out) {
     size_t used = 0;
     const auto room = [&out, &used](size_t n) {
-        if (used + n > out.size()) out.resize(std::max(out.size() * 2, used + n));
-        return out.data() + used;
+        if (used + n > out.room) {
+            const size_t grown = std::max({out.room * 2, used + n, InitialSnapshotRoom});
+            std::unique_ptr<unsigned char[]> bytes(new unsigned char[grown]);
+            if (used) std::memcpy(bytes.get(), out.bytes.get(), used);
+            out.bytes = std::move(bytes);
+            out.room = grown;
+        }
+        return out.bytes.get() + used;
     };
     const auto append = [&](const void* bytes, size_t n) {
         std::memcpy(room(n), bytes, n);
@@ -163,7 +174,7 @@ size_t takeSnapshot(std::vector<unsigned char>& out) {
         }
     }
     append(&openReturn().computed.zeroBracketAmount, sizeof openReturn().computed.zeroBracketAmount);
-    return used;
+    out.size = used;
 }
 
 // One pass: every copy below its parent first, the Form 1040 last.
@@ -188,15 +199,15 @@ bool recalcEveryInstance(TaxReturn& r) {
     // listed-property section 179 amount of Form 4562, the credits limited by the tax): the
     // return is computed again until a pass changes nothing, so its figures never depend on
     // how many passes happened to run before.
-    std::vector<unsigned char>& before = r.computed.before;
-    std::vector<unsigned char>& after = r.computed.after;
-    size_t taken = takeSnapshot(before);
+    SnapshotBytes& before = r.computed.before;
+    SnapshotBytes& after = r.computed.after;
+    takeSnapshot(before);
     for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
         computeUpwards(last);
-        const size_t now = takeSnapshot(after);
-        if (now == taken && std::memcmp(after.data(), before.data(), now) == 0) return r.computed.settled = true;
-        before.swap(after);
-        taken = now;
+        takeSnapshot(after);
+        if (after.size == before.size && std::memcmp(after.bytes.get(), before.bytes.get(), after.size) == 0)
+            return r.computed.settled = true;
+        std::swap(before, after);
     }
     return r.computed.settled = false;
 }

@@ -306,6 +306,11 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
 
 void blankFormFields(int kind) {
     if (kind < 0 || kind >= FormKinds) return;
+    // A form of a field or two (one whose file was never read) costs no layout.
+    if (FormIndex[kind].lastFieldIndex < 2) {
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        return;
+    }
     const FormLayout& layout = formLayout(kind);
     const int count = layout.count;
     if (!layout.atOwnPlaces || count <= 0) {
