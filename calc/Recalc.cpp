@@ -117,13 +117,13 @@ namespace {
 constexpr size_t InitialSnapshotRoom = 32768;
 
 // Everything a pass of the computation reads that an earlier pass may have written: the values
-// of every copy, the per-copy results of the kinds present and the zero bracket amount the
-// Form 1040 leaves for Schedule A. A kind of one copy, always in memory, is taken as the bytes
-// its record is made from, and so is a kind that has several copies but holds one. A copy of a
-// kind that holds several is taken as its record (from the field table for the copy in memory,
-// from the stored record for the others), so the snapshot does not depend on which copy a pass
-// left in memory; a mark before each copy says which of the two it is, so that equal snapshots
-// mean equal records.
+// of every copy, the per-copy results of the kinds present (in the slots each declares) and the
+// zero bracket amount the Form 1040 leaves for Schedule A. A kind of one copy, always in memory,
+// is taken as the bytes its record is made from, and so is a kind that has several copies but
+// holds one. A copy of a kind that holds several is taken as its record (from the field table
+// for the copy in memory, from the stored record for the others), so the snapshot does not
+// depend on which copy a pass left in memory; a mark before each copy says which of the two it
+// is, so that equal snapshots mean equal records.
 void takeSnapshot(SnapshotBytes& out) {
     size_t used = 0;
     const auto room = [&out, &used](size_t n) {
@@ -150,7 +150,8 @@ void takeSnapshot(SnapshotBytes& out) {
             appendFields(kind);
         else if (copiesOf(kind).residentCopy == 0)
             appendRecord(kind);
-        append(openReturn().results.value[kind], sizeof openReturn().results.value[kind]);
+        // The slots the kind declares: no computation stores into another (publishCopy).
+        append(openReturn().results.value[kind], descriptorOf(kind).resultSlots * sizeof openReturn().results.value[kind][0]);
         append(openReturn().results.owner[kind], sizeof openReturn().results.owner[kind]);
     }
     size_t stored = 0;
