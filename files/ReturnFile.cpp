@@ -404,8 +404,7 @@ Status bad(long record, const std::string& place, const std::string& problem) {
 
 Status readReturnRecords(TaxReturn& r, int handle) {
     const ReturnInUse use(r);
-    resetInstanceTable();
-    for (KindCopies& copies : r.table.kinds) copies = KindCopies{};
+    resetInstanceTable();  // the copy counters too
     Reader in(handle);
     auto readFailed = [&in] {
         errno = in.hostError;
