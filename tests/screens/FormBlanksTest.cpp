@@ -1,6 +1,6 @@
-// Blanking a whole form by its list of blanks leaves every byte of a return's values as
-// blanking it field by field does, on every delivered form, also after its fields are unbound
-// and bound again, and on a thread of its own.
+// Blanking a whole form by its layout leaves every byte of a return's values as blanking it
+// field by field does, on every delivered form, also after its fields are unbound and bound
+// again or read from another file, and on a thread of its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,27 +51,27 @@ protected:
     // Each form blanked both ways from the same dirty values gives the same bytes.
     static void expectBothWaysAlike(unsigned seed) {
         const auto dirty = dirtyValues(seed);
-        const auto byField = std::make_unique<ReturnValues>(), byList = std::make_unique<ReturnValues>();
+        const auto byField = std::make_unique<ReturnValues>(), byLayout = std::make_unique<ReturnValues>();
         for (int kind = 0; kind < FormKinds; ++kind) {
             *byField = *dirty;
-            *byList = *dirty;
+            *byLayout = *dirty;
             bindValues(*byField);
             resetFields(FormFields[kind], &FormIndex[kind], 0);
-            bindValues(*byList);
+            bindValues(*byLayout);
             blankFormFields(kind);
             bindValues(FirstValues);
-            EXPECT_EQ(std::memcmp(byField.get(), byList.get(), sizeof(ReturnValues)), 0) << formFileCode(kind);
+            EXPECT_EQ(std::memcmp(byField.get(), byLayout.get(), sizeof(ReturnValues)), 0) << formFileCode(kind);
         }
     }
 };
 
 TEST_F(FormBlanksTest, EveryFormIsBlankedAsFieldByField) {
     expectBothWaysAlike(1);
-    // Made once, the lists are used again.
+    // Made once, the layouts are used again.
     expectBothWaysAlike(100);
 }
 
-TEST_F(FormBlanksTest, TheListsFollowTheFieldsBeingUnboundAndBoundAgain) {
+TEST_F(FormBlanksTest, TheLayoutsFollowTheFieldsBeingUnboundAndBoundAgain) {
     expectBothWaysAlike(1);
     resetVariables();
     expectBothWaysAlike(200);  // no variable is touched now
@@ -80,7 +80,7 @@ TEST_F(FormBlanksTest, TheListsFollowTheFieldsBeingUnboundAndBoundAgain) {
     expectBothWaysAlike(300);
 }
 
-TEST_F(FormBlanksTest, TheListsFollowAFormReadAgainFromADifferentFile) {
+TEST_F(FormBlanksTest, TheLayoutsFollowAFormReadAgainFromADifferentFile) {
     expectBothWaysAlike(1);
     // The Form 1040 read again from Schedule C's file: other types and fewer fields.
     clearScreenTables(Kind1040);
@@ -91,7 +91,7 @@ TEST_F(FormBlanksTest, TheListsFollowAFormReadAgainFromADifferentFile) {
     expectBothWaysAlike(400);
 }
 
-TEST_F(FormBlanksTest, AThreadMakesItsOwnListsAlike) {
+TEST_F(FormBlanksTest, AThreadMakesItsOwnLayoutsAlike) {
     std::thread other([] { expectBothWaysAlike(500); });
     other.join();
     expectBothWaysAlike(600);
