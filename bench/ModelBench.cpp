@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "screens/FormLayout.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void buildScheduleC() {
     FormFields[Kind1040][40].type = '$';
     FormFields[Kind1040][40].width = 12;
     FormIndex[Kind1040].lastFieldIndex = 121;
+    noteFieldTablesChanged();
 }
 
 // Copies of a Schedule C, each with amounts of its own, in a fresh work file; the first

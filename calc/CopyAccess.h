@@ -9,6 +9,7 @@
 #include "model/CopyResults.h"
 #include "model/InstanceTable.h"
 #include "screens/Binding.h"
+#include "screens/kinds/Kinds.h"
 
 // The number of copies of a kind that the result arrays can hold.
 inline int copiesPresent(int kind) {
@@ -23,9 +24,10 @@ inline Place resultPlace(int kind, int slot, int copy) {
     return Place{PlaceKind::Result, static_cast<int16_t>(kind), static_cast<int16_t>(copy),
                  static_cast<int16_t>(slot), nullptr};
 }
-// Stores a result of copy `copy`, rounded to single precision; a copy outside the arrays is ignored.
+// Stores a result of copy `copy`, rounded to single precision; a slot the kind does not declare
+// or a copy outside the arrays is ignored (the settling snapshot holds the declared slots alone).
 inline void publishCopy(int kind, int slot, int copy, double v, Rule rule = {}) {
-    if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= MaxResultSlots || !copyInRange(copy)) return;
+    if (kind < 0 || kind >= FormKinds || slot < 0 || slot >= descriptorOf(kind).resultSlots || !copyInRange(copy)) return;
     float& held = copyResult(kind, slot, copy);
     held = static_cast<float>(v);
     if (Tracing) [[unlikely]]

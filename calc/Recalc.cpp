@@ -2,8 +2,11 @@
 // return computed until it settles, and the per-instance step with the itemized-list totals.
 #include "calc/Recalc.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CopyAccess.h"
@@ -110,24 +113,45 @@ void recalcChain(TaxReturn& r, int start) {
 
 namespace {
 
+// What a snapshot of a return of a few forms takes, so that it seldom grows.
+constexpr size_t InitialSnapshotRoom = 32768;
+
 // Everything a pass of the computation reads that an earlier pass may have written: the values
-// of every copy (from the field table for the copy in memory, from the stored record for the
-// others, so the snapshot does not depend on which copy a pass left in memory), the per-copy
-// results of the kinds present and the zero bracket amount the Form 1040 leaves for Schedule A.
-void takeSnapshot(std::vector<unsigned char>& out) {
-    thread_local unsigned char record[MaxWorkRecordSize];
-    const auto append = [&out](const void* bytes, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        out.insert(out.end(), p, p + n);
+// of every copy, the per-copy results of the kinds present (in the slots each declares) and the
+// zero bracket amount the Form 1040 leaves for Schedule A. A kind of one copy, always in memory,
+// is taken as the bytes its record is made from, and so is a kind that has several copies but
+// holds one. A copy of a kind that holds several is taken as its record (from the field table
+// for the copy in memory, from the stored record for the others), so the snapshot does not
+// depend on which copy a pass left in memory; a mark before each copy says which of the two it
+// is, so that equal snapshots mean equal records.
+void takeSnapshot(SnapshotBytes& out) {
+    size_t used = 0;
+    const auto room = [&out, &used](size_t n) {
+        if (used + n > out.room) {
+            const size_t grown = std::max({out.room * 2, used + n, InitialSnapshotRoom});
+            std::unique_ptr<unsigned char[]> bytes(new unsigned char[grown]);
+            if (used) std::memcpy(bytes.get(), out.bytes.get(), used);
+            out.bytes = std::move(bytes);
+            out.room = grown;
+        }
+        return out.bytes.get() + used;
     };
-    out.clear();
+    const auto append = [&](const void* bytes, size_t n) {
+        std::memcpy(room(n), bytes, n);
+        used += n;
+    };
+    const auto appendRecord = [&](int kind) { used += encodeWorkRecord(kind, room(MaxWorkRecordSize)); };
+    const auto appendFields = [&](int kind) { used += takeRecordSource(kind, room(recordSourceRoom(kind))); };
     // A kind the return holds no copy of is never computed, and what other forms write into
     // the lines it shares with them is in their own records.
     for (int kind = 0; kind < FormKinds; ++kind) {
         if (copiesOf(kind).copyCount <= 0) continue;
-        if (FormCatalogue[kind].maxCopies <= 1 || copiesOf(kind).residentCopy == 0)
-            append(record, encodeWorkRecord(kind, record));
-        append(openReturn().results.value[kind], sizeof openReturn().results.value[kind]);
+        if (FormCatalogue[kind].maxCopies <= 1)
+            appendFields(kind);
+        else if (copiesOf(kind).residentCopy == 0)
+            appendRecord(kind);
+        // The slots the kind declares: no computation stores into another (publishCopy).
+        append(openReturn().results.value[kind], descriptorOf(kind).resultSlots * sizeof openReturn().results.value[kind][0]);
         append(openReturn().results.owner[kind], sizeof openReturn().results.owner[kind]);
     }
     size_t stored = 0;
@@ -136,14 +160,22 @@ void takeSnapshot(std::vector<unsigned char>& out) {
     for (int i = 1; i <= last; ++i) {
         const FormInstance& r = openReturn().table.rec[i];
         if (r.kind < 0 || r.kind >= FormKinds || FormCatalogue[r.kind].maxCopies <= 1) continue;
-        if (copiesOf(r.kind).residentCopy == i) {
-            append(record, encodeWorkRecord(r.kind, record));
+        const KindCopies& copies = copiesOf(r.kind);
+        const bool alone = copies.copyCount == 1;
+        *room(1) = alone && copies.residentCopy == i ? 'F' : 'R';
+        ++used;
+        if (copies.residentCopy == i) {
+            if (alone)
+                appendFields(r.kind);
+            else
+                appendRecord(r.kind);
         } else {
             const size_t n = workRecordSize(r.kind);
             if (image && r.workPos >= 0 && static_cast<size_t>(r.workPos) + n <= stored) append(image + r.workPos, n);
         }
     }
     append(&openReturn().computed.zeroBracketAmount, sizeof openReturn().computed.zeroBracketAmount);
+    out.size = used;
 }
 
 // One pass: every copy below its parent first, the Form 1040 last.
@@ -168,14 +200,15 @@ bool recalcEveryInstance(TaxReturn& r) {
     // listed-property section 179 amount of Form 4562, the credits limited by the tax): the
     // return is computed again until a pass changes nothing, so its figures never depend on
     // how many passes happened to run before.
-    std::vector<unsigned char>& before = r.computed.before;
-    std::vector<unsigned char>& after = r.computed.after;
+    SnapshotBytes& before = r.computed.before;
+    SnapshotBytes& after = r.computed.after;
     takeSnapshot(before);
     for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
         computeUpwards(last);
         takeSnapshot(after);
-        if (after == before) return r.computed.settled = true;
-        before.swap(after);
+        if (after.size == before.size && std::memcmp(after.bytes.get(), before.bytes.get(), after.size) == 0)
+            return r.computed.settled = true;
+        std::swap(before, after);
     }
     return r.computed.settled = false;
 }

@@ -101,6 +101,11 @@ struct Reader {
 
     // Up to n bytes; the number read.
     size_t read(unsigned char* out, size_t n) {
+        if (n <= have - at) {  // nearly always: the whole file is in the buffer
+            std::memcpy(out, buffer + at, n);
+            at += n;
+            return n;
+        }
         size_t done = 0;
         while (done < n) {
             if (at == have) {
@@ -399,8 +404,7 @@ Status bad(long record, const std::string& place, const std::string& problem) {
 
 Status readReturnRecords(TaxReturn& r, int handle) {
     const ReturnInUse use(r);
-    resetInstanceTable();
-    for (KindCopies& copies : r.table.kinds) copies = KindCopies{};
+    resetInstanceTable();  // the copy counters too
     Reader in(handle);
     auto readFailed = [&in] {
         errno = in.hostError;
@@ -408,6 +412,7 @@ Status readReturnRecords(TaxReturn& r, int handle) {
     };
     int copies = 0;
     int current = -1;  // the copy the field records belong to
+    int currentKind = 0, currentCopy = 0;
     int highestLink = 0;
     long highestLinkRecord = 0;
     int highestLinkKind = 0, highestLinkCopy = 0, highestLinkField = 0;
@@ -489,16 +494,18 @@ Status readReturnRecords(TaxReturn& r, int handle) {
                 if (!stored.ok()) return stored;
             }
             if (!selectFormFields(kind)) return formScreensStatus(kind);
-            resetFields(FormFields[kind], &FormIndex[kind], 0);
+            blankFormFields(kind);
             defCopies.lastCopy = static_cast<int16_t>(n);
             defCopies.residentCopy = static_cast<int16_t>(n);
             current = n;
+            currentKind = kind;
+            currentCopy = copy;
             continue;
         }
         // A field record of the latest copy.
         if (current < 0) return bad(recordNumber, "", "a field record before any form record");
-        const int kind = r.table.rec[current].kind;
-        const int copy = r.table.rec[current].copy;
+        const int kind = currentKind;
+        const int copy = currentCopy;
         if (length < field::Value)
             return bad(recordNumber, copyPlace(kind, copy), "a field record of length " + number(length) + ", below 9");
         const int index = get16(record + field::Index);

@@ -238,11 +238,11 @@ bool holdsNumber(const FieldDef& f) { return f.type != 'A' && f.type != 'B' && f
 
 std::string unheldValue(int kind, int field, const FieldDef& f, const Value& v) {
     if (!holdsNumber(f)) return "";
-    if (const std::string wrong = notFinite(f, v); !wrong.empty()) return wrong;
     // Amounts the width of their fields keep every sum and product of the computation finite;
     // a calculated line holds what the computation gave, which may be wider.
     const int width = fieldTextWidth(f);
-    if (width >= 8 && std::fabs(v.number) < 1e6f) return "";  // the common case, without its text
+    if (width >= 8 && std::fabs(v.number) < 1e6f) return "";  // the common case (finite), without its text
+    if (const std::string wrong = notFinite(f, v); !wrong.empty()) return wrong;
     if (!amountFits(v.number, width, 0) && overrideOf(f) != 'Y' && !calculatedLine(kind, field))
         return "the amount " + amountText(v.number) + " does not fit the field's " + std::to_string(width) + " characters";
     return "";

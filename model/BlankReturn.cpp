@@ -62,7 +62,7 @@ void blankReturn(TaxReturn& r) {
         return;
     }
     for (int kind = 0; kind < FormKinds; ++kind) {
-        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        blankFormFields(kind);
         if (FormFields[kind][0].type == 0) {
             // Never loaded: no types to go by, so its variables are simply zero. (The count and
             // the fields are read once: a variable written here is neither of them.)
@@ -94,7 +94,7 @@ void blankUsedKinds(TaxReturn& r) {
     for (int kind = 0; kind < FormKinds; ++kind) {
         KindCopies& copies = copiesOf(kind);
         if (kind != Kind1040 && copies.copyCount == 0) continue;
-        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        blankFormFields(kind);
         clearKindResults(kind);
         copies.copyCount = copies.firstCopy = copies.lastCopy = copies.residentCopy = 0;
     }

@@ -188,7 +188,7 @@ void deleteInstance(int instance) {
     const int g = r.lineField;
 
     makeCurrent(k, instance);
-    resetFields(FormFields[k], &FormIndex[k], 0);
+    blankFormFields(k);
 
     makeCurrent(parentKind, p);
     for (const LineRef& line : descriptorOf(k).clearedWithCopy) zeroLine(line.kind, line.field);

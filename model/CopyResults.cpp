@@ -6,8 +6,10 @@
 
 void clearKindResults(int kind) {
     if (kind < 0 || kind >= FormKinds || descriptorOf(kind).resultsKeptWhenBlank) return;
-    // All bits zero is 0.0f; one fill per kind instead of a store per entry.
-    std::memset(openReturn().results.value[kind], 0, sizeof openReturn().results.value[kind]);
+    // All bits zero is 0.0f; one fill per kind instead of a store per entry. A slot the kind does
+    // not declare is never written (the computation stores its results in its own), so it is 0.
+    std::memset(openReturn().results.value[kind], 0,
+                descriptorOf(kind).resultSlots * sizeof openReturn().results.value[kind][0]);
     std::memset(openReturn().results.owner[kind], ' ', sizeof openReturn().results.owner[kind]);
 }
 

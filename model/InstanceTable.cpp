@@ -26,7 +26,7 @@ Status makeCurrent(int kind, int instance) {
     if (cur == instance) return {};
     Status status = storeCopy(cur);
     if (instance < 0 || instance >= MaxInstances || openReturn().table.rec[instance].workPos == -1) {
-        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        blankFormFields(kind);
     } else if (Status fetched = fetchCopy(instance); status.ok()) {
         status = fetched;
     }
@@ -158,7 +158,11 @@ void startNewReturnTable() {
 }
 
 void resetInstanceTable() {
-    for (FormInstance& r : openReturn().table.rec) r = FormInstance{};
+    // Every record past the last is blank already: a record is only ever added as the last, and
+    // one removed by compaction is blanked.
+    InstanceTableData& table = openReturn().table;
+    const int last = table.lastInstance < 0 ? 0 : table.lastInstance < MaxInstances ? table.lastInstance : MaxInstances - 1;
+    for (int i = 0; i <= last; ++i) table.rec[i] = FormInstance{};
     openReturn().table.lastInstance = 0;
     for (KindCopies& copies : openReturn().table.kinds) copies = KindCopies{};
 }

@@ -72,13 +72,21 @@ struct WorkStore {
     std::vector<unsigned char> known;  // the state of each byte of the image
 };
 
+// The bytes of a snapshot of the computation: `size` of them in use, in `room` that only grows
+// (and is never cleared first, as a vector's would be).
+struct SnapshotBytes {
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t room = 0;
+    size_t size = 0;
+};
+
 // The working values a computation leaves for the next: the zero bracket amount of the filing
 // status, whether the last whole-return computation settled, and its snapshots.
 struct ComputationState {
     float zeroBracketAmount = 0;
     bool settled = true;
-    std::vector<unsigned char> before;
-    std::vector<unsigned char> after;
+    SnapshotBytes before;
+    SnapshotBytes after;
 };
 
 struct TaxReturn {

@@ -2,13 +2,49 @@
 // flag, supporting link and value, all numbers little-endian.
 #include "model/WorkRecord.h"
 #include "screens/Binding.h"
+#include "screens/FormLayout.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr int MaxTextBytes = static_cast<int>(sizeof(Value::text)) - 1;
+
+// Little-endian bytes of 16 and 32 bits: stored as they lie on a little-endian machine.
+inline void putLittle16(unsigned char* out, uint16_t u) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &u, 2);
+    } else {
+        out[0] = u & 0xff;
+        out[1] = u >> 8;
+    }
+}
+inline void putLittle32(unsigned char* out, uint32_t u) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &u, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) out[i] = (u >> (8 * i)) & 0xff;
+    }
+}
+inline uint16_t little16(const unsigned char* in) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint16_t u;
+        std::memcpy(&u, in, 2);
+        return u;
+    }
+    return static_cast<uint16_t>(in[0] | (in[1] << 8));
+}
+inline uint32_t little32(const unsigned char* in) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t u;
+        std::memcpy(&u, in, 4);
+        return u;
+    }
+    return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+}
 
 int lastField(int kind) {
     const int last = FormIndex[kind].lastFieldIndex;
@@ -50,16 +86,11 @@ inline size_t encodeValue(const Value* held, const FieldDef& field, unsigned cha
         case 'A': std::memcpy(out, v.text, n); break;
         case 'B':
         case 'Y': out[0] = static_cast<unsigned char>(v.text[0]); break;
-        case 'I': {
-            const uint16_t u = static_cast<uint16_t>(v.integer);
-            out[0] = u & 0xff;
-            out[1] = u >> 8;
-            break;
-        }
+        case 'I': putLittle16(out, static_cast<uint16_t>(v.integer)); break;
         default: {
             uint32_t u;
             std::memcpy(&u, &v.number, 4);
-            for (int i = 0; i < 4; ++i) out[i] = (u >> (8 * i)) & 0xff;
+            putLittle32(out, u);
         }
     }
     return n;
@@ -83,11 +114,11 @@ void decodeValue(Value* held, const FieldDef& field, const unsigned char* in, si
             if (n >= 1) v.text[0] = static_cast<char>(in[0]);
             break;
         case 'I':
-            if (n >= 2) v.integer = static_cast<int16_t>(in[0] | (in[1] << 8));
+            if (n >= 2) v.integer = static_cast<int16_t>(little16(in));
             break;
         default:
             if (n >= 4) {
-                const uint32_t u = in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+                const uint32_t u = little32(in);
                 std::memcpy(&v.number, &u, 4);
             }
     }
@@ -99,11 +130,56 @@ void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) 
     decodeValue(valueOf(field), field, in, n);
 }
 
+namespace {
+
+// Whether the layout holds every field of the kind bound at its own place, in the record's order.
+bool recordByLayout(const FormLayout& layout, int kind) {
+    return layout.atOwnPlaces && layout.allBound && layout.count == lastField(kind) + 1;
+}
+
+// The bytes of a bound value of this type in its record (a text's width as the layout holds it).
+inline size_t slotValueSize(const FieldSlot& s) {
+    switch (s.type) {
+        case 'A': return s.width;
+        case 'B':
+        case 'Y': return 1;
+        case 'I': return 2;
+        default: return 4;
+    }
+}
+
+}  // namespace
+
 size_t encodeWorkRecord(int kind, unsigned char* out) {
     size_t at = 0;
     const int last = lastField(kind);
-    const FieldDef* fields = FormFields[kind];
     ReturnValues& values = boundValues();
+    if (const FormLayout& layout = formLayout(kind); recordByLayout(layout, kind)) {
+        // Every field bound at its own place: its flag and link by the place, its value by the layout.
+        const int base = kind * MaxFormFields;
+        for (int n = 0; n <= last; ++n) {
+            const FieldSlot s = layout.field[n];
+            out[at] = static_cast<unsigned char>(s.type);
+            out[at + 1] = static_cast<unsigned char>(values.overridden[base + n]);
+            putLittle16(out + at + 2, static_cast<uint16_t>(values.supportLink[base + n]));
+            at += 4;
+            const Value& v = values.variable[s.variable];
+            switch (s.type) {
+                case 'A': std::memcpy(out + at, v.text, s.width); break;
+                case 'B':
+                case 'Y': out[at] = static_cast<unsigned char>(v.text[0]); break;
+                case 'I': putLittle16(out + at, static_cast<uint16_t>(v.integer)); break;
+                default: {
+                    uint32_t u;
+                    std::memcpy(&u, &v.number, 4);
+                    putLittle32(out + at, u);
+                }
+            }
+            at += slotValueSize(s);
+        }
+        return at;
+    }
+    const FieldDef* fields = FormFields[kind];
     for (int n = 0; n <= last; ++n) {
         const FieldDef& f = fields[n];
         out[at] = static_cast<unsigned char>(f.type);
@@ -116,7 +192,101 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
     return at;
 }
 
+namespace {
+
+// The bytes of a variable every type's record bytes come from: the number, the count and a
+// code's character lie in them (a text's first characters too).
+constexpr size_t HeadBytes = 8;
+static_assert(offsetof(Value, number) + sizeof(Value::number) <= HeadBytes);
+static_assert(offsetof(Value, integer) + sizeof(Value::integer) <= HeadBytes);
+static_assert(offsetof(Value, text) < HeadBytes);
+
+}  // namespace
+
+size_t recordSourceRoom(int kind) {
+    return static_cast<size_t>(lastField(kind) + 1) * (1 + 2 + HeadBytes + sizeof(Value::text));
+}
+
+// A bound field's flag and link are at its own place and its value is its variable's; an unbound
+// one's are its dialog members, which only a switch of copies writes, so they are left out. A
+// number is its own bytes; any other value its first bytes, and a text all its characters.
+size_t takeRecordSource(int kind, unsigned char* out) {
+    const int last = lastField(kind);
+    if (last < 0) return 0;
+    const FormLayout& layout = formLayout(kind);
+    const ReturnValues& values = boundValues();
+    const size_t count = static_cast<size_t>(last) + 1;
+    const int base = kind * MaxFormFields;
+    unsigned char* at = out;
+    std::memcpy(at, values.overridden + base, count);
+    at += count;
+    std::memcpy(at, values.supportLink + base, count * sizeof values.supportLink[0]);
+    at += count * sizeof values.supportLink[0];
+    const auto takeValue = [&at](const Value& held, char type) {
+        std::memcpy(at, &held, HeadBytes);
+        at += HeadBytes;
+        if (type == 'A') {
+            std::memcpy(at, held.text, sizeof held.text);
+            at += sizeof held.text;
+        }
+    };
+    if (!layout.atOwnPlaces || static_cast<size_t>(layout.count) != count) {
+        const FieldDef* fields = FormFields[kind];
+        for (size_t n = 0; n < count; ++n)
+            if (fields[n].variable >= 0) takeValue(values.variable[fields[n].variable], fields[n].type);
+        return static_cast<size_t>(at - out);
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.variable);
+    const int numbers = layout.numbers, others = layout.others;
+    for (int i = 0; i < numbers; ++i) {
+        std::memcpy(at, bytes + layout.numberAt[i], sizeof(float));
+        at += sizeof(float);
+    }
+    for (int i = 0; i < others; ++i) takeValue(values.variable[layout.other[i].variable], layout.other[i].type);
+    return static_cast<size_t>(at - out);
+}
+
+namespace {
+
+// The record read by the layout when it is whole and every type letter matches; false (nothing
+// written) otherwise.
+bool decodeWholeRecord(const FormLayout& layout, int kind, const unsigned char* in, size_t size) {
+    const int last = lastField(kind);
+    size_t at = 0;
+    for (int n = 0; n <= last; ++n) {
+        const FieldSlot s = layout.field[n];
+        if (at + 4 + slotValueSize(s) > size || in[at] != static_cast<unsigned char>(s.type)) return false;
+        at += 4 + slotValueSize(s);
+    }
+    ReturnValues& values = boundValues();
+    const int base = kind * MaxFormFields;
+    at = 0;
+    for (int n = 0; n <= last; ++n) {
+        const FieldSlot s = layout.field[n];
+        values.overridden[base + n] = static_cast<char>(in[at + 1]);
+        values.supportLink[base + n] = static_cast<int16_t>(little16(in + at + 2));
+        at += 4;
+        Value& v = values.variable[s.variable];
+        switch (s.type) {
+            case 'A': std::memcpy(v.text, in + at, s.width); break;
+            case 'B':
+            case 'Y': v.text[0] = static_cast<char>(in[at]); break;
+            case 'I': v.integer = static_cast<int16_t>(little16(in + at)); break;
+            default: {
+                const uint32_t u = little32(in + at);
+                std::memcpy(&v.number, &u, 4);
+            }
+        }
+        at += slotValueSize(s);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
+    if (const FormLayout& layout = formLayout(kind); recordByLayout(layout, kind) && decodeWholeRecord(layout, kind, in, size))
+        return true;
     bool ok = true;
     size_t at = 0;
     ReturnValues& values = boundValues();

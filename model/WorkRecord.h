@@ -19,6 +19,12 @@ void encodeFieldValue(const FieldDef& field, unsigned char* out);
 void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n);
 // The kind's record as it stands in its field table; returns its size.
 size_t encodeWorkRecord(int kind, unsigned char* out);
+// What the kind's record is made from, taken quickly: per field its override flag, its link and
+// the first bytes of its variable (a number, a count or a code's character), a text's
+// characters too. Where two takes are equal the records are equal (the reverse need not hold).
+// Returns its size, at most recordSourceRoom(kind).
+size_t takeRecordSource(int kind, unsigned char* out);
+size_t recordSourceRoom(int kind);
 // Loads a record of `size` available bytes into the kind's fields, resynchronising on the
 // next byte when a type letter does not match; false when anything did not fit or match.
 bool decodeWorkRecord(int kind, const unsigned char* in, size_t size);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screens/FormLayout.h"
 #include "screens/ScreenLoader.h"
 #include "screens/kinds/Kinds.h"
 
@@ -39,6 +40,7 @@ void bindFields(int group) {
             FormFields[k][n].variable = VariablePlaces[placeOf(k, n)];
         }
     }
+    noteFieldTablesChanged();
 }
 
 void bindDueFields() {
@@ -53,4 +55,5 @@ void resetVariables() {
     boundValues().zeroVariables();
     for (auto& table : FormFields)
         for (FieldDef& f : table) f.variable = -1;
+    noteFieldTablesChanged();
 }

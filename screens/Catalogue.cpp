@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "screens/FormLayout.h"
 #include "screens/kinds/Kinds.h"
 
 namespace {
@@ -54,6 +55,7 @@ void clearScreenTables(int kind) {
     std::fill(set.fields, set.fields + (menu ? MenuFieldCapacity : MaxFormFields), FieldDef{});
     std::fill(set.labels, set.labels + (menu ? MenuLabelCapacity : MaxFormLabels), LabelDef{});
     *set.index = ScreenIndex{};
+    noteFieldTablesChanged();
 }
 
 namespace {

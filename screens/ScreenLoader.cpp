@@ -16,6 +16,7 @@
 
 #include "screens/Binding.h"
 #include "screens/Drawing.h"
+#include "screens/FormLayout.h"
 #include "screens/KeyBar.h"
 #include "screens/LineReader.h"
 #include "screens/Messages.h"
@@ -83,27 +84,31 @@ const char* storeLineRef(const char* text) {
     return at;
 }
 
-void blankValue(Value* v, const FieldDef& field) {
-    if (!v) return;
-    switch (field.type) {
-        case 'A': {
-            int width = fieldTextWidth(field);
-            fillText(v->text, width, ' ');
+// The variable at its type's blank: amounts and other quantities 0 (the commonest first), a
+// count 0, a text blanks to its width, a yes/no box "_" and a code " ".
+inline void blankValue(Value& v, char type, int width) {
+    if (type == '$') {
+        v.number = 0.0f;
+        return;
+    }
+    switch (type) {
+        case 'A':
+            std::memset(v.text, ' ', static_cast<size_t>(width));
+            v.text[width] = 0;
             break;
-        }
         case 'Y':
-            v->text[0] = '_';
-            v->text[1] = 0;
+            v.text[0] = '_';
+            v.text[1] = 0;
             break;
         case 'B':
-            v->text[0] = ' ';
-            v->text[1] = 0;
+            v.text[0] = ' ';
+            v.text[1] = 0;
             break;
         case 'I':
-            v->integer = 0;
+            v.integer = 0;
             break;
         default:
-            v->number = 0.0f;
+            v.number = 0.0f;
             break;
     }
 }
@@ -212,6 +217,7 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     index->lastFieldIndex = static_cast<int16_t>(fieldCount - 1);
     index->lastLabelIndex = static_cast<int16_t>(labelCount - 1);
     index->pageCount = static_cast<int16_t>(page);
+    noteFieldTablesChanged();
     return 1;
 }
 
@@ -282,9 +288,46 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
     ReturnValues& values = boundValues();
     for (int i = first < 0 ? 0 : first; i <= last; ++i) {
         FieldDef& field = fields[i];
-        overrideOf(values, field) = 'N';
-        linkOf(values, field) = 0;
-        blankValue(valueOf(values, field), field);
+        // Read once: a store into the values could otherwise be the field's own bytes.
+        const int place = field.place;
+        const int variable = field.variable;
+        const char type = field.type;
+        if (place >= 0) {
+            values.overridden[place] = 'N';
+            values.supportLink[place] = 0;
+        } else {
+            field.dialogOverride = 'N';
+            field.dialogLink = 0;
+        }
+        Value* v = variable >= 0 ? &values.variable[variable] : field.dialogValue;
+        if (v) blankValue(*v, type, type == 'A' ? fieldTextWidth(field) : 0);
+    }
+}
+
+void blankFormFields(int kind) {
+    if (kind < 0 || kind >= FormKinds) return;
+    // A form of a field or two (one whose file was never read) costs no layout.
+    if (FormIndex[kind].lastFieldIndex < 2) {
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        return;
+    }
+    const FormLayout& layout = formLayout(kind);
+    const int count = layout.count;
+    if (!layout.atOwnPlaces || count <= 0) {
+        resetFields(FormFields[kind], &FormIndex[kind], 0);
+        return;
+    }
+    ReturnValues& values = boundValues();
+    const int base = kind * MaxFormFields;
+    std::memset(values.overridden + base, 'N', static_cast<size_t>(count));
+    std::memset(values.supportLink + base, 0, static_cast<size_t>(count) * sizeof values.supportLink[0]);
+    auto* bytes = reinterpret_cast<unsigned char*>(values.variable);
+    const int numbers = layout.numbers, others = layout.others;
+    constexpr float Zero = 0.0f;
+    for (int i = 0; i < numbers; ++i) std::memcpy(bytes + layout.numberAt[i], &Zero, sizeof Zero);
+    for (int i = 0; i < others; ++i) {
+        const FieldSlot b = layout.other[i];
+        blankValue(values.variable[b.variable], b.type, b.width);
     }
 }
 

@@ -62,6 +62,8 @@ const Status& formScreensStatus(int kind);
 // Blanks the values of a page's fields (page 0: every field of the set): overridden "N",
 // supportLink 0, the bound value to its type's blank.
 void resetFields(FieldDef* fields, ScreenIndex* index, int page);
+// The same for every field of a form, by the form's layout.
+void blankFormFields(int kind);
 
 // Carves the menu pool and every form's pool from the text arena, once, before any file is
 // read. 0 (after showing message 4) when the arena cannot hold the menu and Form 1040 pools

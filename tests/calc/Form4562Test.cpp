@@ -1,6 +1,7 @@
 // Form 4562 and its worksheets: section 179 elections, ACRS assets by the line they support,
 // automobiles and listed property, other straight-line property, and the form's own totals.
 #include "ComputeFixture.h"
+#include "screens/FormLayout.h"
 #include "screens/lines/1040.h"
 #include "screens/lines/4562.h"
 #include "screens/lines/C.h"
@@ -89,6 +90,7 @@ TEST_F(Form4562, AcrsWorksheetOverridesStay) {
 
 TEST_F(Form4562, PrescribedMethodIsWrittenBlankFilledToTheFieldWidth) {
     FormFields[KindWS7][ws7::Method.field].width = 6;
+    noteFieldTablesChanged();
     acrsAsset(5, "SL    ", 0, 84, 6);
     EXPECT_STREQ(txt(ws7::Method), "PRE   ");
     EXPECT_EQ(intVal(ws7::RecoveryPeriod), 5);

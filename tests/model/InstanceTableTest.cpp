@@ -1,5 +1,6 @@
 // The instance table: lookup of copies, the pre-order listing of the tree, compaction
 // after deletions with every index and supporting link fixed, and the table's limit.
+#include <string>
 #include <vector>
 
 #include "model/Copies.h"
@@ -89,6 +90,31 @@ TEST_F(InstanceTableTest, CompactionLowersEveryIndexAboveARemovedRecord) {
     EXPECT_EQ(linkOf(FormFields[KindC][8]), nlist);
     EXPECT_EQ(descendants(0), (std::vector<int>{nc2, nlist, nc3, nb}));
     EXPECT_EQ(openReturn().table.rec[5].kind, 0) << "the freed record is blank";
+}
+
+// A reset clears the records up to the last alone: the ones past it must be blank already.
+TEST_F(InstanceTableTest, AfterDeletionsCompactionAndAResetEveryRecordIsBlank) {
+    const auto blank = [](const FormInstance& r) {
+        const FormInstance b{};
+        return r.kind == b.kind && r.copy == b.copy && r.parentKind == b.parentKind && r.parentCopy == b.parentCopy &&
+               r.parentField == b.parentField && r.lineField == b.lineField && r.printMark == b.printMark &&
+               r.nextCopy == b.nextCopy && r.depth == b.depth && std::string(r.name) == b.name &&
+               r.firstChild == b.firstChild && r.prevSibling == b.prevSibling && r.nextSibling == b.nextSibling &&
+               r.workPos == b.workPos;
+    };
+    int copies[4];
+    for (int& c : copies) ASSERT_GT(c = addInstance(KindC, 0, 40), 0);
+    open(copies[3]);
+    ASSERT_GT(addInstance(KindLIST, copies[3], 8), 0);
+    open(0);
+    ASSERT_EQ(openReturn().table.lastInstance, 5);
+    deleteInstance(copies[3]);  // with its list
+    deleteInstance(copies[1]);
+    compactInstances();
+    ASSERT_EQ(openReturn().table.lastInstance, 2);
+    for (int i = 3; i < MaxInstances; ++i) EXPECT_TRUE(blank(openReturn().table.rec[i])) << i;
+    resetInstanceTable();
+    for (int i = 0; i < MaxInstances; ++i) EXPECT_TRUE(blank(openReturn().table.rec[i])) << i;
 }
 
 TEST_F(InstanceTableTest, TheHundredFirstCopyIsRefused) {

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "screens/Binding.h"
 #include "screens/Catalogue.h"
+#include "screens/FormLayout.h"
 #include "support/CaseFolder.h"
 #include "support/DeliveredForms.h"
 #include "support/ResidentCopies.h"
@@ -30,6 +31,7 @@ inline void defineField(int kind, int n, char type, int width = 0, const char* l
     f.lineRef = lineRef;
     f.supportKind = static_cast<int16_t>(supportKind);
     if (FormIndex[kind].lastFieldIndex < n) FormIndex[kind].lastFieldIndex = static_cast<int16_t>(n);
+    noteFieldTablesChanged();
 }
 
 inline void setText(int kind, int n, const char* text) {

@@ -13,6 +13,7 @@
 #include "model/WorkRecord.h"
 #include "ModelFixture.h"
 #include "platform/FileFaults.h"
+#include "screens/FormLayout.h"
 #include "screens/Video.h"
 #include "screens/Binding.h"
 
@@ -429,6 +430,7 @@ TEST_F(WorkFileTest, AMismatchedTypeLetterFailsTheFetchAndReadsOnFromTheNextByte
     open(b);  // a is stored at 0
     // The screen file changed under the work file: field 1 is now an amount.
     FormFields[KindC][1].type = '$';
+    noteFieldTablesChanged();  // as reading the changed file does
     selectForm(KindC);
     EXPECT_FALSE(fetchCopy(a).ok());
     EXPECT_NE(headlessRow(23).find("Error with temp storage file"), std::string::npos);
