@@ -79,7 +79,18 @@ void installSignals() {
 
 void stopAtExit() { terminalStop(); }
 
+bool KeysReady = false;
+
 }  // namespace
+
+void backend_terminal::terminalStartKeys() {
+    if (KeysReady || !Running) return;
+    KeysReady = true;
+    keypad(stdscr, TRUE);
+    terminalForgetKeys();
+    terminalDefineKeys();
+    startKeyDecoder();
+}
 
 bool terminalStart() {
     if (Running) return true;
@@ -119,14 +130,14 @@ bool terminalStart() {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     set_escdelay(25);
     setUpColours();
-    terminalForgetKeys();
-    terminalDefineKeys();
-    startKeyDecoder();
+    // What ncurses has to send at its start goes out now, before the first screen (the
+    // cursor hidden until that screen places it); the keys are set up at the first read.
+    curs_set(0);
+    KeysReady = false;
     ShownValid = false;
     TooSmallShown = false;
     Pending.clear();
@@ -136,8 +147,9 @@ bool terminalStart() {
     }
     // Only this backend writes to the terminal from here on: ncurses' own screen is never
     // shown (its first refresh would clear the terminal that the first draw clears anyway).
+    // The first draw is the one before the first key is waited for: the screen start-up
+    // prepares goes to the terminal whole, in one write, not after a blank one.
     untouchwin(stdscr);
-    draw();
     return true;
 }
 

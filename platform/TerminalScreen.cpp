@@ -193,6 +193,25 @@ void showTooSmall() {
     SentLook = -1;
 }
 
+// Clears the terminal. One that erases with the current background is cleared in white on
+// black, so that every cell is a blank it shows as the PC's, and true is returned: only what
+// differs from a blank is then sent, as a clear to the end of each row would have left it.
+constexpr uint8_t BlankAttr = 0x07;  // white on black, the attribute of a cleared PC screen
+
+bool clearToBlanks() {
+    syncCursesLook();
+    vid_puts(A_NORMAL, 0, nullptr, addOut);
+    SentLook = -1;
+    const bool blank = back_color_erase && hasCap(clear_screen);
+    if (blank) setLook(' ', BlankAttr);
+    sendCap(clear_screen);
+    if (blank) {
+        std::memset(ShownCh, ' ', sizeof ShownCh);
+        std::memset(ShownAttr, BlankAttr, sizeof ShownAttr);
+    }
+    return blank;
+}
+
 void draw() {
     if (!Running) return;
     if (!largeEnough()) {
@@ -202,18 +221,16 @@ void draw() {
     VideoState& v = videoState();
     const bool all = !ShownValid || TooSmallShown;
     Out.reserve(16384);
+    bool sendAll = false;
     if (all) {
-        // Everything again, from a cleared terminal in its normal colours.
-        syncCursesLook();
-        vid_puts(A_NORMAL, 0, nullptr, addOut);
-        SentLook = -1;
-        sendCap(clear_screen);
+        // Everything again, from a cleared terminal.
+        sendAll = !clearToBlanks();
         OutRow = OutCol = -1;
         ShownCursorVisible = -1;
         TooSmallShown = false;
     }
     for (int r = 0; r < ScreenRows; ++r) {
-        if (all || v.rowDirty[r]) sendRow(v, r, all);
+        if (all || v.rowDirty[r]) sendRow(v, r, sendAll);
         v.rowDirty[r] = false;
     }
     ShownValid = true;

@@ -170,6 +170,29 @@ TEST(TerminalBackend, WhatTheTerminalSendsArrivesAsBiosKeys) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(TerminalBackend, TheFirstScreenIsClearedOnceAndOnlyItsNonBlankCellsAreSent) {
+    // xterm erases with the current background: cleared in white on black, the blank rows
+    // need nothing more, and no blank screen goes before the first one.
+    PtyProgram program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitScreen("HELLO")) << program.screen();
+    ASSERT_TRUE(program.waitScreen("\xE2\x94\x80", 2)) << program.screen();
+    const std::string& shown = program.screen();
+    EXPECT_EQ(count(shown, "\033[2J"), 1u) << shown;
+    EXPECT_EQ(count(shown, "\033[K"), 0u) << shown;
+    const size_t clear = shown.find("\033[2J");
+    EXPECT_LT(shown.rfind("\033[40m", clear), clear) << "cleared on black: " << shown;
+    EXPECT_LT(clear, shown.find("HELLO"));
+    program.send("q");
+    program.waitExit();
+}
+
 TEST(TerminalBackend, SequencesOfKeysAndReportsTheProgramHasNoUseForAreNoKeys) {
     // ncurses reads them differently by the terminal: xterm's mouse reports begin with its
     // kmous "ESC [ <", screen's and the console's with "ESC [ M", and the console has F16 for
