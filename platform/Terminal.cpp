@@ -87,6 +87,7 @@ void backend_terminal::terminalStartKeys() {
     if (KeysReady || !Running) return;
     KeysReady = true;
     keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
     terminalForgetKeys();
     terminalDefineKeys();
     startKeyDecoder();
@@ -130,12 +131,14 @@ bool terminalStart() {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    meta(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     set_escdelay(25);
     setUpColours();
-    // What ncurses has to send at its start goes out now, before the first screen (the
-    // cursor hidden until that screen places it); the keys are set up at the first read.
+    // What ncurses has to send at its start (its colours reset among it) goes out now, before
+    // the first screen, and not later behind the looks this backend keeps track of: the
+    // first beep sent it, and the next cells came out in the terminal's default colours. The
+    // cursor stays hidden until the first screen places it; the keys are set up at the first
+    // read.
     curs_set(0);
     KeysReady = false;
     ShownValid = false;

@@ -121,6 +121,7 @@ void sendRow(const VideoState& v, int row, bool all) {
     // The bottom-right cell would scroll a terminal that wraps at once.
     const int last = row == ScreenRows - 1 && auto_right_margin && !eat_newline_glitch ? ScreenCols - 1 : ScreenCols;
     const int clearable = clearableFrom(v, row);
+    int shortRunEnd = 0;
     for (int c = 0; c < last; ++c) {
         if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) continue;
         if (OutRow == row && OutCol >= 1 && c > OutCol && c - OutCol <= 4) {
@@ -141,19 +142,23 @@ void sendRow(const VideoState& v, int row, bool all) {
             return;
         }
         // A run of one plain character in one attribute: sent once, the terminal repeats it.
-        int run = 1;
-        while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
-        if (run >= 7 && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
-            setLook(v.ch[row][c], v.attr[row][c]);
-            Out += repeatBytes(v.ch[row][c], run);
-            for (int k = c; k < c + run; ++k) {
-                ShownCh[row][k] = v.ch[row][c];
-                ShownAttr[row][k] = v.attr[row][c];
+        // A run too short for that is measured once, at its first cell sent.
+        if (c >= shortRunEnd && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
+            int run = 1;
+            while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
+            if (run >= 7) {
+                setLook(v.ch[row][c], v.attr[row][c]);
+                Out += repeatBytes(v.ch[row][c], run);
+                for (int k = c; k < c + run; ++k) {
+                    ShownCh[row][k] = v.ch[row][c];
+                    ShownAttr[row][k] = v.attr[row][c];
+                }
+                c += run - 1;
+                OutCol = c + 1 < ScreenCols ? c + 1 : -1;
+                if (OutCol < 0) OutRow = -1;
+                continue;
             }
-            c += run - 1;
-            OutCol = c + 1 < ScreenCols ? c + 1 : -1;
-            if (OutCol < 0) OutRow = -1;
-            continue;
+            shortRunEnd = c + run;
         }
         sendCell(row, c, v.ch[row][c], v.attr[row][c]);
     }
