@@ -116,6 +116,16 @@ int clearableFrom(const VideoState& v, int row) {
     return c;
 }
 
+// The first cell of the row from `from` on (before `last`) that differs from what the terminal
+// shows; `last` when none does. Eight cells are compared at a time: most of a row is as shown.
+int firstDifferent(const VideoState& v, int row, int from, int last) {
+    while (from + 8 <= last && std::memcmp(&ShownCh[row][from], &v.ch[row][from], 8) == 0 &&
+           std::memcmp(&ShownAttr[row][from], &v.attr[row][from], 8) == 0)
+        from += 8;
+    while (from < last && ShownCh[row][from] == v.ch[row][from] && ShownAttr[row][from] == v.attr[row][from]) ++from;
+    return from;
+}
+
 // Sends the cells of the row that differ from what the terminal shows (all when `all`).
 void sendRow(const VideoState& v, int row, bool all) {
     // The bottom-right cell would scroll a terminal that wraps at once.
@@ -123,7 +133,10 @@ void sendRow(const VideoState& v, int row, bool all) {
     const int clearable = clearableFrom(v, row);
     int shortRunEnd = 0;
     for (int c = 0; c < last; ++c) {
-        if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) continue;
+        if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) {
+            c = firstDifferent(v, row, c + 1, last);
+            if (c >= last) break;
+        }
         if (OutRow == row && OutCol >= 1 && c > OutCol && c - OutCol <= 4) {
             // A short gap in the attribute just sent costs less written again than an address.
             bool same = true;
