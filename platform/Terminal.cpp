@@ -127,10 +127,10 @@ bool terminalStart() {
     Running = 1;
     // Raw input: Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys, as the PC keyboard gave them,
     // instead of ending or stopping the program with an unsaved return on screen.
+    // (No intrflush: with the signal keys off, the terminal has no interrupt to flush on.)
     raw();
     noecho();
     nonl();
-    intrflush(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     set_escdelay(25);
     setUpColours();
