@@ -129,6 +129,7 @@ long platformWaitPass() {
 }
 
 BiosKey kbdRead() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal) return terminalRead();
     platformWaitPass();
     BiosKey key;
@@ -137,6 +138,7 @@ BiosKey kbdRead() {
 }
 
 bool kbdPeek(BiosKey* key) {
+    dosKeepListings(false);
     BiosKey ignored;
     if (!key) key = &ignored;
     if (Current == BackendKind::Terminal) return terminalPeek(key);
@@ -145,10 +147,12 @@ bool kbdPeek(BiosKey* key) {
 }
 
 void kbdIdleWait() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal) terminalIdleWait();
 }
 
 void kbdDiscardWaiting() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal)
         terminalDiscardWaiting();
     else
