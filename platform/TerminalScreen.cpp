@@ -57,7 +57,8 @@ const std::string& repeatBytes(uint8_t ch, int count) {
 }
 
 // Moves the terminal's cursor: back a few steps or to a column of its own within the row, to a
-// row of its own within the column, otherwise to an address. Each move is worked out once.
+// row of its own within the column, a row down and to the column, otherwise to an address.
+// Each move is worked out once.
 void moveTo(int row, int col) {
     if (row == OutRow && col == OutCol) return;
     const std::string* move = nullptr;
@@ -70,6 +71,14 @@ void moveTo(int row, int col) {
         if (hasCap(column_address)) move = &cachedMove(ColumnMove[col], column_address, col, -1);
     } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
         move = &cachedMove(RowMove[row], row_address, row, -1);
+    } else if (row == OutRow + 1 && OutRow >= 0 && hasCap(cursor_down) && hasCap(column_address)) {
+        // The next row: the terminal's move a row down, then to the column (which a line feed
+        // that also returns the carriage would not leave as it was).
+        sendCap(cursor_down);
+        Out += cachedMove(ColumnMove[col], column_address, col, -1);
+        OutRow = row;
+        OutCol = col;
+        return;
     }
     if (!move) move = &cachedMove(AddressMove[row * ScreenCols + col], cursor_address, row, col);
     Out += *move;
