@@ -220,11 +220,11 @@ void showTooSmall() {
     SentLook = -1;
 }
 
+constexpr uint8_t BlankAttr = 0x07;  // white on black, the attribute of a cleared PC screen
+
 // Clears the terminal. One that erases with the current background is cleared in white on
 // black, so that every cell is a blank it shows as the PC's, and true is returned: only what
 // differs from a blank is then sent, as a clear to the end of each row would have left it.
-constexpr uint8_t BlankAttr = 0x07;  // white on black, the attribute of a cleared PC screen
-
 bool clearToBlanks() {
     syncCursesLook();
     vid_puts(A_NORMAL, 0, nullptr, addOut);
