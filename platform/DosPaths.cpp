@@ -5,9 +5,11 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -66,19 +68,37 @@ int driveIndex(char drive) {
     return i >= 0 && i < 26 ? i : -1;
 }
 
+// The listings kept during start-up, by folder (dosKeepListings).
+bool KeepListings = false;
+std::unordered_map<std::string, std::vector<std::string>> KeptListings;
+
+// The entries of `folder`: the kept listing, or one read into `fresh`; nullptr when the
+// folder cannot be read.
+const std::vector<std::string>* folderEntries(const std::string& folder, std::vector<std::string>* fresh) {
+    if (KeepListings) {
+        const auto kept = KeptListings.find(folder);
+        if (kept != KeptListings.end()) return &kept->second;
+    }
+    if (!fileSystem().listFolder(folder, fresh)) return nullptr;
+    if (!KeepListings) return fresh;
+    return &(KeptListings[folder] = std::move(*fresh));
+}
+
 // The entry of `folder` whose name equals `name` ignoring case; exact spelling wins. So a name
 // that is there as spelt is taken without reading the folder, which only a name in another case
-// or a missing one needs (read afresh each time: another program may have added the file).
+// or a missing one needs (read afresh each time, outside start-up: another program may have
+// added the file).
 // Two or more entries that differ only in case and none spelt as asked: which one was meant
 // cannot be told, so none is taken and the name stays as given (a file written under it is
 // a new one, beside them).
 std::string matchName(const std::string& folder, const std::string& name) {
     if (fileSystem().exists(folder + "/" + name)) return name;
-    std::vector<std::string> names;
-    if (!fileSystem().listFolder(folder, &names)) return name;
+    std::vector<std::string> fresh;
+    const std::vector<std::string>* names = folderEntries(folder, &fresh);
+    if (!names) return name;
     std::string found;
     int matches = 0;
-    for (const std::string& entry : names) {
+    for (const std::string& entry : *names) {
         if (entry == name) return name;
         if (strcasecmp(name.c_str(), entry.c_str()) == 0 && ++matches == 1) found = entry;
     }
@@ -86,6 +106,25 @@ std::string matchName(const std::string& folder, const std::string& name) {
 }
 
 }  // namespace
+
+void dosKeepListings(bool keep) {
+    if (!keep && !KeepListings) return;
+    KeepListings = keep;
+    KeptListings.clear();
+}
+
+void folderEntryChanged(const std::string& path, bool present) {
+    if (KeptListings.empty()) return;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return;
+    const auto kept = KeptListings.find(slash == 0 ? std::string(1, '/') : path.substr(0, slash));
+    if (kept == KeptListings.end()) return;
+    std::vector<std::string>& names = kept->second;
+    const std::string name = path.substr(slash + 1);
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (present && at == names.end()) names.push_back(name);
+    if (!present && at != names.end()) names.erase(at);
+}
 
 const std::string& platformStartFolder() {
     ensureDrives();
@@ -106,6 +145,7 @@ void dosSetDriveFolder(char drive, const std::string& hostFolder) {
 }
 
 void dosResetDrives() {
+    dosKeepListings(false);
     readDrives();
     CurrentDrive = 'C';
 }

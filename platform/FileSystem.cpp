@@ -38,6 +38,7 @@ public:
         // before it can be looked at.
         const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0) return -1;
+        if (how.create) folderEntryChanged(path, true);
         struct stat st{};
         const bool taken = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) &&
                            (S_ISREG(st.st_mode) || how.anyKind);
@@ -79,9 +80,15 @@ public:
     bool close(int fd) override { return ::close(fd) == 0; }
     bool lock(int fd) override { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
     bool truncate(int fd) override { return ftruncate(fd, 0) == 0; }
-    bool remove(const std::string& path) override { return !path.empty() && unlink(path.c_str()) == 0; }
+    bool remove(const std::string& path) override {
+        if (path.empty() || unlink(path.c_str()) != 0) return false;
+        folderEntryChanged(path, false);
+        return true;
+    }
     bool rename(const std::string& from, const std::string& to) override {
         if (from.empty() || to.empty() || std::rename(from.c_str(), to.c_str()) != 0) return false;
+        folderEntryChanged(from, false);
+        folderEntryChanged(to, true);
         // The new name is on the disk too, so a replaced file survives a power cut either way.
         const int folder = ::open(to.substr(0, to.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
@@ -92,11 +99,14 @@ public:
     }
     bool renameNew(const std::string& from, const std::string& to) override {
         if (from.empty() || to.empty()) return false;
-        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-        if (errno != EINVAL && errno != ENOSYS) return false;
-        // A file system without that rename: a second name, which is never made over an entry.
-        if (link(from.c_str(), to.c_str()) != 0) return false;
-        unlink(from.c_str());
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS) return false;
+            // A file system without that rename: a second name, which is never made over an entry.
+            if (link(from.c_str(), to.c_str()) != 0) return false;
+            unlink(from.c_str());
+        }
+        folderEntryChanged(from, false);
+        folderEntryChanged(to, true);
         return true;
     }
     long linkCount(int fd) override {
@@ -182,6 +192,7 @@ public:
             if (!how.create || !folders_.count(parentOf(path))) return fails(ENOENT);
             it = files_.emplace(path, std::make_shared<File>()).first;
         }
+        if (how.create) folderEntryChanged(path, true);
         if (how.truncate) it->second->bytes.clear();
         Handle h{it->second, 0, how.read, how.write};
         for (size_t i = 0; i < handles_.size(); ++i)
@@ -244,13 +255,19 @@ public:
         h->file->bytes.clear();
         return true;
     }
-    bool remove(const std::string& path) override { return files_.erase(path) == 1; }
+    bool remove(const std::string& path) override {
+        if (files_.erase(path) != 1) return false;
+        folderEntryChanged(path, false);
+        return true;
+    }
     bool rename(const std::string& from, const std::string& to) override {
         const auto it = files_.find(from);
         if (it == files_.end() || folders_.count(to) || !folders_.count(parentOf(to))) return false;
         std::shared_ptr<File> file = it->second;
         files_.erase(it);
         files_[to] = file;
+        folderEntryChanged(from, false);
+        folderEntryChanged(to, true);
         return true;
     }
     bool renameNew(const std::string& from, const std::string& to) override {

@@ -45,4 +45,7 @@ public:
 };
 
 FileSystem& fileSystem();  // the one in use
+// Both file systems tell the DOS paths of each entry they made (or found, opening to create),
+// removed or renamed, for the listings kept during start-up (dosKeepListings).
+void folderEntryChanged(const std::string& path, bool present);
 FileSystem& diskFileSystem();  // this machine's, whichever is in use (pipes to a printer command)

@@ -72,9 +72,10 @@ void videoClear(int top, int left, int bottom, int right, uint8_t attr) {
     if (bottom >= ScreenRows) bottom = ScreenRows - 1;
     if (right >= ScreenCols) right = ScreenCols - 1;
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            Video.ch[r][c] = ' ';
-            Video.attr[r][c] = attr;
+        if (left <= right) {
+            const size_t n = static_cast<size_t>(right - left + 1);
+            std::memset(&Video.ch[r][left], ' ', n);
+            std::memset(&Video.attr[r][left], attr, n);
         }
         Video.rowDirty[r] = true;
     }
@@ -128,6 +129,7 @@ long platformWaitPass() {
 }
 
 BiosKey kbdRead() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal) return terminalRead();
     platformWaitPass();
     BiosKey key;
@@ -136,6 +138,7 @@ BiosKey kbdRead() {
 }
 
 bool kbdPeek(BiosKey* key) {
+    dosKeepListings(false);
     BiosKey ignored;
     if (!key) key = &ignored;
     if (Current == BackendKind::Terminal) return terminalPeek(key);
@@ -144,10 +147,12 @@ bool kbdPeek(BiosKey* key) {
 }
 
 void kbdIdleWait() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal) terminalIdleWait();
 }
 
 void kbdDiscardWaiting() {
+    dosKeepListings(false);
     if (Current == BackendKind::Terminal)
         terminalDiscardWaiting();
     else

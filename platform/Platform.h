@@ -143,6 +143,12 @@ constexpr char DataDrive = '@';
 // The folder the running program file lies in ("" when it cannot be told).
 std::string hostProgramFolder();
 
+// While start-up runs, up to its first wait for a key, each folder is listed at most once: a
+// name not there as spelt is matched against that listing, which the program's own files
+// made, renamed and removed keep up to date. A listing read afresh a fraction of a
+// millisecond later could differ only by what another program did in that time, which it
+// could as well have done just after. Any wait for a key, or dosKeepListings(false), ends it.
+void dosKeepListings(bool keep);
 // The host path a DOS path maps to ("" when it climbs out of its drive or is not valid).
 std::string dosHostPath(const char* path);
 

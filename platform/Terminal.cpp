@@ -79,7 +79,19 @@ void installSignals() {
 
 void stopAtExit() { terminalStop(); }
 
+bool KeysReady = false;
+
 }  // namespace
+
+void backend_terminal::terminalStartKeys() {
+    if (KeysReady || !Running) return;
+    KeysReady = true;
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    terminalForgetKeys();
+    terminalDefineKeys();
+    startKeyDecoder();
+}
 
 bool terminalStart() {
     if (Running) return true;
@@ -115,18 +127,20 @@ bool terminalStart() {
     Running = 1;
     // Raw input: Ctrl-C, Ctrl-Z and Ctrl-\ arrive as keys, as the PC keyboard gave them,
     // instead of ending or stopping the program with an unsaved return on screen.
+    // (No intrflush: with the signal keys off, the terminal has no interrupt to flush on.)
     raw();
     noecho();
     nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     set_escdelay(25);
     setUpColours();
-    terminalForgetKeys();
-    terminalDefineKeys();
-    startKeyDecoder();
+    // What ncurses has to send at its start (its colours reset among it) goes out now, before
+    // the first screen, and not later behind the looks this backend keeps track of: the
+    // first beep sent it, and the next cells came out in the terminal's default colours. The
+    // cursor stays hidden until the first screen places it; the keys are set up at the first
+    // read.
+    curs_set(0);
+    KeysReady = false;
     ShownValid = false;
     TooSmallShown = false;
     Pending.clear();
@@ -136,8 +150,9 @@ bool terminalStart() {
     }
     // Only this backend writes to the terminal from here on: ncurses' own screen is never
     // shown (its first refresh would clear the terminal that the first draw clears anyway).
+    // The first draw is the one before the first key is waited for: the screen start-up
+    // prepares goes to the terminal whole, in one write, not after a blank one.
     untouchwin(stdscr);
-    draw();
     return true;
 }
 

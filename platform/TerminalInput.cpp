@@ -65,6 +65,7 @@ TerminalKeyDecoder Decoder(knownSequence);
 // Reads and decodes what the terminal sent into the pending keys, a begun escape sequence to
 // its end; false when nothing came.
 bool fetch(int waitMs) {
+    terminalStartKeys();
     int code;
     bool isKeyCode;
     if (!readOne(waitMs, &code, &isKeyCode)) {
@@ -112,7 +113,8 @@ int untilNextMinute() {
 
 void startKeyDecoder() {
     Decoder.reset();
-    Decoder.setMousePrefix(tigetstr("kmous"));
+    // The terminal description's own field (kmous), not a search of its capabilities by name.
+    Decoder.setMousePrefix(hasCap(key_mouse) ? key_mouse : nullptr);
 }
 
 }  // namespace backend_terminal

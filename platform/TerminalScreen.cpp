@@ -57,7 +57,8 @@ const std::string& repeatBytes(uint8_t ch, int count) {
 }
 
 // Moves the terminal's cursor: back a few steps or to a column of its own within the row, to a
-// row of its own within the column, otherwise to an address. Each move is worked out once.
+// row of its own within the column, a row down and to the column, otherwise to an address.
+// Each move is worked out once.
 void moveTo(int row, int col) {
     if (row == OutRow && col == OutCol) return;
     const std::string* move = nullptr;
@@ -70,6 +71,14 @@ void moveTo(int row, int col) {
         if (hasCap(column_address)) move = &cachedMove(ColumnMove[col], column_address, col, -1);
     } else if (col == OutCol && OutRow >= 0 && hasCap(row_address)) {
         move = &cachedMove(RowMove[row], row_address, row, -1);
+    } else if (row == OutRow + 1 && OutRow >= 0 && hasCap(cursor_down) && hasCap(column_address)) {
+        // The next row: the terminal's move a row down, then to the column (which a line feed
+        // that also returns the carriage would not leave as it was).
+        sendCap(cursor_down);
+        Out += cachedMove(ColumnMove[col], column_address, col, -1);
+        OutRow = row;
+        OutCol = col;
+        return;
     }
     if (!move) move = &cachedMove(AddressMove[row * ScreenCols + col], cursor_address, row, col);
     Out += *move;
@@ -116,13 +125,27 @@ int clearableFrom(const VideoState& v, int row) {
     return c;
 }
 
+// The first cell of the row from `from` on (before `last`) that differs from what the terminal
+// shows; `last` when none does. Eight cells are compared at a time: most of a row is as shown.
+int firstDifferent(const VideoState& v, int row, int from, int last) {
+    while (from + 8 <= last && std::memcmp(&ShownCh[row][from], &v.ch[row][from], 8) == 0 &&
+           std::memcmp(&ShownAttr[row][from], &v.attr[row][from], 8) == 0)
+        from += 8;
+    while (from < last && ShownCh[row][from] == v.ch[row][from] && ShownAttr[row][from] == v.attr[row][from]) ++from;
+    return from;
+}
+
 // Sends the cells of the row that differ from what the terminal shows (all when `all`).
 void sendRow(const VideoState& v, int row, bool all) {
     // The bottom-right cell would scroll a terminal that wraps at once.
     const int last = row == ScreenRows - 1 && auto_right_margin && !eat_newline_glitch ? ScreenCols - 1 : ScreenCols;
     const int clearable = clearableFrom(v, row);
+    int shortRunEnd = 0;
     for (int c = 0; c < last; ++c) {
-        if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) continue;
+        if (!all && ShownCh[row][c] == v.ch[row][c] && ShownAttr[row][c] == v.attr[row][c]) {
+            c = firstDifferent(v, row, c + 1, last);
+            if (c >= last) break;
+        }
         if (OutRow == row && OutCol >= 1 && c > OutCol && c - OutCol <= 4) {
             // A short gap in the attribute just sent costs less written again than an address.
             bool same = true;
@@ -141,19 +164,23 @@ void sendRow(const VideoState& v, int row, bool all) {
             return;
         }
         // A run of one plain character in one attribute: sent once, the terminal repeats it.
-        int run = 1;
-        while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
-        if (run >= 7 && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
-            setLook(v.ch[row][c], v.attr[row][c]);
-            Out += repeatBytes(v.ch[row][c], run);
-            for (int k = c; k < c + run; ++k) {
-                ShownCh[row][k] = v.ch[row][c];
-                ShownAttr[row][k] = v.attr[row][c];
+        // A run too short for that is measured once, at its first cell sent.
+        if (c >= shortRunEnd && repeat_char && v.ch[row][c] >= 0x20 && v.ch[row][c] < 0x7F) {
+            int run = 1;
+            while (c + run < last && v.ch[row][c + run] == v.ch[row][c] && v.attr[row][c + run] == v.attr[row][c]) ++run;
+            if (run >= 7) {
+                setLook(v.ch[row][c], v.attr[row][c]);
+                Out += repeatBytes(v.ch[row][c], run);
+                for (int k = c; k < c + run; ++k) {
+                    ShownCh[row][k] = v.ch[row][c];
+                    ShownAttr[row][k] = v.attr[row][c];
+                }
+                c += run - 1;
+                OutCol = c + 1 < ScreenCols ? c + 1 : -1;
+                if (OutCol < 0) OutRow = -1;
+                continue;
             }
-            c += run - 1;
-            OutCol = c + 1 < ScreenCols ? c + 1 : -1;
-            if (OutCol < 0) OutRow = -1;
-            continue;
+            shortRunEnd = c + run;
         }
         sendCell(row, c, v.ch[row][c], v.attr[row][c]);
     }
@@ -193,6 +220,25 @@ void showTooSmall() {
     SentLook = -1;
 }
 
+constexpr uint8_t BlankAttr = 0x07;  // white on black, the attribute of a cleared PC screen
+
+// Clears the terminal. One that erases with the current background is cleared in white on
+// black, so that every cell is a blank it shows as the PC's, and true is returned: only what
+// differs from a blank is then sent, as a clear to the end of each row would have left it.
+bool clearToBlanks() {
+    syncCursesLook();
+    vid_puts(A_NORMAL, 0, nullptr, addOut);
+    SentLook = -1;
+    const bool blank = back_color_erase && hasCap(clear_screen);
+    if (blank) setLook(' ', BlankAttr);
+    sendCap(clear_screen);
+    if (blank) {
+        std::memset(ShownCh, ' ', sizeof ShownCh);
+        std::memset(ShownAttr, BlankAttr, sizeof ShownAttr);
+    }
+    return blank;
+}
+
 void draw() {
     if (!Running) return;
     if (!largeEnough()) {
@@ -202,18 +248,16 @@ void draw() {
     VideoState& v = videoState();
     const bool all = !ShownValid || TooSmallShown;
     Out.reserve(16384);
+    bool sendAll = false;
     if (all) {
-        // Everything again, from a cleared terminal in its normal colours.
-        syncCursesLook();
-        vid_puts(A_NORMAL, 0, nullptr, addOut);
-        SentLook = -1;
-        sendCap(clear_screen);
+        // Everything again, from a cleared terminal.
+        sendAll = !clearToBlanks();
         OutRow = OutCol = -1;
         ShownCursorVisible = -1;
         TooSmallShown = false;
     }
     for (int r = 0; r < ScreenRows; ++r) {
-        if (all || v.rowDirty[r]) sendRow(v, r, all);
+        if (all || v.rowDirty[r]) sendRow(v, r, sendAll);
         v.rowDirty[r] = false;
     }
     ShownValid = true;

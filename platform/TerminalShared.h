@@ -56,7 +56,9 @@ void appendGlyph(uint8_t ch);
 void draw();
 void takeResize();
 
-// Keys (TerminalInput.cpp).
+// Keys (TerminalInput.cpp). The keys are set up at the first read (Terminal.cpp), once the
+// first screen is on its way.
+void terminalStartKeys();
 void startKeyDecoder();
 bool fetch(int waitMs);
 void waitForInput(int waitMs);

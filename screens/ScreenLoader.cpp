@@ -59,8 +59,27 @@ constexpr int PoolOrder[FormKinds - 1] = {13, 14, 15, 5,  6,  4,  2,  7,  12, 8,
 
 // The lines of one file as read. Every line the reading keeps fills a field or label slot,
 // so no file needs more lines than the menu tables hold, plus the one that stops the reading.
+// They lie one after the other, so that a file touches about its own size of the store; each
+// keeps zeros after its text up to the columns a record reads whatever its length.
 constexpr int MaxScreenLines = MenuFieldCapacity + MenuLabelCapacity + 1;
-char FileLines[MaxScreenLines][MaxTextLine + 1];
+constexpr size_t RecordColumns = 12;  // a short record reads as zeros up to column 11
+char FileText[MaxScreenLines * (MaxTextLine + 1)];
+const char* FileLines[MaxScreenLines];
+
+// Reads up to `most` lines into FileText; the number read.
+int readFileLines(LineReader& reader, int most) {
+    char line[MaxTextLine + 1];
+    size_t fill = 0;
+    int count = 0;
+    while (count < most && readTextLine(reader, line, MaxTextLine + 1)) {
+        const size_t length = std::strlen(line) + 1;
+        const size_t kept = length > RecordColumns ? length : RecordColumns;  // zeros follow in `line`
+        std::memcpy(FileText + fill, line, kept);
+        FileLines[count++] = FileText + fill;
+        fill += kept;
+    }
+    return count;
+}
 
 // A two-character number column.
 // The number in the two columns from `col`, as leadingInteger reads it; one or two digits, the
@@ -166,8 +185,7 @@ int loadScreens(FieldDef* fields, LabelDef* labels, ScreenIndex* index, const ch
     const int most = wanted < MaxScreenLines ? wanted : MaxScreenLines;
     LineReader reader;
     openLineReader(reader, file);
-    int lineCount = 0;
-    while (lineCount < most && readTextLine(reader, FileLines[lineCount], MaxTextLine + 1)) ++lineCount;
+    const int lineCount = readFileLines(reader, most);
     const bool readFailed = reader.failed;
     const int readError = errno;
     dosClose(file);

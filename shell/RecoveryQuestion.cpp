@@ -10,6 +10,7 @@
 #include "input/Question.h"
 #include "model/BlankReturn.h"
 #include "model/WorkFile.h"
+#include "platform/Platform.h"
 #include "screens/Drawing.h"
 #include "screens/MenuPages.h"
 #include "screens/Messages.h"
@@ -46,6 +47,13 @@ void drawCopy(const RecoveryInfo& info) {
 }  // namespace
 
 void offerRecovery() {
+    // Without a recovery copy there is nothing to offer, and the work file is not made for
+    // the look (it would lie beside the main menu until the quit deleted it).
+    const char* copy = recoveryCopyPath();
+    if (!copy[0] || dosExists(copy) != 1) {
+        blankReturn(openReturn());
+        return;
+    }
     // The work file is taken first: while another program holds it, the copy is that
     // program's, and nothing here reads, writes or deletes it.
     if (!createWorkFile()) return;

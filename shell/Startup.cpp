@@ -181,10 +181,16 @@ int startUp() {
 void bindingPhase() { bindFields(2); }
 
 int runPhases() {
+    // Up to the first key it waits for, start-up lists each folder once.
+    dosKeepListings(true);
     const int status = startUp();
-    if (status != ExitOk) return status;
+    if (status != ExitOk) {
+        dosKeepListings(false);
+        return status;
+    }
     bindingPhase();
     offerRecovery();
+    dosKeepListings(false);
     mainMenu();
     shutdown();
     return ExitOk;

@@ -96,6 +96,32 @@ TEST(DosPaths, NamesAreMatchedAgainstTheFolderAsItIsNow) {
     EXPECT_EQ(dosHostPath("gone.r85"), dir.host("gone.r85"));
 }
 
+// During start-up a folder is listed once: a file another program makes meanwhile is seen from
+// the next look after it (as if made just after start-up), the program's own files at once.
+TEST(DosPaths, StartUpListsAFolderOnceAndKeepsTheListingUpToDateWithItsOwnFiles) {
+    TempFolder dir;
+    dosKeepListings(true);
+    EXPECT_EQ(dosHostPath("NOTE.TXT"), dir.host("NOTE.TXT"));
+    dir.write("note.txt", "made by another program");
+    EXPECT_EQ(dosHostPath("NOTE.TXT"), dir.host("NOTE.TXT"));
+
+    const FileHandle own = dosCreate("Own.txt");
+    ASSERT_NE(own, NoFile);
+    dosClose(own);
+    EXPECT_EQ(dosHostPath("OWN.TXT"), dir.host("Own.txt"));
+    ASSERT_EQ(dosRename("Own.txt", "Moved.txt"), 1);
+    EXPECT_EQ(dosHostPath("OWN.TXT"), dir.host("OWN.TXT"));
+    EXPECT_EQ(dosHostPath("MOVED.TXT"), dir.host("Moved.txt"));
+    ASSERT_EQ(dosDelete("Moved.txt"), 1);
+    EXPECT_EQ(dosHostPath("MOVED.TXT"), dir.host("MOVED.TXT"));
+
+    // The first look for a key ends it: the folder is read afresh again.
+    kbdPeek(nullptr);
+    EXPECT_EQ(dosHostPath("NOTE.TXT"), dir.host("note.txt"));
+    dir.write("Later.txt", "x");
+    EXPECT_EQ(dosHostPath("LATER.TXT"), dir.host("Later.txt"));
+}
+
 TEST(DosPaths, EnvironmentMapsADriveAndCurrentDriveDecidesBarePaths) {
     TempFolder dir;
     std::filesystem::create_directory(dir.host("floppy"));

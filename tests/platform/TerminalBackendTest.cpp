@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -83,6 +84,15 @@ public:
         }
         return false;
     }
+    // Waits until `what` shows in what the terminal was sent from `from` on.
+    bool waitScreenAfter(const std::string& what, size_t from, double seconds = 10) {
+        auto end = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        while (Clock::now() < end) {
+            if (screen_.find(what, from) != std::string::npos) return true;
+            pump(50);
+        }
+        return false;
+    }
     bool keyReported() {
         pump(0);
         return !reported_.empty();
@@ -117,6 +127,9 @@ private:
             int n = std::snprintf(text, sizeof text, "%d %d\n", k.ch, k.scan);
             (void)!write(report, text, static_cast<size_t>(n));
             if (k.ch == 'q') break;
+            // The key shown in the look of the last cell drawn: no colours need to be sent.
+            videoPut(2, 0, k.ch, 7);
+            videoFlush();
         }
         shutdownBackend();
         _exit(0);
@@ -168,6 +181,73 @@ TEST(TerminalBackend, WhatTheTerminalSendsArrivesAsBiosKeys) {
     program.send("q");
     int status = program.waitExit();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(TerminalBackend, TheFirstScreenIsClearedOnceAndOnlyItsNonBlankCellsAreSent) {
+    // xterm erases with the current background: cleared in white on black, the blank rows
+    // need nothing more, and no blank screen goes before the first one.
+    PtyProgram program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitScreen("HELLO")) << program.screen();
+    ASSERT_TRUE(program.waitScreen("\xE2\x94\x80", 2)) << program.screen();
+    const std::string& shown = program.screen();
+    EXPECT_EQ(count(shown, "\033[2J"), 1u) << shown;
+    EXPECT_EQ(count(shown, "\033[K"), 0u) << shown;
+    const size_t clear = shown.find("\033[2J");
+    EXPECT_LT(shown.rfind("\033[40m", clear), clear) << "cleared on black: " << shown;
+    EXPECT_LT(clear, shown.find("HELLO"));
+    program.send("q");
+    program.waitExit();
+}
+
+// The colours the terminal writes in at `at` of what it was sent, as the SGR sequences before
+// it left them: "fg/bg", with the defaults as "39/49".
+std::string coloursAt(const std::string& sent, size_t at) {
+    int fg = 39, bg = 49;
+    for (size_t p = sent.find("\033["); p < at; p = sent.find("\033[", p + 1)) {
+        size_t end = p + 2;
+        while (end < sent.size() && (std::isdigit(static_cast<unsigned char>(sent[end])) || sent[end] == ';')) ++end;
+        if (end >= at || sent[end] != 'm') continue;
+        const std::string params = sent.substr(p + 2, end - p - 2);
+        size_t from = 0;
+        do {
+            const size_t semi = params.find(';', from);
+            const std::string part = params.substr(from, semi == std::string::npos ? std::string::npos : semi - from);
+            const int v = part.empty() ? 0 : std::stoi(part);
+            if (v == 0) fg = 39, bg = 49;
+            else if (v == 39 || (v >= 30 && v <= 37) || (v >= 90 && v <= 97)) fg = v;
+            else if (v == 49 || (v >= 40 && v <= 47) || (v >= 100 && v <= 107)) bg = v;
+            from = semi == std::string::npos ? semi : semi + 1;
+        } while (from != std::string::npos);
+    }
+    return std::to_string(fg) + "/" + std::to_string(bg);
+}
+
+TEST(TerminalBackend, ABeepLeavesTheColoursOfTheNextCellsAlone) {
+    // A character the PC lacks is refused with a beep; the key after it is drawn in the look
+    // of the cell before it, so nothing but the character is sent for it.
+    PtyProgram program;
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitScreen("HELLO")) << program.screen();
+    program.send("\xE2\x82\xAC");  // the euro sign
+    program.send("x");
+    std::string line;
+    ASSERT_TRUE(program.waitKey(&line));
+    EXPECT_EQ(line, pair(biosChar('x')));
+    const size_t bell = program.screen().rfind('\a');
+    ASSERT_NE(bell, std::string::npos) << "refused with a beep";
+    ASSERT_TRUE(program.waitScreenAfter("x", bell)) << program.screen();
+    const std::string& sent = program.screen();
+    const size_t key = sent.find('x', bell);
+    EXPECT_EQ(coloursAt(sent, key), "37/40") << sent.substr(bell);
+    program.send("q");
+    program.waitExit();
 }
 
 TEST(TerminalBackend, SequencesOfKeysAndReportsTheProgramHasNoUseForAreNoKeys) {

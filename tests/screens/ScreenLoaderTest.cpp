@@ -128,6 +128,24 @@ TEST_F(LoaderTest, NumberColumnsReadAsTwoCharacterNumbers) {
     EXPECT_EQ(FormLabels[KindA][0].position, 10);
 }
 
+TEST_F(LoaderTest, AShortRecordReadsNothingOfTheLineAfterIt) {
+    // The columns past a record's end read as empty, however long the next record is.
+    ASSERT_EQ(load(KindA, "0105100$\n0106100$Y120722b\n0107100A\n"), 1);
+    const FieldDef& shortOne = FormFields[KindA][0];
+    EXPECT_EQ(shortOne.position, 510);
+    EXPECT_EQ(shortOne.protectFlag, 0);
+    EXPECT_EQ(shortOne.width, 0);
+    EXPECT_EQ(shortOne.supportKind, 0);
+    EXPECT_EQ(shortOne.lineRef, nullptr);
+    const FieldDef& full = FormFields[KindA][1];
+    EXPECT_EQ(full.protectFlag, 'Y');
+    EXPECT_EQ(full.width, 12);
+    EXPECT_EQ(full.supportKind, 7);
+    EXPECT_STREQ(full.lineRef, "22b");
+    EXPECT_EQ(FormFields[KindA][2].type, 'A');
+    EXPECT_EQ(FormFields[KindA][2].width, 0);
+}
+
 TEST_F(LoaderTest, PageIndexRecordsAPageOnlyWhenThePageChanges) {
     // Page 0 first (no change from the starting page), a labels-only page 1, then page 2.
     std::string file = labelLine(0, 1, 1, 0, "frame") + labelLine(1, 2, 1, 0, "labels only") +

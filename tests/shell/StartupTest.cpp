@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "screens/Binding.h"
+#include "model/WorkFile.h"
 #include "shell/Options.h"
 #include "shell/RecoveryQuestion.h"
 #include "screens/Messages.h"
@@ -162,6 +163,26 @@ TEST_F(DeferredFormsTest, TheFormsAreReadAtTheFirstNeedAsStartUpWouldHaveReadThe
     EXPECT_EQ(FormCatalogue[Kind1040].screensLoaded, 1);
     run("q\r", true);
     EXPECT_TRUE(formsState() == first);
+}
+
+// The work file lies in the work location while a return is open: a start without a recovery
+// copy makes none for the look, and the main menu shows with none there.
+TEST_F(StartupTest, WithoutARecoveryCopyNoWorkFileLiesBesideTheMainMenu) {
+    copyDataFiles();
+    ASSERT_EQ(startUp(), ExitOk);
+    bindingPhase();
+    offerRecovery();
+    EXPECT_FALSE(exists("TEMP!.S85"));
+    EXPECT_FALSE(workFileOpen());
+    // With a copy the work file is taken for the question, as before.
+    write("TEMP!.RCV", "not a return");
+    headlessPushKey(BiosEnter);
+    try {
+        offerRecovery();
+    } catch (const KeyScriptEnded&) {
+    }
+    EXPECT_TRUE(exists("TEMP!.S85"));
+    closeWorkFile();
 }
 
 TEST_F(StartupTest, NoMenuFileEndsWithMessage25) {
