@@ -1,7 +1,7 @@
 // The first return of the program, built with it, and the return in use on each thread.
 #include "model/TaxReturn.h"
 
-constinit TaxReturn FirstReturn{FirstValues};
+Q85_FIRST_RETURN_INIT TaxReturn FirstReturn{FirstValues};
 thread_local constinit TaxReturn* ReturnOfThread = &FirstReturn;
 
 ReturnInUse::ReturnInUse(TaxReturn& r) : outer_(ReturnOfThread) {

@@ -117,8 +117,15 @@ public:
     ComputationState computed;
 };
 
-// The program's first return, the one the editor and the commands open.
-extern constinit TaxReturn FirstReturn;
+// The program's first return, the one the editor and the commands open: built with the program,
+// so no code runs for it at start. clang (the fuzzing builds) cannot build the standard library's
+// strings at compile time, so there it is built as the program starts.
+#if defined(__clang__)
+#define Q85_FIRST_RETURN_INIT
+#else
+#define Q85_FIRST_RETURN_INIT constinit
+#endif
+extern Q85_FIRST_RETURN_INIT TaxReturn FirstReturn;
 // The return this thread works on: the one last put in use, else the first return (so a thread
 // of its own puts its return in use before it touches one).
 extern thread_local constinit TaxReturn* ReturnOfThread;
