@@ -256,9 +256,10 @@ void fillCopy(int index, const json& copy, const std::string& where, std::vector
     const FormInstance& r = openReturn().table.rec[index];
     selectForm(r.kind);
     makeCurrent(r.kind, index);
-    // A copy without a name keeps the one it was made with (blanks; zeros for the Form 1040).
+    // A copy without a name keeps the one it was made with (blanks; zeros for the Form 1040). A
+    // name of blanks alone is none: its export, with trailing blanks cut, cannot tell it apart.
     const std::string name = textMember(copy, "name", where, 20);
-    if (!name.empty()) {
+    if (name.find_first_not_of(' ') != std::string::npos) {
         char* slot = openReturn().table.rec[index].name;
         std::memset(slot, ' ', 20);
         std::memcpy(slot, name.data(), name.size());

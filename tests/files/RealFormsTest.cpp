@@ -188,4 +188,24 @@ TEST_F(RealFormsTest, TheJsonFormRebuildsTheSavedFile) {
     }
 }
 
+// A copy name of blanks alone is no name: the export cannot tell it from none, so importing it
+// keeps the name the copy was made with, and the export imports to the same saved bytes.
+TEST_F(RealFormsTest, ABlankCopyNameImportsAsNoName) {
+    if (!FormCatalogue[Kind1040].screensLoaded) GTEST_SKIP() << "no Form 1040 screen file";
+    std::string error;
+    const auto saved = [&](const std::string& json, const char* path) {
+        blankReturn(openReturn());
+        EXPECT_TRUE(returnFromJson(openReturn(), json, &error)) << error;
+        EXPECT_EQ(writeReturn(openReturn(), path), 1);
+        return bytes(path + 2);  // without the drive
+    };
+    const std::string unnamed = saved(R"({"copies": [{"form": "1040", "copy": 1}]})", "C:NONE.R85");
+    for (const char* name : {" ", "    "}) {
+        SCOPED_TRACE(std::string("name \"") + name + "\"");
+        const std::string json = std::string(R"({"copies": [{"form": "1040", "copy": 1, "name": ")") + name + R"("}]})";
+        EXPECT_TRUE(saved(json, "C:BLANK.R85") == unnamed);
+        EXPECT_TRUE(saved(returnToJson(openReturn()), "C:AGAIN.R85") == unnamed);
+    }
+}
+
 }  // namespace
