@@ -74,15 +74,9 @@ size_t workRecordSize(int kind) {
 
 namespace {
 
-// The value's bytes as encodeFieldValue writes them; their number.
-inline size_t encodeValue(const Value* held, const FieldDef& field, unsigned char* out) {
-    const size_t n = fieldValueSize(field.type, field.width);
-    if (!held) {
-        std::memset(out, field.type == 'A' ? ' ' : 0, n);
-        return n;
-    }
-    const Value& v = *held;
-    switch (field.type) {
+// The record bytes of a value of this type, `n` of them (a text's width).
+inline void putValue(const Value& v, char type, size_t n, unsigned char* out) {
+    switch (type) {
         case 'A': std::memcpy(out, v.text, n); break;
         case 'B':
         case 'Y': out[0] = static_cast<unsigned char>(v.text[0]); break;
@@ -93,21 +87,11 @@ inline size_t encodeValue(const Value* held, const FieldDef& field, unsigned cha
             putLittle32(out, u);
         }
     }
-    return n;
 }
 
-}  // namespace
-
-void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(valueOf(field), field, out); }
-
-namespace {
-
-void decodeValue(Value* held, const FieldDef& field, const unsigned char* in, size_t n) {
-    if (!held) return;
-    Value& v = *held;
-    const size_t full = fieldValueSize(field.type, field.width);
-    if (n > full) n = full;
-    switch (field.type) {
+// A value of this type from `n` record bytes; a short number, count or code is left as it was.
+inline void takeValue(Value& v, char type, const unsigned char* in, size_t n) {
+    switch (type) {
         case 'A': std::memcpy(v.text, in, n); break;
         case 'B':
         case 'Y':
@@ -124,6 +108,28 @@ void decodeValue(Value* held, const FieldDef& field, const unsigned char* in, si
     }
 }
 
+// The value's bytes as encodeFieldValue writes them; their number.
+inline size_t encodeValue(const Value* held, const FieldDef& field, unsigned char* out) {
+    const size_t n = fieldValueSize(field.type, field.width);
+    if (!held)
+        std::memset(out, field.type == 'A' ? ' ' : 0, n);
+    else
+        putValue(*held, field.type, n, out);
+    return n;
+}
+
+}  // namespace
+
+void encodeFieldValue(const FieldDef& field, unsigned char* out) { encodeValue(valueOf(field), field, out); }
+
+namespace {
+
+void decodeValue(Value* held, const FieldDef& field, const unsigned char* in, size_t n) {
+    if (!held) return;
+    const size_t full = fieldValueSize(field.type, field.width);
+    takeValue(*held, field.type, in, n < full ? n : full);
+}
+
 }  // namespace
 
 void decodeFieldValue(const FieldDef& field, const unsigned char* in, size_t n) {
@@ -137,16 +143,8 @@ bool recordByLayout(const FormLayout& layout, int kind) {
     return layout.atOwnPlaces && layout.allBound && layout.count == lastField(kind) + 1;
 }
 
-// The bytes of a bound value of this type in its record (a text's width as the layout holds it).
-inline size_t slotValueSize(const FieldSlot& s) {
-    switch (s.type) {
-        case 'A': return s.width;
-        case 'B':
-        case 'Y': return 1;
-        case 'I': return 2;
-        default: return 4;
-    }
-}
+// The bytes of a bound value in its record (a text's width as the layout holds it).
+inline size_t slotValueSize(const FieldSlot& s) { return fieldValueSize(s.type, s.width); }
 
 }  // namespace
 
@@ -163,19 +161,9 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
             out[at + 1] = static_cast<unsigned char>(values.overridden[base + n]);
             putLittle16(out + at + 2, static_cast<uint16_t>(values.supportLink[base + n]));
             at += 4;
-            const Value& v = values.variable[s.variable];
-            switch (s.type) {
-                case 'A': std::memcpy(out + at, v.text, s.width); break;
-                case 'B':
-                case 'Y': out[at] = static_cast<unsigned char>(v.text[0]); break;
-                case 'I': putLittle16(out + at, static_cast<uint16_t>(v.integer)); break;
-                default: {
-                    uint32_t u;
-                    std::memcpy(&u, &v.number, 4);
-                    putLittle32(out + at, u);
-                }
-            }
-            at += slotValueSize(s);
+            const size_t bytes = slotValueSize(s);
+            putValue(values.variable[s.variable], s.type, bytes, out + at);
+            at += bytes;
         }
         return at;
     }
@@ -184,9 +172,7 @@ size_t encodeWorkRecord(int kind, unsigned char* out) {
         const FieldDef& f = fields[n];
         out[at] = static_cast<unsigned char>(f.type);
         out[at + 1] = static_cast<unsigned char>(overrideOf(values, f));
-        const uint16_t link = static_cast<uint16_t>(linkOf(values, f));
-        out[at + 2] = link & 0xff;
-        out[at + 3] = link >> 8;
+        putLittle16(out + at + 2, static_cast<uint16_t>(linkOf(values, f)));
         at += 4 + encodeValue(valueOf(values, f), f, out + at + 4);
     }
     return at;
@@ -222,7 +208,7 @@ size_t takeRecordSource(int kind, unsigned char* out) {
     at += count;
     std::memcpy(at, values.supportLink + base, count * sizeof values.supportLink[0]);
     at += count * sizeof values.supportLink[0];
-    const auto takeValue = [&at](const Value& held, char type) {
+    const auto takeHead = [&at](const Value& held, char type) {
         std::memcpy(at, &held, HeadBytes);
         at += HeadBytes;
         if (type == 'A') {
@@ -233,7 +219,7 @@ size_t takeRecordSource(int kind, unsigned char* out) {
     if (!layout.atOwnPlaces || static_cast<size_t>(layout.count) != count) {
         const FieldDef* fields = FormFields[kind];
         for (size_t n = 0; n < count; ++n)
-            if (fields[n].variable >= 0) takeValue(values.variable[fields[n].variable], fields[n].type);
+            if (fields[n].variable >= 0) takeHead(values.variable[fields[n].variable], fields[n].type);
         return static_cast<size_t>(at - out);
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(values.variable);
@@ -242,7 +228,7 @@ size_t takeRecordSource(int kind, unsigned char* out) {
         std::memcpy(at, bytes + layout.numberAt[i], sizeof(float));
         at += sizeof(float);
     }
-    for (int i = 0; i < others; ++i) takeValue(values.variable[layout.other[i].variable], layout.other[i].type);
+    for (int i = 0; i < others; ++i) takeHead(values.variable[layout.other[i].variable], layout.other[i].type);
     return static_cast<size_t>(at - out);
 }
 
@@ -266,18 +252,9 @@ bool decodeWholeRecord(const FormLayout& layout, int kind, const unsigned char* 
         values.overridden[base + n] = static_cast<char>(in[at + 1]);
         values.supportLink[base + n] = static_cast<int16_t>(little16(in + at + 2));
         at += 4;
-        Value& v = values.variable[s.variable];
-        switch (s.type) {
-            case 'A': std::memcpy(v.text, in + at, s.width); break;
-            case 'B':
-            case 'Y': v.text[0] = static_cast<char>(in[at]); break;
-            case 'I': v.integer = static_cast<int16_t>(little16(in + at)); break;
-            default: {
-                const uint32_t u = little32(in + at);
-                std::memcpy(&v.number, &u, 4);
-            }
-        }
-        at += slotValueSize(s);
+        const size_t bytes = slotValueSize(s);
+        takeValue(values.variable[s.variable], s.type, in + at, bytes);
+        at += bytes;
     }
     return true;
 }
@@ -302,7 +279,7 @@ bool decodeWorkRecord(int kind, const unsigned char* in, size_t size) {
         if (at < size) overrideOf(values, f) = static_cast<char>(in[at++]);
         else ok = false;
         if (at + 2 <= size) {
-            linkOf(values, f) = static_cast<int16_t>(in[at] | (in[at + 1] << 8));
+            linkOf(values, f) = static_cast<int16_t>(little16(in + at));
             at += 2;
         } else {
             ok = false;
