@@ -324,17 +324,15 @@ void resetFields(FieldDef* fields, ScreenIndex* index, int page) {
 
 void blankFormFields(int kind) {
     if (kind < 0 || kind >= FormKinds) return;
-    // A form of a field or two (one whose file was never read) costs no layout.
-    if (FormIndex[kind].lastFieldIndex < 2) {
+    // A form of a field or two (one whose file was never read) costs no layout; one whose fields
+    // lie elsewhere than at their own places is gone through field by field.
+    const FormLayout* held = FormIndex[kind].lastFieldIndex < 2 ? nullptr : &formLayout(kind);
+    if (!held || !held->atOwnPlaces || held->count <= 0) {
         resetFields(FormFields[kind], &FormIndex[kind], 0);
         return;
     }
-    const FormLayout& layout = formLayout(kind);
+    const FormLayout& layout = *held;
     const int count = layout.count;
-    if (!layout.atOwnPlaces || count <= 0) {
-        resetFields(FormFields[kind], &FormIndex[kind], 0);
-        return;
-    }
     ReturnValues& values = boundValues();
     const int base = kind * MaxFormFields;
     std::memset(values.overridden + base, 'N', static_cast<size_t>(count));
